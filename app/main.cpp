@@ -1,0 +1,17 @@
+#include <QDir>
+
+#include "ui/error_report.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+
+int main(int argc, char** argv) {
+  tobrin::TobrinApplication app(argc, argv);
+  QApplication::setApplicationName("Tobrin");
+  QApplication::setApplicationDisplayName("Tobrin 1.00");
+  QApplication::setWindowIcon(QIcon(":/art/app_icon.svg"));
+  tobrin::InstallFontSubstitutes();
+
+  tobrin::Tfrm_gmain frm_gmain(QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString());
+  frm_gmain.show();
+  return app.exec();
+}

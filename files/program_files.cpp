@@ -1,0 +1,146 @@
+#include "files/program_files.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "files/file_error.h"
+#include "files/text_file.h"
+
+namespace tobrin {
+
+namespace {
+
+std::string Formatted(const char* format, int a) {
+  char text[16];
+  std::snprintf(text, sizeof text, format, a);
+  return text;
+}
+
+std::string Formatted(const char* format, int a, int b) {
+  char text[24];
+  std::snprintf(text, sizeof text, format, a, b);
+  return text;
+}
+
+std::string OutsideCellRange(std::string_view number) {
+  return std::string(number) + " is outside the range of a memory cell (0 to " +
+         std::to_string(kMaxValue) + ").";
+}
+
+// The value of one RAM file line, or the FileError that says what is wrong with it.
+CellValue RAMLineValue(const std::string& path, const std::vector<std::string>& lines,
+                       int address) {
+  const int line_number = address + 1;
+  if (static_cast<std::size_t>(address) >= lines.size()) {
+    throw LineError(
+        path, line_number,
+        "the file ends before this line; a RAM file has " + std::to_string(kRamSize) + " lines.");
+  }
+  const std::string& line = lines[address];
+  if (line.empty()) throw LineError(path, line_number, "an empty line is not a valid integer.");
+
+  const std::string_view number = SkipLeadingBlanks(line);
+  const ParsedInt parsed = ParseInt32(number);
+  if (parsed.status == IntText::kNotInteger) {
+    throw LineError(path, line_number, QuotedText(line) + " is not a valid integer.");
+  }
+  // Any other number would give an operation code or an address the machine does not
+  // have, so the line is refused rather than bent into range.
+  if (parsed.status == IntText::kTooLarge || parsed.value < 0 || parsed.value > kMaxValue) {
+    throw LineError(path, line_number, OutsideCellRange(number));
+  }
+  return CellValue::FromValue(parsed.value);
+}
+
+// One cell of a Minzel machine program line; never fails, a field that is no number
+// reads as 0.
+CellValue MinzelLineValue(const std::string& line) {
+  const char first = line.empty() ? ' ' : line[0];
+  const int hi = first >= '0' && first <= '9' ? first - '0' : 0;
+
+  const std::string_view field =
+      line.size() > 1 ? std::string_view(line).substr(1, 4) : std::string_view{};
+  const ParsedInt parsed = ParseInt32(SkipLeadingBlanks(field));
+  // Four columns hold at most 9999, so only negative numbers fall outside 0..999 after
+  // the reduction; they count as no number at all.
+  const int lo = parsed.status == IntText::kValid && parsed.value >= 0 ? parsed.value % 1000 : 0;
+  return {hi, lo};
+}
+
+}  // namespace
+
+void ReadRAMFile(MachineState& state, const std::string& path) {
+  const std::vector<std::string> lines = ReadTextLines(path);
+  for (int a = 0; a < kRamSize; ++a) state.SetRam(a, RAMLineValue(path, lines, a));
+}
+
+std::string RAMFileText(const MachineState& state) {
+  std::vector<std::string> lines;
+  lines.reserve(kRamSize);
+  for (int a = 0; a < kRamSize; ++a) lines.push_back(Formatted("%3.3d", state.Ram(a).Value()));
+  return JoinCrLf(lines);
+}
+
+void WriteRAMFile(const MachineState& state, const std::string& path) {
+  WriteFileAtomically(path, RAMFileText(state));
+}
+
+void ReadMinzelProgram(MachineState& state, const std::string& path) {
+  const std::vector<std::string> lines = ReadTextLines(path);
+  int a = 0;
+  for (const std::string& line : lines) {
+    if (a >= kRamSize) break;
+    const bool comment = !line.empty() && line[0] == ';';
+    if (!comment) state.SetRam(a, MinzelLineValue(line));
+    ++a;
+  }
+}
+
+std::string MinzelProgramText(const MachineState& state) {
+  std::vector<std::string> lines;
+  const int length = ProgramLength(state);
+  for (int a = 0; a < length; ++a) {
+    const CellValue cell = state.Ram(a);
+    lines.push_back(cell.hi > 0 ? Formatted("%1d%4.4d", cell.hi, cell.lo)
+                                : Formatted("%5d", cell.lo));
+  }
+  return JoinCrLf(lines);
+}
+
+void WriteMinzelProgram(const MachineState& state, const std::string& path) {
+  WriteFileAtomically(path, MinzelProgramText(state));
+}
+
+int ProgramLength(const MachineState& state) {
+  int a = kRamSize - 1;
+  while (a > 0 && state.ram_hi[a] == 0 && state.ram_lo[a] == 0) --a;
+  return a + 1;
+}
+
+std::string CheckMinzelProgram(const MachineState& state) {
+  const int length = ProgramLength(state);
+  if (length > 64) return std::string(kMinzelTooLong);
+  for (int a = 0; a < length; ++a) {
+    const CellValue cell = state.Ram(a);
+    if (cell.hi > 5 || cell.lo > 255 || (cell.hi > 0 && cell.lo > 63)) {
+      return std::string(kMinzelTooLarge);
+    }
+  }
+  return std::string(kMinzelValid);
+}
+
+ProgramKind ProgramKindOf(std::string_view path) {
+  const std::size_t last_separator = path.find_last_of("/\\:");
+  const std::string_view name =
+      last_separator == std::string_view::npos ? path : path.substr(last_separator + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return ProgramKind::kUnknown;
+  const std::string_view extension = name.substr(dot);
+  if (extension == ".ram") return ProgramKind::kRam;
+  if (extension == ".mit") return ProgramKind::kMinzelInstructions;
+  if (extension == ".mma") return ProgramKind::kMinzelProgram;
+  return ProgramKind::kUnknown;
+}
+
+}  // namespace tobrin

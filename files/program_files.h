@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "machine/machine_state.h"
+
+namespace tobrin {
+
+// RAM file (".ram") and Minzel instructions file (".mit"): 1000 lines, each the number
+// hi * 1000 + lo. A line that is not an integer, or lies outside 0..19999, throws
+// FileError naming the file, the line and the text; the cells read before it keep
+// their new values.
+void ReadRAMFile(MachineState& state, const std::string& path);
+std::string RAMFileText(const MachineState& state);
+void WriteRAMFile(const MachineState& state, const std::string& path);
+
+// Minzel machine program (".mma"): one line per cell from address 0, ";" lines are
+// comments that still take an address. Never fails on content: a field that is not a
+// number (or is negative) gives 0. Lines past cell 999 are ignored.
+void ReadMinzelProgram(MachineState& state, const std::string& path);
+std::string MinzelProgramText(const MachineState& state);
+void WriteMinzelProgram(const MachineState& state, const std::string& path);
+
+// The highest address whose cell is not 00 000, plus one; 1 for an empty RAM.
+int ProgramLength(const MachineState& state);
+
+inline constexpr std::string_view kMinzelValid = "valid";
+inline constexpr std::string_view kMinzelTooLong =
+    "Program ist too long to fit Minzel architecture (i.e. >64 Bytes)";
+inline constexpr std::string_view kMinzelTooLarge =
+    "Too large numbers (i.e.>255) or addresses out of range (i.e.>63)";
+inline constexpr std::string_view kMinzelModeOnly =
+    "Only Programs in Minzel Mode can be exported to Minzel files";
+
+// "valid", or the text that says why the program does not fit the Minzel machine.
+std::string CheckMinzelProgram(const MachineState& state);
+
+// The kind of program file, from the extension exactly as written (".RAM" is none).
+enum class ProgramKind { kRam, kMinzelInstructions, kMinzelProgram, kUnknown };
+ProgramKind ProgramKindOf(std::string_view path);
+
+}  // namespace tobrin

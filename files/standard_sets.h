@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "machine/machine_state.h"
+
+namespace tobrin {
+
+struct StandardSetNames {
+  const char* mpc;
+  const char* nam;
+};
+StandardSetNames StandardSetFor(bool minzel_mode);
+
+// Where a data file delivered with the program is found: by its bare name in the
+// current directory first, then beside the executable, then in the data directory
+// next to it (../share/tobrin) and the installed data directory. When none has it,
+// the bare name is returned, so that the error names the file the user expects.
+std::string FindDataFile(const std::string& bare_name, const std::string& executable_dir);
+
+// Reads the standard set of the mode that minzel_mode names: micro code, then names.
+void LoadStandardSet(MachineState& state, const std::string& executable_dir);
+
+}  // namespace tobrin

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tobrin {
+
+constexpr int kRamSize = 1000;      // addresses 000..999
+constexpr int kMpmSize = 200;       // micro program memory, 20 blocks of 10
+constexpr int kOpCount = 20;        // operation codes 00..19
+constexpr int kStepsPerOp = 10;     // cells of one block
+constexpr int kMaxHi = 19;
+constexpr int kMaxLo = 999;
+constexpr int kMaxValue = 19999;    // hi * 1000 + lo at its largest
+
+// The machine word: two parts kept apart, never packed.
+struct CellValue {
+  std::int32_t hi = 0;  // 0..19, the operation code of an instruction
+  std::int32_t lo = 0;  // 0..999, the operand (an address) of an instruction
+
+  constexpr int Value() const { return hi * 1000 + lo; }
+  // value must already lie in 0..19999.
+  static constexpr CellValue FromValue(int value) { return {value / 1000, value % 1000}; }
+  friend constexpr bool operator==(CellValue, CellValue) = default;
+};
+
+// The whole machine: registers, memories, names, marks and flags. Plain data; every
+// handler reads and writes the fields directly.
+struct MachineState {
+  std::int32_t ab = 0;
+  std::int32_t db_hi = 0, db_lo = 0;
+  std::int32_t ins_op = 0, ins_ad = 0;
+  std::int32_t pc = 0;
+  std::int32_t mpc_op = 0, mpc_mc = 0;
+  std::int32_t acc_hi = 0, acc_lo = 0;
+
+  std::array<std::int32_t, kRamSize> ram_hi{};
+  std::array<std::int32_t, kRamSize> ram_lo{};
+  std::array<std::int32_t, kMpmSize> mpm{};
+  std::array<std::string, kOpCount> op_names{};
+
+  int pc_row = 0;    // marked row of the program RAM view (address + 1)
+  int data_row = 0;  // marked row of the data RAM view (the address itself)
+  bool manual_op = false;
+  bool blink_done = false;
+  bool recording = false;
+  int rec_addr = 0;
+  int last_macro = 0;
+  bool minzel_mode = false;
+
+  CellValue Ram(int address) const { return {ram_hi[address], ram_lo[address]}; }
+  void SetRam(int address, CellValue v) {
+    ram_hi[address] = v.hi;
+    ram_lo[address] = v.lo;
+  }
+  CellValue DataBus() const { return {db_hi, db_lo}; }
+  CellValue Acc() const { return {acc_hi, acc_lo}; }
+  // Address of the micro program cell the control unit reads next; may lie outside
+  // 0..199 when micro code runs past the end (the sequencer guards every read).
+  int MpcAddress() const { return mpc_op * kStepsPerOp + mpc_mc; }
+};
+
+constexpr bool IsMpmAddress(int address) { return address >= 0 && address < kMpmSize; }
+constexpr bool IsRamAddress(int address) { return address >= 0 && address < kRamSize; }
+
+// Sets both parts of all 1000 cells to 0; nothing else.
+void ClearRam(MachineState& state);
+
+// The register part of Reset: registers, buses, both counters and pc_row to 0.
+void ResetRegisters(MachineState& state);
+
+// The state the main window sets up before loading the standard set: RAM clear,
+// blink_done true, recording off, Tobrin mode.
+void PrepareStartState(MachineState& state);
+
+// The record slot proposed after micro code is loaded: last_macro + 10, kept in 10..190.
+int ProposedRecordAddress(const MachineState& state);
+
+}  // namespace tobrin

@@ -1,0 +1,334 @@
+#include "app/runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "json_reader.h"
+#include "machine/sequencer.h"
+#include "runner_test_support.h"
+
+namespace tobrin::test {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+const JsonValue* RamCell(const JsonValue& json, int address) {
+  for (const JsonValue& cell : json["ram"].items) {
+    if (cell["address"].Int() == address) return &cell;
+  }
+  return nullptr;
+}
+
+// --- exit codes --------------------------------------------------------------------
+
+struct ExitCase {
+  const char* name;
+  std::vector<std::string> args;  // {add}, {endless}, ... stand for fixture paths
+  int code;
+  std::string err_part;  // must appear on standard error; empty: nothing may appear
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RunnerExitCode : public TempDirTest, public ::testing::WithParamInterface<ExitCase> {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    // JMP 000 at 000: the shortest program that never halts.
+    WriteRam("endless.ram", {{0, 5000}});
+    // Operation 19 increments and then falls through its empty block to 199 and beyond.
+    WriteMicroCode("past_end", {{190, 16}}, {{19, "RUN"}});
+    WriteRam("past_end.ram", {{0, 19000}});
+    // An instruction that enters itself again with "ins->mc" never gets back to 000.
+    WriteMicroCode("restart", {{10, 16}, {11, 5}}, {{1, "AGAIN"}});
+    WriteRam("restart.ram", {{0, 1000}});
+    WriteCrLfLines(PathOf("broken.ram"), {"1020", "12x"});
+  }
+
+  std::vector<std::string> Expand(const std::vector<std::string>& args) const {
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"{add}", ExamplePath("add.ram")},          {"{dir}", dir_.string()},
+        {"{endless}", PathOf("endless.ram")},       {"{past_end_mpc}", PathOf("past_end.mpc")},
+        {"{past_end_ram}", PathOf("past_end.ram")}, {"{restart_mpc}", PathOf("restart.mpc")},
+        {"{restart_ram}", PathOf("restart.ram")},
+    };
+    std::vector<std::string> expanded;
+    for (std::string arg : args) {
+      for (const auto& [key, value] : names) {
+        if (const std::size_t at = arg.find(key); at != std::string::npos) {
+          arg.replace(at, key.size(), value);
+        }
+      }
+      expanded.push_back(arg);
+    }
+    return expanded;
+  }
+};
+
+TEST_P(RunnerExitCode, ExitsWithItsCodeAndSaysWhy) {
+  const ExitCase& c = GetParam();
+  const RunOutput run = RunRunner(Expand(c.args));
+  EXPECT_EQ(run.code, c.code) << run.err;
+  if (c.err_part.empty()) {
+    EXPECT_EQ(run.err, "");
+  } else {
+    EXPECT_NE(run.err.find(c.err_part), std::string::npos)
+        << "standard error: " << run.err << "\nlooked for: " << c.err_part;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunnerExitCode,
+    ::testing::Values(
+        ExitCase{"halts", {"{add}"}, 0, ""},
+        ExitCase{"expectations_met", {"--expect", "22=42", "--expect=20=17", "{add}"}, 0, ""},
+        // add.ram needs exactly four macro steps, the last one being HALT.
+        ExitCase{"halt_on_the_last_allowed_step", {"--max-steps", "4", "{add}"}, 0, ""},
+        ExitCase{"expectation_failed",
+                 {"--expect", "22=41", "{add}"},
+                 1,
+                 "cell 022 expected 41 (00 041), got 42 (00 042)"},
+        ExitCase{"one_of_two_expectations_failed",
+                 {"--expect", "20=17", "--expect", "21=1099", "{add}"},
+                 1,
+                 "cell 021 expected 1099 (01 099), got 25 (00 025)"},
+        ExitCase{"extension_in_capitals", {"{dir}/prog.RAM"}, 2, "prog.RAM"},
+        ExitCase{"no_extension", {"{dir}/prog"}, 2, ".ram"},
+        ExitCase{"missing_program", {"{dir}/nothing.ram"}, 2, "nothing.ram"},
+        ExitCase{"ram_line_not_a_number", {"{dir}/broken.ram"}, 2, "12x"},
+        ExitCase{"missing_micro_code", {"--micro", "{dir}/none.mpc", "{add}"}, 2, "none.mpc"},
+        ExitCase{"micro_code_name_without_mpc", {"--micro", "{dir}/x.MPC", "{add}"}, 2, "--micro"},
+        ExitCase{"unknown_option", {"--fast", "{add}"}, 2, "unknown option --fast"},
+        ExitCase{"no_program", {}, 2, "no program file"},
+        ExitCase{"two_programs", {"{add}", "{add}"}, 2, "one program file only"},
+        ExitCase{"set_without_value", {"{add}", "--set"}, 2, "--set needs a value"},
+        ExitCase{"set_address_too_large", {"--set", "1000=1", "{add}"}, 2, "address"},
+        ExitCase{"set_value_too_large", {"--set", "20=20000", "{add}"}, 2, "value"},
+        ExitCase{"expect_without_equals", {"--expect", "22", "{add}"}, 2, "ADDR=VALUE"},
+        ExitCase{"max_steps_zero", {"--max-steps", "0", "{add}"}, 2, "--max-steps 0"},
+        ExitCase{"step_limit", {"--max-steps", "50", "{endless}"}, 3, "within 50 macro steps"},
+        ExitCase{"default_step_limit", {"{endless}"}, 3, "within 100000 macro steps"},
+        ExitCase{"one_step_too_few", {"--max-steps", "3", "{add}"}, 3, "within 3 macro steps"},
+        // Expectations speak about a halted program only.
+        ExitCase{"step_limit_wins_over_expectations",
+                 {"--max-steps", "50", "--expect", "0=1", "{endless}"},
+                 3,
+                 "within 50"},
+        ExitCase{"micro_code_runs_past_199",
+                 {"--micro", "{past_end_mpc}", "{past_end_ram}"},
+                 4,
+                 std::string(kRanPastEndMessage)},
+        ExitCase{"instruction_never_returns",
+                 {"--micro", "{restart_mpc}", "{restart_ram}"},
+                 4,
+                 std::string(kNoReturnMessage)}),
+    [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
+
+// --- command line pieces -------------------------------------------------------------
+
+struct AssignmentCase {
+  std::string text;
+  bool valid;
+  CellAssignment cell;
+};
+
+class CellAssignmentParse : public ::testing::TestWithParam<AssignmentCase> {};
+
+TEST_P(CellAssignmentParse, AcceptsOnlyAnAddressAndAValueInRange) {
+  const AssignmentCase& c = GetParam();
+  if (c.valid) {
+    EXPECT_EQ(ParseCellAssignment("--set", c.text), c.cell);
+  } else {
+    EXPECT_THROW(ParseCellAssignment("--set", c.text), UsageError);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CellAssignmentParse,
+    ::testing::Values(AssignmentCase{"0=0", true, {0, 0}},
+                      AssignmentCase{"999=19999", true, {999, 19999}},
+                      AssignmentCase{"020=0042", true, {20, 42}},
+                      AssignmentCase{"1000=0", false, {}}, AssignmentCase{"0=20000", false, {}},
+                      AssignmentCase{"20=-1", false, {}}, AssignmentCase{"-1=5", false, {}},
+                      AssignmentCase{"20=+4", false, {}}, AssignmentCase{" 20=4", false, {}},
+                      AssignmentCase{"20=4x", false, {}}, AssignmentCase{"20=4=5", false, {}},
+                      AssignmentCase{"20=", false, {}}, AssignmentCase{"=5", false, {}},
+                      AssignmentCase{"20", false, {}}, AssignmentCase{"", false, {}},
+                      AssignmentCase{"20=99999999999999999999", false, {}}));
+
+TEST(RunnerHelp, DocumentsEveryOptionAndExitCode) {
+  const RunOutput run = RunRunner({"--help"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.err, "");
+  for (const char* part : {"--micro", "--set ADDR=VALUE", "--max-steps", "--expect ADDR=VALUE",
+                           "--trace", "--json", "--help", ".ram", ".mit", ".mma", "Exit codes",
+                           "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ", "\n  4  "}) {
+    EXPECT_NE(run.out.find(part), std::string::npos) << part;
+  }
+}
+
+// --- what a run prints -----------------------------------------------------------------
+
+TEST(RunnerOutput, ShowsRegistersAndNonZeroCellsWithTheirInstructions) {
+  const RunOutput run = RunRunner({ExamplePath("add.ram")});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::vector<std::string> expected = {
+      "halted after 4 macro steps",
+      // The last fetch, that of HALT, left its address and word on the buses.
+      "pc 004  ab 003  db 10 000  ins 10 000  acc 00 042  mpc 000",
+      "000: 01 020  LOAD 020",
+      "001: 03 021  ADD 021",
+      "002: 02 022  STORE 022",
+      "003: 10 000  HALT 000",
+      "020: 00 017",
+      "021: 00 025",
+      "022: 00 042",
+  };
+  EXPECT_EQ(Lines(run.out), expected);
+}
+
+TEST(RunnerOutput, TracesOneLinePerMacroStep) {
+  const RunOutput run = RunRunner({"--trace", ExamplePath("add.ram")});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_GE(lines.size(), 5u);
+  // Names are padded to the longest one of the set, STORE.
+  EXPECT_EQ(lines[0], "pc 000  01 020 LOAD   acc 00 017");
+  EXPECT_EQ(lines[1], "pc 001  03 021 ADD    acc 00 042");
+  EXPECT_EQ(lines[2], "pc 002  02 022 STORE  acc 00 042");
+  EXPECT_EQ(lines[3], "pc 003  10 000 HALT   acc 00 042");
+  EXPECT_EQ(lines[4], "halted after 4 macro steps");
+}
+
+TEST(RunnerOutput, TraceOfAMinzelProgramUsesTheMinzelNames) {
+  const RunOutput run = RunRunner({"--trace", ExamplePath("minzel_countdown.mit")});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "pc 000  04 006 TST  acc 00 009");
+  EXPECT_EQ(lines[1], "pc 001  03 003 JMP  acc 00 009");
+}
+
+TEST(RunnerJson, HaltedRunGivesStateStepsAndExpectations) {
+  const RunOutput run = RunRunner({"--json", "--expect", "22=42", ExamplePath("add.ram")});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const JsonValue json = JsonReader::Parse(run.out);
+  EXPECT_EQ(json["program"].text, ExamplePath("add.ram"));
+  EXPECT_EQ(json["mode"].text, "tobrin");
+  EXPECT_EQ(json["outcome"].text, "halted");
+  EXPECT_TRUE(json["halted"].boolean);
+  EXPECT_EQ(json["steps"].Int(), 4);
+  EXPECT_FALSE(json.Has("error"));
+  const JsonValue& registers = json["registers"];
+  EXPECT_EQ(registers["pc"].Int(), 4);
+  EXPECT_EQ(registers["acc"].Int(), 42);
+  EXPECT_EQ(registers["ins_op"].Int(), 10);
+  EXPECT_EQ(registers["mpc_op"].Int(), 0);
+  EXPECT_EQ(registers["mpc_mc"].Int(), 0);
+
+  std::vector<int> addresses;
+  for (const JsonValue& cell : json["ram"].items) addresses.push_back(cell["address"].Int());
+  EXPECT_EQ(addresses, (std::vector<int>{0, 1, 2, 3, 20, 21, 22}));
+  const JsonValue* result = RamCell(json, 22);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ((*result)["value"].Int(), 42);
+  const JsonValue* load = RamCell(json, 0);
+  ASSERT_NE(load, nullptr);
+  EXPECT_EQ((*load)["hi"].Int(), 1);
+  EXPECT_EQ((*load)["lo"].Int(), 20);
+
+  ASSERT_EQ(json["expectations"].items.size(), 1u);
+  const JsonValue& expectation = json["expectations"].items[0];
+  EXPECT_EQ(expectation["address"].Int(), 22);
+  EXPECT_EQ(expectation["got"].Int(), 42);
+  EXPECT_TRUE(expectation["met"].boolean);
+}
+
+TEST(RunnerJson, MinzelProgramNamesItsModeAndSet) {
+  const RunOutput run = RunRunner({"--json", ExamplePath("minzel_add.mma")});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const JsonValue json = JsonReader::Parse(run.out);
+  EXPECT_EQ(json["mode"].text, "minzel");
+  const std::string& micro = json["micro_code"].text;
+  EXPECT_EQ(micro.substr(micro.rfind('/') + 1), "standard_minzel.mpc");
+}
+
+TEST(RunnerJson, TraceGoesToStandardErrorSoTheOutputStaysOneDocument) {
+  const RunOutput run = RunRunner({"--json", "--trace", ExamplePath("add.ram")});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(JsonReader::Parse(run.out)["steps"].Int(), 4);
+  EXPECT_EQ(Lines(run.err).size(), 4u);
+  EXPECT_EQ(Lines(run.err)[0], "pc 000  01 020 LOAD   acc 00 017");
+}
+
+class RunnerWithFixtures : public TempDirTest {};
+
+TEST_F(RunnerWithFixtures, JsonTellsAStepLimitFromAHalt) {
+  const std::string program = WriteRam("endless.ram", {{0, 5000}});
+  const RunOutput run = RunRunner({"--json", "--max-steps", "25", program});
+  ASSERT_EQ(run.code, 3) << run.err;
+  const JsonValue json = JsonReader::Parse(run.out);
+  EXPECT_EQ(json["outcome"].text, "step-limit");
+  EXPECT_FALSE(json["halted"].boolean);
+  EXPECT_EQ(json["steps"].Int(), 25);
+  EXPECT_TRUE(json["expectations"].items.empty());
+}
+
+TEST_F(RunnerWithFixtures, JsonStaysValidForAnyProgramName) {
+  const std::string program = WriteRam("say \"hi\"\\\ttab.ram", {{0, 10000}});
+  const RunOutput run = RunRunner({"--json", program});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(JsonReader::Parse(run.out)["program"].text, program);
+}
+
+TEST_F(RunnerWithFixtures, JsonCarriesTheMicroCodeError) {
+  const std::string micro = WriteMicroCode("past_end", {{190, 16}}, {{19, "RUN"}});
+  const std::string program = WriteRam("prog.ram", {{0, 19000}});
+  const RunOutput run = RunRunner({"--json", "--micro", micro, program});
+  ASSERT_EQ(run.code, 4) << run.err;
+  const JsonValue json = JsonReader::Parse(run.out);
+  EXPECT_EQ(json["outcome"].text, "error");
+  EXPECT_FALSE(json["halted"].boolean);
+  EXPECT_EQ(json["error"].text, std::string(kRanPastEndMessage));
+  // The sequencer sends the counter back to 000 when it stops such a step.
+  EXPECT_EQ(json["registers"]["mpc_op"].Int(), 0);
+}
+
+TEST_F(RunnerWithFixtures, MicroOptionReplacesTheStandardSetWithBothFilesOfItsPair) {
+  // BUMP adds two to the accumulator; a standard set would LOAD instead.
+  const std::string micro = WriteMicroCode("bump", {{10, 16}, {11, 16}, {12, 7}, {20, 19}, {21, 7}},
+                                           {{1, "BUMP"}, {2, "STOP"}});
+  const std::string program = WriteRam("prog.ram", {{0, 1000}, {1, 1000}, {2, 2000}});
+  const RunOutput run = RunRunner({"--json", "--trace", "--micro", micro, program});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const JsonValue json = JsonReader::Parse(run.out);
+  EXPECT_EQ(json["registers"]["acc"].Int(), 4);
+  EXPECT_EQ(json["micro_code"].text, micro);
+  EXPECT_EQ(Lines(run.err).front(), "pc 000  01 000 BUMP  acc 00 002");
+}
+
+TEST_F(RunnerWithFixtures, SetChangesCellsAfterLoadingAndBeforeRunning) {
+  // The program's own HALT is replaced by JMP 000, so the run can only end at the limit.
+  const RunOutput looping =
+      RunRunner({"--max-steps", "40", "--set", "3=5000", ExamplePath("add.ram")});
+  EXPECT_EQ(looping.code, 3) << looping.err;
+
+  const std::string program = WriteRam("prog.ram", {{0, 10000}, {5, 7}});
+  const RunOutput run = RunRunner({"--set", "5=0", "--set", "6=19999", program});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out.find("005:"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("006: 19 999"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace tobrin::test

@@ -1,0 +1,377 @@
+// Time in the window: the blink and what it keeps out, running under the run timer
+// (speed, pause, reset, the halt), the control-unit cover and the splash.
+//
+// Checks "during a blink" run from a zero-time timer started just before the click:
+// the blink's own event processing is the first chance it gets to fire.
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "machine/micro_ops.h"
+#include "ui_test_support.h"
+
+using namespace tobrin;
+using namespace tobrin::testing;
+
+namespace {
+
+const QString kHalt = QString::fromLatin1(kHaltMessage.data(), kHaltMessage.size());
+
+QString LabelText(Tfrm_gmain& window, const char* name) { return Label(window, name)->text(); }
+
+void Click(Tfrm_gmain& window, const char* name) {
+  QAbstractButton* button = Button(window, name);
+  QVERIFY2(button, name);
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The blinking shapes that are shown at the moment (the zero indicator always is).
+QStringList ShownShapes(Tfrm_gmain& window) {
+  QStringList shown;
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    auto* shape = dynamic_cast<ShapeWidget*>(widget);
+    if (!shape) continue;
+    const QString name = shape->objectName();
+    if (name != "sh_iszero" && name != "Shape1" && name != "sh_makro" && !shape->isHidden())
+      shown << name;
+  }
+  return shown;
+}
+
+// A window ready for clicking: splash gone, control unit shown, short blinks.
+std::unique_ptr<Tfrm_gmain> UncoveredWindow(int blink_ms = 20) {
+  auto window = MakeWindow();
+  window->pn_splash->hide();
+  QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
+  ShortenTimers(*window, blink_ms);
+  return window;
+}
+
+}  // namespace
+
+class AnimationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void buttonBlinksItsShape_data();
+  void buttonBlinksItsShape();
+  void stepsAndClicksDuringABlinkAreIgnored();
+  void microStepDuringABlinkOnlyStopsRunning();
+  void runTicksDuringABlinkDoNothing();
+
+  void runAndPause();
+  void speedSetsTheRunInterval_data();
+  void speedSetsTheRunInterval();
+  void resetZeroesTheRegistersAndStops();
+  void runningProgramStopsAtItsHalt();
+  void stoppBlinksAndShowsTheHaltMessage_data();
+  void stoppBlinksAndShowsTheHaltMessage();
+
+  void coverTogglesAndTwoClicksRestoreTheStart();
+  void splashHides_data();
+  void splashHides();
+};
+
+void AnimationTest::buttonBlinksItsShape_data() {
+  QTest::addColumn<QString>("shape");
+  const std::pair<const char*, const char*> rows[] = {
+      {"pb_RAM_FDB", "sh_RAM_FDB"}, {"pb_RAM_TDB", "sh_RAM_TDB"}, {"pb_INS_FDB", "sh_INS_FDB"},
+      {"pb_INS_TAB", "sh_INS_TAB"}, {"pb_MPC_FIN", "sh_MPC_FCO"}, {"pb_MPC_RST", "sh_MPC_RST"},
+      {"pb_PC_TAB", "sh_PC_TAB"},   {"pb_PC_INC", "sh_PC_INC"},   {"pb_PC_INZ", "sh_PC_INZ"},
+      {"pb_PC_FIN", "sh_PC_FCO"},   {"pb_ACC_RST", "sh_ACC_RST"}, {"pb_ACC_PLS", "sh_ACC_PM"},
+      {"pb_ACC_MIN", "sh_ACC_PM"},  {"pb_ACC_TDB", "sh_ACC_TDB"}, {"pb_ACC_INC", "sh_ACC_INC"},
+      {"pb_ACC_DEC", "sh_ACC_DEC"}, {"pb_ACC_FDB", "sh_ACC_PM"}};
+  for (const auto& [button, shape] : rows) QTest::newRow(button) << QString(shape);
+}
+
+void AnimationTest::buttonBlinksItsShape() {
+  QFETCH(QString, shape);
+  auto window = UncoveredWindow();
+  QStringList during;
+  bool blinking = false;
+  QTimer::singleShot(0, window.get(), [&] {
+    during = ShownShapes(*window);
+    blinking = !window->state.blink_done && window->tm_blink->isActive();
+  });
+  Click(*window, QTest::currentDataTag());
+  QCOMPARE(during, QStringList{shape});
+  QVERIFY(blinking);
+  QCOMPARE(ShownShapes(*window), QStringList{});
+  QVERIFY(window->state.blink_done);
+  QVERIFY(!window->tm_blink->isActive());
+}
+
+// A second click, a macro step and a micro step inside a blink change nothing, and
+// nothing of them is queued for later.
+void AnimationTest::stepsAndClicksDuringABlinkAreIgnored() {
+  auto window = UncoveredWindow(150);
+  MachineState before_blink;
+  MachineState inside_blink;
+  QTimer::singleShot(0, window.get(), [&] {
+    before_blink = window->state;
+    Click(*window, "pb_ACC_INC");
+    Click(*window, "pb_ACC_DEC");
+    Click(*window, "pb_macro_step");
+    Click(*window, "pb_microstep");
+    inside_blink = window->state;
+  });
+  QElapsedTimer blink;
+  blink.start();
+  Click(*window, "pb_ACC_INC");
+  QVERIFY(blink.elapsed() >= 140);  // the shape stays for one interval of tm_blink
+
+  QCOMPARE(inside_blink.acc_lo, before_blink.acc_lo);
+  QCOMPARE(inside_blink.pc, before_blink.pc);
+  QCOMPARE(inside_blink.MpcAddress(), before_blink.MpcAddress());
+  QCOMPARE(inside_blink.ab, before_blink.ab);
+  QCOMPARE(LabelText(*window, "lb_ACC_AC"), QString("00 001"));
+  QTest::qWait(50);
+  QCOMPARE(window->state.acc_lo, 1);
+  QCOMPARE(window->state.pc, 0);
+  QCOMPARE(window->state.MpcAddress(), 0);
+  QCOMPARE(ShownShapes(*window), QStringList{});
+}
+
+void AnimationTest::microStepDuringABlinkOnlyStopsRunning() {
+  auto window = UncoveredWindow(100);
+  bool running_before = false;
+  bool running_after = true;
+  int mpc_after = -1;
+  QTimer::singleShot(0, window.get(), [&] {
+    Click(*window, "pb_macro_run");
+    running_before = window->tm_run->isActive();
+    Click(*window, "pb_microstep");
+    running_after = window->tm_run->isActive();
+    mpc_after = window->state.MpcAddress();
+  });
+  Click(*window, "pb_ACC_TDB");
+  QVERIFY(running_before);
+  QVERIFY(!running_after);
+  QCOMPARE(mpc_after, 0);
+  QCOMPARE(LabelText(*window, "lb_MPC_MC"), QString("0"));
+  QCOMPARE(window->sg_MPM->currentRow(), 1);
+}
+
+// Ticks come during the blink and are let go; running goes on after it.
+void AnimationTest::runTicksDuringABlinkDoNothing() {
+  auto window = UncoveredWindow(150);
+  window->state.SetRam(0, {7, 0});  // INC
+  window->state.SetRam(1, {5, 0});  // JMP 000
+  window->tm_run->setInterval(1);
+  int ticks = 0;
+  connect(window->tm_run, &QTimer::timeout, window.get(), [&ticks] { ++ticks; });
+
+  MachineState at_start;
+  MachineState later;
+  int ticks_at_start = 0;
+  int ticks_later = 0;
+  bool still_running = false;
+  QTimer::singleShot(0, window.get(), [&] {
+    at_start = window->state;
+    ticks_at_start = ticks;
+  });
+  QTimer::singleShot(100, window.get(), [&] {
+    later = window->state;
+    ticks_later = ticks;
+    still_running = window->tm_run->isActive();
+  });
+  Click(*window, "pb_macro_run");
+  Click(*window, "pb_ACC_TDB");
+
+  QVERIFY2(ticks_later > ticks_at_start, "the run timer did not tick during the blink");
+  QVERIFY(still_running);
+  QCOMPARE(later.acc_lo, at_start.acc_lo);
+  QCOMPARE(later.pc, at_start.pc);
+  QCOMPARE(later.MpcAddress(), at_start.MpcAddress());
+
+  const int acc_after_blink = window->state.acc_lo;
+  QTRY_VERIFY(window->state.acc_lo > acc_after_blink + 2);
+  Click(*window, "pb_macro_pause");
+  QVERIFY(!window->tm_run->isActive());
+}
+
+void AnimationTest::runAndPause() {
+  auto window = MakeWindow();
+  QVERIFY(!window->tm_run->isActive());
+  Click(*window, "pb_macro_run");
+  QVERIFY(window->tm_run->isActive());
+  QCOMPARE(window->tm_run->interval(), 1000);
+  Click(*window, "pb_macro_run");  // running already: nothing changes
+  QVERIFY(window->tm_run->isActive());
+  Click(*window, "pb_macro_pause");
+  QVERIFY(!window->tm_run->isActive());
+  Click(*window, "pb_macro_pause");
+  QVERIFY(!window->tm_run->isActive());
+  QCOMPARE(window->state.pc, 0);  // the first step comes one interval after the start
+}
+
+void AnimationTest::speedSetsTheRunInterval_data() {
+  QTest::addColumn<int>("position");
+  QTest::addColumn<int>("interval");
+  QTest::addColumn<bool>("running");
+  QTest::newRow("1") << 1 << 1000 << false;
+  QTest::newRow("2") << 2 << 500 << true;
+  QTest::newRow("3") << 3 << 333 << false;
+  QTest::newRow("4") << 4 << 250 << true;
+  QTest::newRow("5") << 5 << 200 << true;
+}
+
+void AnimationTest::speedSetsTheRunInterval() {
+  QFETCH(int, position);
+  QFETCH(int, interval);
+  QFETCH(bool, running);
+  auto window = MakeWindow();
+  if (running) Click(*window, "pb_macro_run");
+  // Away and back, so that every position is reached by a change of the bar.
+  window->sb_speed->setValue(position == 5 ? 4 : 5);
+  window->sb_speed->setValue(position);
+  QCOMPARE(window->tm_run->interval(), interval);
+  QCOMPARE(window->tm_run->isActive(), running);
+}
+
+void AnimationTest::resetZeroesTheRegistersAndStops() {
+  auto window = MakeWindow();
+  MachineState& s = window->state;
+  s.SetRam(3, {1, 20});
+  s.ab = 3;
+  s.db_hi = 2;
+  s.db_lo = 5;
+  s.ins_op = 4;
+  s.ins_ad = 321;
+  s.pc = 41;
+  s.pc_row = 42;
+  s.mpc_op = 3;
+  s.mpc_mc = 2;
+  s.acc_hi = 1;
+  s.acc_lo = 7;
+  window->visualize();
+  Click(*window, "pb_macro_run");
+
+  Click(*window, "pb_macro_reset");
+  QVERIFY(!window->tm_run->isActive());
+  const std::pair<const char*, const char*> zero[] = {
+      {"lb_AB", "000"},   {"lb_DB", "00 000"},  {"lb_ACC_AC", "00 000"}, {"lb_INS_OP", "00"},
+      {"lb_INS_AD", "000"}, {"lb_PC_CT", "000"}, {"lb_MPC_OP", "00"},      {"lb_MPC_MC", "0"}};
+  for (const auto& [name, text] : zero) QCOMPARE(LabelText(*window, name), QString(text));
+  QCOMPARE(window->sg_RAM->currentRow(), 1);
+  QCOMPARE(window->sg_MPM->currentRow(), 1);
+  QCOMPARE(window->sh_iszero->brushColor(), QColor(255, 255, 0));
+  QCOMPARE(window->sg_RAM->CellText(4, 3), QString("LOAD"));  // RAM stays
+}
+
+void AnimationTest::runningProgramStopsAtItsHalt() {
+  auto window = MakeWindow();
+  window->pn_splash->hide();
+  window->state.SetRam(0, {1, 20});   // LOAD 020
+  window->state.SetRam(1, {3, 21});   // ADD 021
+  window->state.SetRam(2, {2, 22});   // STORE 022
+  window->state.SetRam(3, {10, 0});   // HALT
+  window->state.SetRam(20, {0, 17});
+  window->state.SetRam(21, {0, 25});
+  window->visualize();
+  window->tm_run->setInterval(5);
+
+  auto message = CloseNextMessageBox();
+  Click(*window, "pb_macro_run");
+  QTRY_COMPARE(*message, kHalt);
+  QVERIFY(!window->tm_run->isActive());
+  QCOMPARE(window->sg_RAM->CellText(23, 2), QString("042"));
+  QCOMPARE(LabelText(*window, "lb_ACC_AC"), QString("00 042"));
+  QCOMPARE(LabelText(*window, "lb_PC_CT"), QString("004"));
+  // The step finished its instruction after the message, and no tick follows.
+  QCOMPARE(window->state.MpcAddress(), 0);
+  QCOMPARE(window->sg_RAM->currentRow(), 5);
+  QTest::qWait(50);
+  QCOMPARE(window->state.pc, 4);
+}
+
+void AnimationTest::stoppBlinksAndShowsTheHaltMessage_data() {
+  QTest::addColumn<bool>("covered");
+  QTest::addColumn<QString>("shape");
+  QTest::newRow("control unit covered") << true << "sh_stopp_panel";
+  QTest::newRow("control unit shown") << false << "sh_stopp";
+}
+
+void AnimationTest::stoppBlinksAndShowsTheHaltMessage() {
+  QFETCH(bool, covered);
+  QFETCH(QString, shape);
+  auto window = MakeWindow();
+  window->pn_splash->hide();
+  if (!covered) QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
+  QCOMPARE(window->ControlUnitHidden(), covered);
+  ShortenTimers(*window);
+  Click(*window, "pb_macro_run");
+
+  QStringList during;
+  bool seen_on_screen = false;
+  QTimer::singleShot(0, window.get(), [&] {
+    during = ShownShapes(*window);
+    seen_on_screen = window->findChild<QWidget*>(shape)->isVisible();
+  });
+  auto message = CloseNextMessageBox();
+  Click(*window, "pb_stopp");
+
+  QCOMPARE(during, QStringList{shape});
+  QVERIFY(seen_on_screen);
+  QCOMPARE(*message, kHalt);
+  QVERIFY(!window->tm_run->isActive());
+  QCOMPARE(ShownShapes(*window), QStringList{});
+  QCOMPARE(window->state.MpcAddress(), 0);  // a click does not move the counter
+}
+
+void AnimationTest::coverTogglesAndTwoClicksRestoreTheStart() {
+  auto window = MakeWindow();
+  auto covered = [&] {
+    return !window->CheckBox1->isChecked() && !window->pn_hide_ctrl->isHidden() &&
+           window->gb_microcode->isHidden() && window->ControlUnitHidden();
+  };
+  auto uncovered = [&] {
+    return window->CheckBox1->isChecked() && window->pn_hide_ctrl->isHidden() &&
+           !window->gb_microcode->isHidden() && !window->ControlUnitHidden();
+  };
+  QVERIFY(covered());
+  QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
+  QVERIFY(uncovered());
+  QCOMPARE(window->BitBtn2->toolTip(), QString("Show Control Unit"));
+  QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
+  QVERIFY(covered());
+  QVERIFY(!window->CheckBox1->isEnabled());
+
+  // The check box's own handler keeps the cover in step with the mark.
+  window->CheckBox1->setChecked(true);
+  QVERIFY(window->pn_hide_ctrl->isHidden());
+  window->CheckBox1->setChecked(false);
+  QVERIFY(!window->pn_hide_ctrl->isHidden());
+}
+
+void AnimationTest::splashHides_data() {
+  QTest::addColumn<QString>("by");
+  QTest::newRow("click on the picture") << "Image2";
+  QTest::newRow("click on the border") << "pn_splash";
+  QTest::newRow("splash timer") << "tm_splash";
+}
+
+void AnimationTest::splashHides() {
+  QFETCH(QString, by);
+  auto window = MakeWindow();
+  QVERIFY(!window->pn_splash->isHidden());
+  QVERIFY(window->tm_splash->isActive());
+  if (by == "tm_splash") {
+    window->tm_splash->setInterval(30);  // restarts it, on this window only
+    QTRY_VERIFY(window->pn_splash->isHidden());
+    QVERIFY(!window->tm_splash->isActive());
+  } else if (by == "Image2") {
+    QTest::mouseClick(window->Image2, Qt::LeftButton);
+    QVERIFY(window->pn_splash->isHidden());
+  } else {
+    QTest::mouseClick(window->pn_splash, Qt::LeftButton, {}, QPoint(4, 4));
+    QVERIFY(window->pn_splash->isHidden());
+  }
+  // Whatever comes later hides nothing more and shows nothing again.
+  window->tm_splash->setInterval(1);
+  QTest::qWait(20);
+  QVERIFY(window->pn_splash->isHidden());
+}
+
+QTEST_MAIN(AnimationTest)
+#include "animation_test.moc"

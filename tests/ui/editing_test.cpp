@@ -1,0 +1,514 @@
+// Changing the buses and the RAM by hand: the bus fields, presses in the RAM grid
+// with the RAM line editor, insert and delete from the grid's menu, and New RAM.
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTest>
+#include <array>
+#include <memory>
+
+#include "machine/machine_state.h"
+#include "ui/main_window.h"
+#include "ui/number_text.h"
+#include "ui/ram_line_dialog.h"
+#include "ui/text_formats.h"
+#include "ui_test_support.h"
+
+namespace tobrin {
+namespace {
+
+using testing::AnswerNextModal;
+using testing::Button;
+using testing::CloseNextMessageBox;
+using testing::Label;
+
+constexpr const char* kCheckMessage =
+    "Please check manually whether all address references are still correct";
+
+struct RamSnapshot {
+  std::array<std::int32_t, kRamSize> hi, lo;
+  explicit RamSnapshot(const MachineState& s) : hi(s.ram_hi), lo(s.ram_lo) {}
+  bool operator==(const RamSnapshot&) const = default;
+};
+
+int Word(const MachineState& s, int address) {
+  return s.ram_hi[address] * 1000 + s.ram_lo[address];
+}
+
+void SetWord(MachineState& s, int address, int value) {
+  s.ram_hi[address] = value / 1000;
+  s.ram_lo[address] = value % 1000;
+}
+
+// Closes every modal widget that turns up while it lives, and counts them; for the
+// presses that must open nothing.
+class ModalGuard {
+ public:
+  ModalGuard() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        ++seen_;
+        modal->close();
+      }
+    });
+    timer_.start(10);
+  }
+  int seen() const { return seen_; }
+
+ private:
+  QTimer timer_;
+  int seen_ = 0;
+};
+
+// What the editor showed when it opened, read before it is answered.
+struct EditorView {
+  QString address, hi, lo, list;
+  int pc_row = -1;
+  int marked_row = -1;
+};
+
+}  // namespace
+
+class EditingTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Tfrm_gmain> w_;
+
+  MachineState& S() { return w_->state; }
+
+  // A row of the RAM grid in viewport coordinates, scrolled into view first.
+  QPoint RowPoint(int address, int column = 1) {
+    const QModelIndex index = w_->sg_RAM->model()->index(address, column);
+    w_->sg_RAM->scrollTo(index);
+    return w_->sg_RAM->visualRect(index).center();
+  }
+  void PressRow(int address, Qt::MouseButton button = Qt::LeftButton,
+                Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mouseClick(w_->sg_RAM->viewport(), button, modifiers, RowPoint(address));
+  }
+  void PressHeading(Qt::MouseButton button) {
+    QHeaderView* heading = w_->sg_RAM->horizontalHeader();
+    QTest::mouseClick(heading, button, {},
+                      QPoint(heading->sectionViewportPosition(2) + 5, heading->height() / 2));
+  }
+
+  // Presses the row of an address and answers the editor with `answer`, after
+  // noting what it showed.
+  std::shared_ptr<EditorView> EditRow(int address, std::function<void(Tfrm_ramline*)> answer,
+                                      Qt::KeyboardModifiers modifiers = {}) {
+    auto seen = std::make_shared<EditorView>();
+    Tfrm_gmain* w = w_.get();
+    AnswerNextModal([seen, answer, w](QWidget* modal) {
+      auto* dialog = dynamic_cast<Tfrm_ramline*>(modal);
+      if (!dialog) {
+        modal->close();
+        return;
+      }
+      seen->address = dialog->lb_Address->text();
+      seen->hi = dialog->ed_hi->text();
+      seen->lo = dialog->ed_lo->text();
+      seen->list = dialog->cb_makro->currentText();
+      seen->pc_row = w->state.pc_row;
+      seen->marked_row = w->sg_RAM->currentRow();
+      answer(dialog);
+    });
+    PressRow(address, Qt::LeftButton, modifiers);
+    return seen;
+  }
+  static void Type(QLineEdit* edit, const QString& text) {
+    edit->clear();
+    QTest::keyClicks(edit, text);
+  }
+
+  // Right press on a row, then a click on the menu item; returns the message shown.
+  QString MenuCommand(int address, const char* item) {
+    PressRow(address, Qt::RightButton);
+    QMenu* menu = w_->pmInsertDelete;
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000)) return "menu did not open";
+    auto* action = menu->findChild<QAction*>(item);
+    auto message = CloseNextMessageBox();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    return *message;
+  }
+
+ private slots:
+  void init() {
+    w_ = testing::MakeWindow();
+    testing::ShortenTimers(*w_);
+    w_->pn_splash->hide();
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+  }
+  void cleanup() { w_.reset(); }
+
+  void numberRule_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::newRow("digits") << "42" << 42;
+    QTest::newRow("leading blanks and tabs") << " \t 42" << 42;
+    QTest::newRow("plus sign") << "+8" << 8;
+    QTest::newRow("minus sign") << "-17" << -17;
+    QTest::newRow("leading zeros") << "007" << 7;
+    QTest::newRow("largest") << "2147483647" << 2147483647;
+    QTest::newRow("smallest") << "-2147483648" << std::numeric_limits<int>::min();
+    QTest::newRow("one past the largest") << "2147483648" << 0;
+    QTest::newRow("one past the smallest") << "-2147483649" << 0;
+    QTest::newRow("eleven digits") << "12345678901" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("only blanks") << "   " << 0;
+    QTest::newRow("sign alone") << "-" << 0;
+    QTest::newRow("blank after the digits") << "42 " << 0;
+    QTest::newRow("blank after the sign") << "- 4" << 0;
+    QTest::newRow("letters") << "abc" << 0;
+    QTest::newRow("letter after digits") << "12x" << 0;
+    QTest::newRow("hexadecimal") << "0x1F" << 0;
+    QTest::newRow("decimal point") << "1.5" << 0;
+    QTest::newRow("two signs") << "--3" << 0;
+    QTest::newRow("digits of another script") << QString::fromUtf8("\u0663") << 0;
+    QTest::newRow("full-width digits") << QString::fromUtf8("\uFF17") << 0;
+  }
+  void numberRule() {
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QCOMPARE(NumberFromText(text), number);
+  }
+
+  void busFields_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("by_enter");  // else the narrow button beside the field
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");  // ab, or the data bus as hi * 1000 + lo
+    QTest::addColumn<QString>("label");
+    QTest::newRow("ab 7") << "ed_AB"
+                          << "7" << true << "007" << 7 << "007";
+    QTest::newRow("ab 1234") << "ed_AB"
+                             << "1234" << false << "999" << 999 << "999";
+    QTest::newRow("ab -5") << "ed_AB"
+                           << "-5" << true << "000" << 0 << "000";
+    QTest::newRow("ab letters") << "ed_AB"
+                                << "abc" << false << "000" << 0 << "000";
+    QTest::newRow("ab empty") << "ed_AB"
+                              << "" << true << "000" << 0 << "000";
+    QTest::newRow("ab blanks first") << "ed_AB"
+                                     << "  42" << true << "042" << 42 << "042";
+    QTest::newRow("ab blank after") << "ed_AB"
+                                    << "42 " << true << "000" << 0 << "000";
+    QTest::newRow("ab 999") << "ed_AB"
+                            << "999" << false << "999" << 999 << "999";
+    QTest::newRow("db 1042") << "ed_DB"
+                             << "1042" << true << "01042" << 1042 << "01 042";
+    QTest::newRow("db 20000") << "ed_DB"
+                              << "20000" << false << "19999" << 19999 << "19 999";
+    QTest::newRow("db empty") << "ed_DB"
+                              << "" << true << "00000" << 0 << "00 000";
+    QTest::newRow("db eleven digits") << "ed_DB"
+                                      << "12345678901" << true << "00000" << 0 << "00 000";
+    QTest::newRow("db -3") << "ed_DB"
+                           << "-3" << false << "00000" << 0 << "00 000";
+    QTest::newRow("db 999") << "ed_DB"
+                            << "999" << true << "00999" << 999 << "00 999";
+    QTest::newRow("db 19999") << "ed_DB"
+                              << "19999" << true << "19999" << 19999 << "19 999";
+  }
+  void busFields() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, by_enter);
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QFETCH(QString, label);
+    const bool address = field == "ed_AB";
+    S().ab = 500;
+    S().db_hi = 12;
+    S().db_lo = 345;
+    auto* edit = w_->findChild<QLineEdit*>(field);
+    Type(edit, typed);
+    // Typing alone sets nothing: only Enter or the button does.
+    QCOMPARE(S().ab, 500);
+    QCOMPARE(S().db_hi * 1000 + S().db_lo, 12345);
+
+    if (by_enter)
+      QTest::keyClick(edit, Qt::Key_Return);
+    else
+      QTest::mouseClick(Button(*w_, address ? "pb_US_TAB" : "pb_US_TDB"), Qt::LeftButton);
+
+    QCOMPARE(edit->text(), text);
+    if (address) {
+      QCOMPARE(S().ab, value);
+      QCOMPARE(S().db_hi * 1000 + S().db_lo, 12345);
+      QCOMPARE(Label(*w_, "lb_AB")->text(), label);
+    } else {
+      QCOMPARE(S().db_hi * 1000 + S().db_lo, value);
+      QCOMPARE(S().ab, 500);
+      QCOMPARE(Label(*w_, "lb_DB")->text(), label);
+    }
+  }
+
+  void otherKeysAreLeftToTheField() {
+    QLineEdit* edit = w_->ed_AB;
+    Type(edit, "123");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(edit->text(), QString("12"));
+    QCOMPARE(S().ab, 0);
+    QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(S().ab, 12);
+    QCOMPARE(edit->text(), QString("012"));
+  }
+
+  // The data view marks the address put on the bus by hand; the data bus leaves it.
+  void dataRowFollowsTheAddressBusOnly() {
+    S().data_row = 5;
+    Type(w_->ed_DB, "7007");
+    QTest::keyClick(w_->ed_DB, Qt::Key_Return);
+    QCOMPARE(S().data_row, 5);
+    Type(w_->ed_AB, "123");
+    QTest::keyClick(w_->ed_AB, Qt::Key_Return);
+    QCOMPARE(S().data_row, 123);
+    QCOMPARE(w_->sg_DRAM->currentRow(), 123);
+    Type(w_->ed_DB, "1");
+    QTest::keyClick(w_->ed_DB, Qt::Key_Return);
+    QCOMPARE(S().data_row, 123);
+    Type(w_->ed_AB, "5000");
+    QTest::keyClick(w_->ed_AB, Qt::Key_Return);
+    QCOMPARE(S().data_row, 999);
+  }
+
+  void editorReadBack_data() {
+    QTest::addColumn<QString>("hi_text");
+    QTest::addColumn<QString>("lo_text");
+    QTest::addColumn<int>("hi");
+    QTest::addColumn<int>("lo");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("12 345 as typed") << "12"
+                                     << "345" << 12 << 345 << none;
+    QTest::newRow("hi 25 gives 19 999") << "25"
+                                        << "5" << 19 << 999 << none;
+    QTest::newRow("lo 1500 gives 999") << "5"
+                                       << "1500" << 5 << 999 << none;
+    QTest::newRow("negative hi gives zero") << "-1"
+                                            << "5" << 0 << 0 << none;
+    QTest::newRow("negative lo gives zero") << "3"
+                                            << "-2" << 0 << 0 << none;
+    QTest::newRow("letter counts as 0") << "x"
+                                        << "12" << 0 << 12 << none;
+    QTest::newRow("empty lo counts as 0") << "07"
+                                          << "" << 7 << 0 << none;
+    QTest::newRow("hi above 19 first, then the sign") << "20"
+                                                      << "-1" << 19 << 999 << none;
+    QTest::newRow("19 1000") << "19"
+                             << "1000" << 19 << 999 << none;
+    QTest::newRow("with Shift") << "1"
+                                << "2" << 1 << 2 << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("with Ctrl and Alt")
+        << "1"
+        << "2" << 1 << 2 << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier);
+  }
+  void editorReadBack() {
+    QFETCH(QString, hi_text);
+    QFETCH(QString, lo_text);
+    QFETCH(int, hi);
+    QFETCH(int, lo);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    S().op_names[4] = "SUB";
+    SetWord(S(), 3, 4321);
+    SetWord(S(), 4, 1001);
+    w_->visualize();
+
+    auto seen = EditRow(
+        3,
+        [hi_text, lo_text](Tfrm_ramline* dialog) {
+          Type(dialog->ed_hi, hi_text);
+          Type(dialog->ed_lo, lo_text);
+          QTest::keyClick(dialog->ed_lo, Qt::Key_Return);
+        },
+        modifiers);
+
+    QCOMPARE(seen->address, QString("003:"));
+    QCOMPARE(seen->hi, QString("04"));
+    QCOMPARE(seen->lo, QString("321"));
+    QCOMPARE(seen->list, QString("04:SUB"));
+    QCOMPARE(seen->pc_row, 4);
+    QCOMPARE(seen->marked_row, 4);
+    QCOMPARE(S().ram_hi[3], hi);
+    QCOMPARE(S().ram_lo[3], lo);
+    QCOMPARE(Word(S(), 4), 1001);
+    QCOMPARE(w_->selected_cell, 3);
+    QCOMPARE(S().pc_row, 4);
+    QCOMPARE(w_->sg_RAM->CellText(4, 1), Digits(hi, 2));
+    QCOMPARE(w_->sg_RAM->CellText(4, 2), Digits(lo, 3));
+  }
+
+  void zeroButtonStoresZero() {
+    SetWord(S(), 10, 7123);
+    auto seen = EditRow(
+        10, [](Tfrm_ramline* dialog) { QTest::mouseClick(dialog->bb_Delete, Qt::LeftButton); });
+    QCOMPARE(seen->address, QString("010:"));
+    QCOMPARE(Word(S(), 10), 0);
+  }
+
+  // A typed list text selects no entry, so the high part becomes -01 and the cell 00 000.
+  void typedListTextStoresZero() {
+    SetWord(S(), 6, 7123);
+    EditRow(6, [](Tfrm_ramline* dialog) {
+      QTest::keyClicks(dialog->cb_makro->lineEdit(), "z");
+      QTest::mouseClick(dialog->bb_Write, Qt::LeftButton);
+    });
+    QCOMPARE(Word(S(), 6), 0);
+  }
+
+  void cancelStoresNothingButKeepsTheMark_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel button") << "BitBtn1";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("window system") << "close";
+  }
+  void cancelStoresNothingButKeepsTheMark() {
+    QFETCH(QString, how);
+    SetWord(S(), 3, 4321);
+    // An earlier write leaves decision 1 behind.
+    EditRow(2, [](Tfrm_ramline* dialog) {
+      Type(dialog->ed_lo, "77");
+      QTest::keyClick(dialog->ed_lo, Qt::Key_Return);
+    });
+    QCOMPARE(Word(S(), 2), 77);
+    QCOMPARE(w_->frm_ramline->decision, 1);
+
+    EditRow(3, [how](Tfrm_ramline* dialog) {
+      Type(dialog->ed_hi, "11");
+      Type(dialog->ed_lo, "111");
+      if (how == "Escape")
+        QTest::keyClick(dialog->ed_hi, Qt::Key_Escape);
+      else if (how == "close")
+        dialog->close();
+      else
+        QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+    });
+    QCOMPARE(Word(S(), 3), 4321);
+    QCOMPARE(S().pc_row, 4);
+    QCOMPARE(w_->sg_RAM->currentRow(), 4);
+    QCOMPARE(w_->frm_ramline->decision, 2);
+  }
+
+  void headingRowOpensNothing() {
+    SetWord(S(), 0, 1234);
+    S().pc_row = 6;
+    w_->visualize();
+    const RamSnapshot before(S());
+    ModalGuard guard;
+
+    PressHeading(Qt::RightButton);
+    QTest::qWait(30);
+    QCOMPARE(S().pc_row, 6);
+    QCOMPARE(w_->sg_RAM->currentRow(), 6);
+    QVERIFY(!w_->pmInsertDelete->isVisible());
+
+    PressHeading(Qt::LeftButton);
+    QTest::qWait(30);
+    QCOMPARE(guard.seen(), 0);
+    QCOMPARE(w_->selected_cell, -1);
+    QCOMPARE(S().pc_row, 0);
+    QVERIFY(RamSnapshot(S()) == before);
+  }
+
+  void insertAndDelete_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("full");          // every cell not all-zero beforehand
+    QTest::addColumn<int>("first");          // address of before[0] and after[0]
+    QTest::addColumn<QList<int>>("before");  // the rest of RAM is all-zero (or full)
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<QList<int>>("after");  // cells outside must not change
+    // A..F stand for the words 1001..1006.
+    const QList<int> abcde0f = {1001, 1002, 1003, 1004, 1005, 0, 1006};
+    QTest::newRow("insert at 2") << "mi_insert" << false << 0 << abcde0f << 2
+                                 << QList<int>{1001, 1002, 0, 1003, 1004, 1005, 1006};
+    QTest::newRow("delete at 2") << "mi_delete" << false << 0 << abcde0f << 2
+                                 << QList<int>{1001, 1002, 1004, 1005, 0, 0, 1006};
+    QTest::newRow("insert at an all-zero cell")
+        << "mi_insert" << false << 0 << abcde0f << 5 << abcde0f;
+    QTest::newRow("delete before an all-zero cell")
+        << "mi_delete" << false << 0 << abcde0f << 4
+        << QList<int>{1001, 1002, 1003, 1004, 0, 0, 1006};
+    QTest::newRow("delete at 999")
+        << "mi_delete" << false << 996 << QList<int>{1, 2, 3, 4} << 999 << QList<int>{1, 2, 3, 0};
+    QTest::newRow("insert at 999")
+        << "mi_insert" << false << 996 << QList<int>{1, 2, 3, 4} << 999 << QList<int>{1, 2, 3, 0};
+    // Full RAM holds 1000 + address in every cell.
+    QTest::newRow("insert without an all-zero cell")
+        << "mi_insert" << true << 994 << QList<int>{1994, 1995, 1996, 1997, 1998, 1999} << 995
+        << QList<int>{1994, 0, 1995, 1996, 1997, 1998};
+    QTest::newRow("delete without an all-zero cell")
+        << "mi_delete" << true << 994 << QList<int>{1994, 1995, 1996, 1997, 1998, 1999} << 996
+        << QList<int>{1994, 1995, 1997, 1998, 1999, 0};
+  }
+  void insertAndDelete() {
+    QFETCH(QString, item);
+    QFETCH(bool, full);
+    QFETCH(int, first);
+    QFETCH(QList<int>, before);
+    QFETCH(int, pressed);
+    QFETCH(QList<int>, after);
+    for (int a = 0; a < kRamSize; ++a) SetWord(S(), a, full ? 1000 + a : 0);
+    for (int i = 0; i < before.size(); ++i) SetWord(S(), first + i, before[i]);
+    S().acc_hi = 3;
+    S().pc = 17;
+    w_->visualize();
+    const RamSnapshot outside(S());
+
+    const QString message = MenuCommand(pressed, qPrintable(item));
+
+    QCOMPARE(message, QString(kCheckMessage));
+    QCOMPARE(w_->selected_cell, pressed);
+    QCOMPARE(S().pc_row, pressed + 1);
+    QList<int> got;
+    for (int i = 0; i < after.size(); ++i) got << Word(S(), first + i);
+    QCOMPARE(got, after);
+    for (int a = 0; a < kRamSize; ++a) {
+      if (a >= first && a < first + after.size()) continue;
+      QCOMPARE(S().ram_hi[a], outside.hi[a]);
+      QCOMPARE(S().ram_lo[a], outside.lo[a]);
+    }
+    QCOMPARE(S().acc_hi, 3);
+    QCOMPARE(S().pc, 17);
+    // The grid shows the moved cells.
+    QCOMPARE(w_->sg_RAM->CellText(first + 1, 2), Digits(after[0] % 1000, 3));
+  }
+
+  void newClearsOnlyTheRam() {
+    for (int a = 0; a < kRamSize; ++a) SetWord(S(), a, 1000 + a);
+    S().acc_hi = 2;
+    S().acc_lo = 500;
+    S().pc = 17;
+    S().ab = 44;
+    S().db_hi = 3;
+    S().db_lo = 45;
+    S().pc_row = 9;
+    S().data_row = 44;
+    S().mpm[70] = 16;
+    S().op_names[7] = "ADD2";
+    w_->selected_cell = 8;
+    w_->visualize();
+
+    QTest::mouseClick(Button(*w_, "pb_New"), Qt::LeftButton);
+
+    for (int a = 0; a < kRamSize; ++a) QCOMPARE(Word(S(), a), 0);
+    QCOMPARE(S().Acc(), (CellValue{2, 500}));
+    QCOMPARE(S().pc, 17);
+    QCOMPARE(S().ab, 44);
+    QCOMPARE(S().DataBus(), (CellValue{3, 45}));
+    QCOMPARE(S().pc_row, 9);
+    QCOMPARE(S().data_row, 44);
+    QCOMPARE(S().mpm[70], 16);
+    QCOMPARE(S().op_names[7], std::string("ADD2"));
+    QCOMPARE(w_->selected_cell, 8);
+    QCOMPARE(Label(*w_, "lb_RAM_D")->text(), QString("00 000"));
+  }
+};
+
+}  // namespace tobrin
+
+QTEST_MAIN(tobrin::EditingTest)
+#include "editing_test.moc"

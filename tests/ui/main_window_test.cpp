@@ -1,0 +1,535 @@
+// The main window as it opens: its controls with their places, texts and hints, the
+// stacking of the controls, the state after start-up, the two modes' controls, and the
+// start when a standard file is missing.
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "files/standard_sets.h"
+#include "ui/options_dialog.h"
+#include "ui/ram_line_dialog.h"
+#include "ui/shape_widget.h"
+#include "ui_test_support.h"
+
+using namespace tobrin;
+using namespace tobrin::testing;
+
+namespace {
+
+// Size -1 x -1: the control sizes itself to its text.
+constexpr int kSelfSized = -1;
+
+QString TextOf(QWidget* widget) {
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+  if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+  return {};
+}
+
+// Labels: the text colour; shapes: the fill.
+QColor ColourOf(QWidget* widget) {
+  if (auto* shape = dynamic_cast<ShapeWidget*>(widget)) return shape->brushColor();
+  return widget->palette().color(QPalette::WindowText);
+}
+
+// Children of a group box are placed relative to its client area. Where that area
+// begins is the toolkit's business, so it is taken from the group's first button; the
+// others must then lie where the design puts them relative to it.
+QPoint ClientOrigin(QWidget* group) {
+  const char* first = group->objectName() == "gb_macrocode" ? "pb_New" : "bb_LOAD_MPM";
+  const QPoint design = group->objectName() == "gb_macrocode" ? QPoint(5, 0) : QPoint(6, 0);
+  return group->findChild<QWidget*>(first)->pos() - design;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanupTestCase();
+
+  void controlLayout_data();
+  void controlLayout();
+  void groupClientAreaLiesBelowTheCaption_data();
+  void groupClientAreaLiesBelowTheCaption();
+  void inputControlSettings();
+  void stackingOrderFollowsTheDesignList();
+  void stackingAtPoints();
+
+  void windowAfterStart();
+  void registerLabelsAfterStart_data();
+  void registerLabelsAfterStart();
+  void gridsAfterStart();
+  void timersAfterStart();
+  void modeControls();
+  void missingStandardFileIsReportedAndTheWindowStillOpens();
+
+ private:
+  // One window as designed, without FormCreate: the design captions are still there.
+  std::unique_ptr<Tfrm_gmain> designed_;
+};
+
+void MainWindowTest::initTestCase() { designed_ = MakeWindow(false); }
+void MainWindowTest::cleanupTestCase() { designed_.reset(); }
+
+void MainWindowTest::controlLayout_data() {
+  QTest::addColumn<QString>("parent");
+  QTest::addColumn<QRect>("geometry");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("hint");
+  QTest::addColumn<QString>("font");  // "family px", or empty: not part of the design
+  QTest::addColumn<QColor>("colour");  // invalid: not part of the design
+  QTest::addColumn<int>("tag");        // -1: none
+  QTest::addColumn<bool>("shown");
+
+  const QColor none;
+  const QColor black(0, 0, 0), red(255, 0, 0), blue(0, 0, 255), green(0, 153, 0);
+  const QColor grey(128, 128, 128), silver(192, 192, 192);
+  const QString lucida = "Lucida Console ";
+  auto row = [](const char* name, const char* parent, QRect geometry, const QString& text,
+                const QString& hint, const QString& font, const QColor& colour, int tag,
+                bool shown) {
+    QTest::newRow(name) << QString(parent) << geometry << text << hint << font << colour << tag
+                        << shown;
+  };
+  auto label = [&](const char* name, int x, int y, const char* caption, int px,
+                   const QColor& colour, bool shown = true) {
+    row(name, "frm_gmain", QRect(x, y, kSelfSized, kSelfSized), caption, "",
+        lucida + QString::number(px), colour, -1, shown);
+  };
+  auto micro_op = [&](const char* name, int tag, const char* caption, const char* hint, int x,
+                      int y, int w, int h, const char* family = "Lucida Console") {
+    row(name, "frm_gmain", QRect(x, y, w, h), caption, hint, QString(family) + " 13", none, tag,
+        true);
+  };
+  auto shape = [&](const char* name, int x, int y, int w, int h, const QColor& colour) {
+    row(name, "frm_gmain", QRect(x, y, w, h), "", "", "", colour, -1, false);
+  };
+  auto macro_button = [&](const char* name, int left, const char* hint, bool shown = true) {
+    row(name, "gb_macrocode", QRect(left, 0, 40, 40), "", hint, "", none, -1, shown);
+  };
+
+  // The top panel.
+  row("Panel1", "frm_gmain", QRect(0, 0, 1010, 80), "", "", "", none, -1, true);
+  row("gb_macrocode", "Panel1", QRect(8, 8, 432, 65), "Macro Code", "", lucida + "13", none, -1,
+      true);
+  row("BitBtn2", "Panel1", QRect(448, 16, 80, 52), "", "Show Control Unit", "", none, -1, true);
+  row("CheckBox1", "Panel1", QRect(496, 32, 20, 17), "", "", "", none, -1, true);
+  row("gb_microcode", "Panel1", QRect(544, 8, 408, 65), "Micro Code", "", lucida + "13", none, -1,
+      false);
+  row("bb_Options", "Panel1", QRect(960, 16, 48, 51), "", "Options (Tobrin/Minzel Mode)", "",
+      none, -1, true);
+  macro_button("pb_New", 5, "New RAM");
+  macro_button("bb_LoadRAM", 46, "Open RAM");
+  macro_button("pb_saveram", 86, "Save RAM as Tobrin File");
+  macro_button("pb_saveram_mzl", 126, "Export RAM as Minzel File", false);
+  macro_button("pb_macro_step", 182, "One Macro Step");
+  macro_button("pb_macro_run", 222, "Run Macro Code");
+  row("sb_speed", "gb_macrocode", QRect(262, 0, 80, 40), "", "", "", none, -1, true);
+  macro_button("pb_macro_pause", 342, "Pause Running");
+  macro_button("pb_macro_reset", 382, "Reset");
+  row("Shape1", "gb_microcode", QRect(134, -8, 272, 56), "", "", "", silver, -1, true);
+  row("sh_makro", "gb_microcode", QRect(182, 2, 218, 35), "", "", "", grey, -1, false);
+  row("lb_Address", "gb_microcode", QRect(198, 8, 61, 17), "uAd/Op", "", lucida + "16", black, -1,
+      true);
+  row("bb_LOAD_MPM", "gb_microcode", QRect(6, 0, 40, 40), "", "Open Micro Program Memory", "",
+      none, -1, true);
+  row("bb_SAVE_MPM", "gb_microcode", QRect(46, 0, 40, 40), "", "Save Micro Program", "", none, -1,
+      true);
+  row("pb_microstep", "gb_microcode", QRect(86, 0, 40, 40), "", "One Micro Step", "", none, -1,
+      true);
+  row("bb_Makro", "gb_microcode", QRect(142, 0, 40, 40), "", "Record Macro", "", none, -1, true);
+  row("se_address", "gb_microcode", QRect(270, 6, 58, 21), "",
+      "Address in Micro Program Memomry for the new Macro", "", none, -1, true);
+  row("ed_Name", "gb_microcode", QRect(334, 6, 56, 24), "NN", "Name for the new Macro",
+      lucida + "16", none, -1, true);
+
+  // The diagram and what lies on it.
+  row("im_stop", "frm_gmain", QRect(-16, 80, 1024, 632), "", "", "", none, -1, true);
+  label("lb_RAM_AD", 152, 188, "RAM_AD", 27, black);
+  label("lb_RAM_D", 136, 546, "RAM_D", 27, black);
+  label("lb_AB", 400, 120, "AB", 27, black);
+  label("lb_DB", 416, 668, "DB", 27, black);
+  label("lb_INS_OP", 432, 288, "COM_OP", 27, red);
+  label("lb_INS_AD", 472, 288, "COM_AD", 27, blue);
+  label("lb_PC_CT", 632, 288, "PC_CT", 27, black);
+  label("lb_MPC_OP", 432, 416, "MPC_OP", 27, black);
+  label("lb_MPC_MC", 504, 416, "MPC_MC", 27, black);
+  label("lb_MPC_Name", 456, 616, "MPC_Name", 19, black);
+  label("lb_ACC_AC", 832, 365, "ALU_AC", 27, black);
+  label("lb_Minzel_Mode", 808, 112, "Minzel Mode", 21, black, false);
+
+  micro_op("pb_RAM_FDB", 1, "db->ram", "Data Bus -> RAM", 115, 608, 72, 25, "Sans");
+  micro_op("pb_RAM_TDB", 2, "ram->db", "RAM -> Data Bus", 191, 608, 72, 25, "Sans");
+  micro_op("pb_INS_FDB", 3, "db->ins", "Data Bus -> Command Register", 341, 432, 75, 25);
+  micro_op("pb_INS_TAB", 4, "ins->ab", "Command Register -> Address Bus", 464, 200, 75, 25);
+  micro_op("pb_MPC_FIN", 5, "ins->mc", "Command Operation Code sets Micro Program Counter", 416,
+           360, 75, 25);
+  micro_op("pb_MPC_RST", 7, "mc:=0", "Reset Micro Program Counter", 621, 536, 75, 25);
+  micro_op("pb_PC_TAB", 8, "pc->ab", "Program Counter ->Address Bus", 616, 200, 75, 25);
+  micro_op("pb_PC_INC", 9, "pc++", "Increment Program Counter", 621, 383, 75, 26);
+  micro_op("pb_PC_INZ", 10, "=0:pc++", "Increment Program Counter if ALU=0", 621, 350, 75, 25);
+  micro_op("pb_PC_FIN", 11, "ins->pc", "Command Operand -> Program Counter", 531, 264, 75, 25);
+  micro_op("pb_ACC_RST", 12, "acc:=0", "Reset ALU", 840, 135, 87, 43);
+  micro_op("pb_ACC_PLS", 13, "plus", "Add Data Bus to ALU", 744, 472, 75, 25);
+  micro_op("pb_ACC_MIN", 14, "minus", "Subtract Data Bus from ALU", 744, 507, 75, 25);
+  micro_op("pb_ACC_TDB", 15, "acc->db", "ALU -> Data Bus", 848, 546, 75, 25);
+  micro_op("pb_ACC_INC", 16, "acc++", "Increment ALU", 840, 192, 87, 32);
+  micro_op("pb_ACC_DEC", 17, "acc--", "Decrement ALU", 840, 240, 87, 32);
+  micro_op("pb_ACC_FDB", 18, "db->acc", "Data Bus -> ALU", 744, 546, 75, 25);
+  micro_op("pb_stopp", 19, "stopp", "", 621, 616, 75, 24);
+
+  row("ed_AB", "frm_gmain", QRect(20, 117, 72, 27), "0", "", lucida + "19", none, -1, true);
+  row("pb_US_TAB", "frm_gmain", QRect(92, 103, 16, 65), "", "Set Address Bus", "", none, -1, true);
+  row("ed_DB", "frm_gmain", QRect(20, 666, 72, 27), "0", "", lucida + "19", none, -1, true);
+  row("pb_US_TDB", "frm_gmain", QRect(92, 656, 16, 56), "", "Set Data Bus", "", none, -1, true);
+
+  row("sg_RAM", "frm_gmain", QRect(73, 216, 234, 203), "", "", lucida + "15", none, -1, true);
+  row("sg_DRAM", "frm_gmain", QRect(73, 432, 231, 104), "", "", lucida + "11", none, -1, true);
+  row("sg_MPM", "frm_gmain", QRect(427, 448, 158, 152), "", "", lucida + "13", none, -1, true);
+
+  shape("sh_INS_FDB", 360, 288, 27, 359, green);
+  shape("sh_RAM_FDB", 143, 592, 27, 64, green);
+  shape("sh_RAM_TDB", 210, 576, 27, 64, green);
+  shape("sh_ACC_PM", 768, 408, 27, 249, green);
+  shape("sh_ACC_TDB", 874, 448, 27, 187, green);
+  shape("sh_INS_TAB", 486, 174, 27, 107, blue);
+  shape("sh_PC_TAB", 644, 174, 27, 107, blue);
+  shape("sh_PC_FCO", 531, 291, 80, 18, blue);
+  shape("sh_MPC_FCO", 442, 320, 20, 78, red);
+  shape("sh_PC_INZ", 616, 342, 88, 41, red);
+  shape("sh_PC_INC", 616, 378, 88, 41, red);
+  shape("sh_MPC_RST", 616, 528, 88, 41, red);
+  shape("sh_stopp", 616, 608, 88, 41, red);
+  shape("sh_ACC_RST", 832, 128, 104, 55, red);
+  shape("sh_ACC_INC", 832, 182, 104, 51, red);
+  shape("sh_ACC_DEC", 832, 232, 104, 51, red);
+  row("sh_iszero", "frm_gmain", QRect(768, 348, 30, 25), "", "", "", none, -1, true);
+
+  row("pn_hide_ctrl", "frm_gmain", QRect(341, 161, 373, 496), "Control Unit", "", "Arial 48",
+      grey, -1, true);
+  row("sh_stopp_panel", "pn_hide_ctrl", QRect(278, 450, 88, 41), "", "", "", red, -1, false);
+  row("pn_splash", "frm_gmain", QRect(304, 128, 440, 537), "", "", "", none, -1, true);
+  row("Image2", "pn_splash", QRect(10, 10, 416, 512), "", "", "", none, -1, true);
+}
+
+void MainWindowTest::controlLayout() {
+  QFETCH(QString, parent);
+  QFETCH(QRect, geometry);
+  QFETCH(QString, text);
+  QFETCH(QString, hint);
+  QFETCH(QString, font);
+  QFETCH(QColor, colour);
+  QFETCH(int, tag);
+  QFETCH(bool, shown);
+
+  auto* widget = designed_->findChild<QWidget*>(QTest::currentDataTag());
+  QVERIFY2(widget, QTest::currentDataTag());
+  QVERIFY(widget->parentWidget());
+  QCOMPARE(widget->parentWidget()->objectName(), parent);
+
+  QRect actual = widget->geometry();
+  if (parent.startsWith("gb_")) actual.translate(-ClientOrigin(widget->parentWidget()));
+  if (geometry.width() == kSelfSized) {
+    QCOMPARE(actual.topLeft(), geometry.topLeft());
+    QCOMPARE(widget->size(), widget->sizeHint());
+  } else {
+    QCOMPARE(actual, geometry);
+  }
+
+  QCOMPARE(TextOf(widget), text);
+  QCOMPARE(widget->toolTip(), hint);
+  if (!font.isEmpty()) {
+    const int split = font.lastIndexOf(' ');
+    QCOMPARE(widget->font().family(), font.left(split));
+    QCOMPARE(widget->font().pixelSize(), font.mid(split + 1).toInt());
+  }
+  if (colour.isValid()) QCOMPARE(ColourOf(widget), colour);
+  if (tag >= 0) {
+    QCOMPARE(widget->property("Tag").toInt(), tag);
+  } else {
+    QVERIFY(!widget->property("Tag").isValid());
+  }
+  QCOMPARE(!widget->isHidden(), shown);
+}
+
+void MainWindowTest::groupClientAreaLiesBelowTheCaption_data() {
+  QTest::addColumn<QString>("group");
+  QTest::newRow("Macro Code") << "gb_macrocode";
+  QTest::newRow("Micro Code") << "gb_microcode";
+}
+
+// The derived client origin must be a real client area: inside the frame, under the
+// caption, the same for every child (controlLayout checks the rest against it).
+void MainWindowTest::groupClientAreaLiesBelowTheCaption() {
+  QFETCH(QString, group);
+  auto* box = designed_->findChild<QGroupBox*>(group);
+  const QPoint origin = ClientOrigin(box);
+  QVERIFY2(origin.x() >= 0 && origin.x() <= 8, qPrintable(QString::number(origin.x())));
+  QVERIFY2(origin.y() >= QFontMetrics(box->font()).height() - 2 && origin.y() <= 30,
+           qPrintable(QString::number(origin.y())));
+}
+
+void MainWindowTest::inputControlSettings() {
+  QCOMPARE(designed_->sb_speed->orientation(), Qt::Horizontal);
+  QCOMPARE(designed_->sb_speed->minimum(), 1);
+  QCOMPARE(designed_->sb_speed->maximum(), 5);
+  QCOMPARE(designed_->sb_speed->value(), 1);
+  QCOMPARE(designed_->se_address->minimum(), 10);
+  QCOMPARE(designed_->se_address->maximum(), 190);
+  QCOMPARE(designed_->se_address->singleStep(), 10);
+  QCOMPARE(designed_->se_address->value(), 70);
+  QVERIFY(!designed_->CheckBox1->isEnabled());
+  QVERIFY(!designed_->CheckBox1->isChecked());
+  QVERIFY(designed_->CheckBox1->text().isEmpty());
+  QVERIFY(designed_->sg_RAM->verticalScrollBar()->isVisible());
+  QVERIFY(designed_->sg_MPM->verticalScrollBar()->isVisible());
+  QVERIFY(!designed_->sg_DRAM->verticalScrollBar()->isVisible());
+  QVERIFY(!designed_->sg_RAM->horizontalScrollBar()->isVisible());
+  QCOMPARE(designed_->sg_DRAM->focusPolicy(), Qt::NoFocus);
+
+  const QStringList items = {"mi_insert", "mi_delete"};
+  const QStringList captions = {"Insert Cell before", "Delete Current Cell"};
+  const QList<QAction*> actions = designed_->pmInsertDelete->actions();
+  QCOMPARE(actions.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    QCOMPARE(actions[i]->objectName(), items[i]);
+    QCOMPARE(actions[i]->text(), captions[i]);
+  }
+}
+
+// A later control in the design list lies above an earlier one; the picture, the
+// labels and the shapes lie beneath all of them, the picture lowest.
+void MainWindowTest::stackingOrderFollowsTheDesignList() {
+  const QStringList order = {
+      "pb_US_TAB",  "pb_US_TDB",  "pb_RAM_FDB", "pb_RAM_TDB", "pb_INS_FDB",   "pb_PC_TAB",
+      "pb_INS_TAB", "pb_MPC_FIN", "pb_MPC_RST", "pb_PC_INC",  "pb_PC_INZ",    "pb_ACC_RST",
+      "pb_ACC_PLS", "pb_ACC_MIN", "pb_ACC_TDB", "ed_AB",      "ed_DB",        "pb_PC_FIN",
+      "sg_RAM",     "sg_MPM",     "Panel1",     "pb_ACC_INC", "pb_ACC_DEC",   "sg_DRAM",
+      "pb_ACC_FDB", "pn_hide_ctrl", "pb_stopp", "pn_splash"};
+  const QObjectList& children = designed_->children();
+  auto level = [&](const QString& name) {
+    for (int i = 0; i < children.size(); ++i)
+      if (children[i]->objectName() == name) return i;
+    return -1;
+  };
+  for (int i = 1; i < order.size(); ++i) {
+    QVERIFY2(level(order[i - 1]) >= 0 && level(order[i - 1]) < level(order[i]),
+             qPrintable(order[i - 1] + " should lie beneath " + order[i]));
+  }
+
+  const int lowest_control = level(order.first());
+  QCOMPARE(level("im_stop"), 0);
+  for (QObject* child : children) {
+    const QString name = child->objectName();
+    if (name.startsWith("lb_") || name.startsWith("sh_")) {
+      QVERIFY2(level(name) > 0 && level(name) < lowest_control,
+               qPrintable(name + " should lie between the picture and the controls"));
+    }
+  }
+  // The check box over the button that it marks.
+  const QObjectList& top = designed_->Panel1->children();
+  QVERIFY(top.indexOf(designed_->BitBtn2) < top.indexOf(designed_->CheckBox1));
+}
+
+// What a click at a point reaches, as the user would meet it.
+void MainWindowTest::stackingAtPoints() {
+  auto window = MakeWindow();
+  auto centre = [&](const char* name) {
+    QWidget* widget = window->findChild<QWidget*>(name);
+    return widget->mapTo(window.get(), widget->rect().center());
+  };
+  auto hit = [&](const char* name) -> QWidget* { return window->childAt(centre(name)); };
+  auto within = [](QWidget* widget, QWidget* ancestor) {
+    return widget && (widget == ancestor || ancestor->isAncestorOf(widget));
+  };
+
+  // The splash covers the middle of the window, the control unit and "stopp" included.
+  for (const char* beneath : {"pb_PC_INC", "pb_stopp", "sg_MPM", "pb_INS_FDB"})
+    QVERIFY2(within(hit(beneath), window->pn_splash), beneath);
+  QVERIFY(within(hit("CheckBox1"), window->CheckBox1));
+
+  window->pn_splash->hide();
+  for (const char* covered : {"pb_PC_INC", "pb_PC_INZ", "pb_MPC_RST", "pb_INS_TAB", "sg_MPM"})
+    QVERIFY2(within(hit(covered), window->pn_hide_ctrl), covered);
+  QCOMPARE(hit("pb_stopp"), window->findChild<QWidget*>("pb_stopp"));
+  QCOMPARE(hit("pb_ACC_PLS"), window->findChild<QWidget*>("pb_ACC_PLS"));
+  // The data-access grid takes no mouse input: a click there reaches the diagram.
+  QVERIFY(!within(hit("sg_DRAM"), window->sg_DRAM));
+
+  QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
+  QCOMPARE(hit("pb_PC_INC"), window->findChild<QWidget*>("pb_PC_INC"));
+  QVERIFY(within(hit("sg_MPM"), window->sg_MPM));
+}
+
+void MainWindowTest::windowAfterStart() {
+  auto window = MakeWindow();
+  QCOMPARE(window->windowTitle(), QString("Tobrin 1.00"));
+  QCOMPARE(window->size(), QSize(1010, 730));
+  QCOMPARE(window->Panel1->geometry(), QRect(0, 0, 1010, 80));
+  QVERIFY(window->state.blink_done);
+  QVERIFY(!window->state.recording);
+  QVERIFY(!window->state.minzel_mode);
+  QVERIFY(window->ControlUnitHidden());
+  QVERIFY(!window->pn_hide_ctrl->isHidden());
+  QVERIFY(window->gb_microcode->isHidden());
+  QVERIFY(!window->CheckBox1->isChecked());
+  QVERIFY(!window->CheckBox1->isEnabled());
+  QVERIFY(!window->pn_splash->isHidden());
+  QVERIFY(window->frm_ramline);
+  QVERIFY(window->frm_options);
+  QVERIFY(window->frm_ramline->isHidden());
+  QVERIFY(window->frm_options->isHidden());
+  // The standard set proposes the slot after its last instruction for recording.
+  QCOMPARE(window->se_address->value(), ProposedRecordAddress(window->state));
+}
+
+void MainWindowTest::registerLabelsAfterStart_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("lb_AB") << "000";
+  QTest::newRow("lb_RAM_AD") << "000";
+  QTest::newRow("lb_DB") << "00 000";
+  QTest::newRow("lb_ACC_AC") << "00 000";
+  QTest::newRow("lb_RAM_D") << "00 000";
+  QTest::newRow("lb_INS_OP") << "00";
+  QTest::newRow("lb_INS_AD") << "000";
+  QTest::newRow("lb_PC_CT") << "000";
+  QTest::newRow("lb_MPC_OP") << "00";
+  QTest::newRow("lb_MPC_MC") << "0";
+  QTest::newRow("lb_MPC_Name") << "pc->ab";  // the first cell of the standard fetch routine
+}
+
+void MainWindowTest::registerLabelsAfterStart() {
+  QFETCH(QString, text);
+  auto window = MakeWindow();
+  QLabel* label = Label(*window, QTest::currentDataTag());
+  QCOMPARE(label->text(), text);
+  QCOMPARE(label->size(), label->sizeHint());  // sized to the new text
+}
+
+void MainWindowTest::gridsAfterStart() {
+  auto window = MakeWindow();
+  StringGrid* ram = window->sg_RAM;
+  QCOMPARE(ram->rowCount(), 1001);
+  const QStringList heading = {"Adr", "Hi", "Lo", "Asm", "Op"};
+  for (int column = 0; column < 5; ++column) QCOMPARE(ram->CellText(0, column), heading[column]);
+  QCOMPARE(ram->CellText(1, 0), QString("000:"));
+  QCOMPARE(ram->CellText(1, 1), QString("00"));
+  QCOMPARE(ram->CellText(1, 2), QString("000"));
+  QCOMPARE(ram->CellText(1, 3), QString());  // operation 00 has no name in the standard set
+  QCOMPARE(ram->CellText(1000, 0), QString("999:"));
+  QCOMPARE(ram->currentRow(), 1);
+  QCOMPARE(ram->horizontalHeader()->isHidden(), false);
+
+  StringGrid* data = window->sg_DRAM;
+  QCOMPARE(data->rowCount(), 1001);
+  QCOMPARE(data->CellText(0, 0), QString("000:"));
+  QCOMPARE(data->CellText(999, 0), QString("999:"));
+  QCOMPARE(data->CellText(1000, 0), QString());  // the spare row stays empty
+  QCOMPARE(data->currentRow(), 0);
+  QVERIFY(data->horizontalHeader()->isHidden());
+
+  StringGrid* mpm = window->sg_MPM;
+  QCOMPARE(mpm->rowCount(), 201);
+  QCOMPARE(mpm->CellText(0, 0), QString());
+  QCOMPARE(mpm->CellText(0, 1), QString());
+  QCOMPARE(mpm->CellText(1, 0), QString("000:fetch"));
+  QCOMPARE(mpm->CellText(1, 1), QString("pc->ab"));
+  QCOMPARE(mpm->CellText(2, 0), QString("001"));
+  QCOMPARE(mpm->CellText(11, 0), QString("010:LOAD"));
+  QCOMPARE(mpm->CellText(191, 0), QString("190:"));  // operation 19 has no name
+  QCOMPARE(mpm->CellText(200, 0), QString("199"));
+  QCOMPARE(mpm->currentRow(), 1);
+
+  for (StringGrid* grid : {ram, data}) {
+    for (int column = 0; column < 5; ++column) QCOMPARE(grid->columnWidth(column), 42);
+  }
+  for (int column = 0; column < 2; ++column) QCOMPARE(mpm->columnWidth(column), 70);
+}
+
+// The program's own intervals; the tests that wait for a timer shorten it on their own
+// window only.
+void MainWindowTest::timersAfterStart() {
+  auto window = MakeWindow();
+  QCOMPARE(window->tm_blink->interval(), 1000);
+  QVERIFY(!window->tm_blink->isActive());
+  QCOMPARE(window->tm_run->interval(), 1000);
+  QVERIFY(!window->tm_run->isActive());
+  QCOMPARE(window->tm_makro->interval(), 500);
+  QVERIFY(window->tm_makro->isActive());
+  QCOMPARE(window->tm_splash->interval(), 7000);
+  QVERIFY(window->tm_splash->isActive());
+}
+
+void MainWindowTest::modeControls() {
+  auto window = MakeWindow();
+  auto shown = [&](const char* name) { return !window->findChild<QWidget*>(name)->isHidden(); };
+  const char* minzel_only[] = {"lb_Minzel_Mode", "pb_saveram_mzl"};
+  const char* tobrin_only[] = {"pb_ACC_RST", "pb_ACC_PLS", "pb_ACC_MIN"};
+
+  for (bool minzel : {false, true, false}) {
+    window->state.minzel_mode = minzel;
+    window->visualize();
+    for (const char* name : minzel_only) QVERIFY2(shown(name) == minzel, name);
+    for (const char* name : tobrin_only) QVERIFY2(shown(name) == !minzel, name);
+  }
+}
+
+// FormCreate stops at the missing file: the window shows what its first refresh wrote,
+// and the splash stays, as its timer was never started.
+void MainWindowTest::missingStandardFileIsReportedAndTheWindowStillOpens() {
+  QTemporaryDir nowhere_dir;   // stands for the executable's directory
+  QTemporaryDir working_dir;   // the current directory
+  QVERIFY(nowhere_dir.isValid() && working_dir.isValid());
+  const std::string nowhere = nowhere_dir.path().toStdString();
+  const QString previous = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(working_dir.path()));
+  if (FindDataFile("standard.mpc", nowhere) != "standard.mpc") {
+    QDir::setCurrent(previous);
+    QSKIP("an installed standard set is found; the missing-file start cannot be shown here");
+  }
+
+  InstallFontSubstitutes();
+  auto report = std::make_shared<QString>();
+  auto seen = AnswerNextModal([report](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box) *report = box->text();
+    modal->close();
+  });
+  auto window = std::make_unique<Tfrm_gmain>(nowhere);
+  QDir::setCurrent(previous);
+  window->show();
+
+  QVERIFY(*seen);
+  QVERIFY2(report->contains("standard.mpc"), qPrintable(*report));
+  QVERIFY(window->isVisible());
+  QCOMPARE(window->windowTitle(), QString("Tobrin 1.00"));
+  QVERIFY(window->state.blink_done);
+  QVERIFY(!window->state.minzel_mode);
+  QVERIFY(!window->pn_splash->isHidden());
+  QVERIFY(!window->tm_splash->isActive());
+  QCOMPARE(Label(*window, "lb_AB")->text(), QString("000"));
+  QCOMPARE(Label(*window, "lb_MPC_Name")->text(), QString("  ---  "));
+  QCOMPARE(window->sg_MPM->CellText(1, 0), QString("000:fetch"));
+  QVERIFY(window->frm_ramline);
+  QVERIFY(window->frm_options);
+
+  // Without its timer the splash stays until it is clicked.
+  QTest::qWait(50);
+  QVERIFY(!window->pn_splash->isHidden());
+  QTest::mouseClick(window->Image2, Qt::LeftButton);
+  QVERIFY(window->pn_splash->isHidden());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,253 @@
+// The options dialog and the mode switch, through the options button of the window.
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "files/micro_code_files.h"
+#include "files/standard_sets.h"
+#include "ui/options_dialog.h"
+#include "ui_test_support.h"
+
+using namespace tobrin;
+using namespace tobrin::testing;
+
+namespace {
+
+MachineState StandardSet(bool minzel) {
+  MachineState set;
+  const std::string data = TOBRIN_SOURCE_DIR "/data/";
+  const StandardSetNames names = StandardSetFor(minzel);
+  ReadMicroCode(set, data + names.mpc);
+  ReadOpNames(set, data + names.nam);
+  return set;
+}
+
+bool HasSet(const MachineState& state, const MachineState& set) {
+  return state.mpm == set.mpm && state.op_names == set.op_names;
+}
+
+// What the dialog showed when it came up.
+struct Shown {
+  bool seen = false;
+  int item = -1;
+  bool focus_in_group = false;
+};
+
+}  // namespace
+
+class OptionsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Tfrm_gmain> window_;
+
+  // Answers the options dialog the next time it comes up: `choose` may select an
+  // item, `end` closes the dialog.
+  std::shared_ptr<Shown> AnswerOptions(std::function<void(Tfrm_options*)> choose,
+                                       std::function<void(Tfrm_options*)> end) {
+    auto shown = std::make_shared<Shown>();
+    AnswerNextModal([shown, choose, end](QWidget* modal) {
+      auto* dialog = dynamic_cast<Tfrm_options*>(modal);
+      if (!dialog) {
+        modal->close();
+        return;
+      }
+      // The focus arrives with the window's activation.
+      (void)QTest::qWaitFor([dialog] { return dialog->focusWidget() && dialog->isActiveWindow(); });
+      shown->seen = true;
+      shown->item = dialog->ItemIndex();
+      shown->focus_in_group = dialog->rg_inst_set->isAncestorOf(QApplication::focusWidget());
+      if (choose) choose(dialog);
+      end(dialog);
+    });
+    return shown;
+  }
+
+  void ClickOptions() { Button(*window_, "bb_Options")->click(); }
+
+  static void Select(Tfrm_options* dialog, int item) {
+    auto* radio =
+        dialog->rg_inst_set->findChild<QRadioButton*>(QString("rg_inst_set_%1").arg(item));
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+  }
+
+  static std::function<void(Tfrm_options*)> Ending(const QString& how) {
+    return [how](Tfrm_options* dialog) {
+      if (how == "OK") QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
+      if (how == "Cancel") QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+      if (how == "Enter") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      if (how == "Escape") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      if (dialog->isVisible()) dialog->reject();  // a key that did nothing must not hang
+    };
+  }
+
+ private slots:
+  void init() {
+    window_ = MakeWindow();
+    window_->tm_splash->stop();
+    window_->pn_splash->hide();
+    window_->tm_run->setInterval(60'000);
+  }
+  void cleanup() { window_.reset(); }
+
+  void dialogEnds_data() {
+    QTest::addColumn<bool>("startMinzel");
+    QTest::addColumn<int>("choose");  // -1: leave the selection as it comes
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("switched");
+
+    QTest::newRow("Minzel with OK") << false << 1 << "OK" << true;
+    QTest::newRow("Minzel with Enter") << false << 1 << "Enter" << true;
+    QTest::newRow("Tobrin with OK") << true << 0 << "OK" << true;
+    QTest::newRow("Minzel, then Cancel") << false << 1 << "Cancel" << false;
+    QTest::newRow("Minzel, then Escape") << false << 1 << "Escape" << false;
+    QTest::newRow("Tobrin, then Escape") << true << 0 << "Escape" << false;
+    QTest::newRow("OK without a change (Tobrin)") << false << -1 << "OK" << false;
+    QTest::newRow("OK without a change (Minzel)") << true << -1 << "Enter" << false;
+  }
+
+  void dialogEnds() {
+    QFETCH(bool, startMinzel);
+    QFETCH(int, choose);
+    QFETCH(QString, end);
+    QFETCH(bool, switched);
+
+    MachineState& state = window_->state;
+    if (startMinzel) {
+      state.minzel_mode = true;
+      window_->ChangeMode();
+      window_->visualize();
+    }
+    state.SetRam(0, CellValue{1, 5});
+    state.SetRam(999, CellValue{19, 999});
+    state.acc_hi = 3;
+    state.acc_lo = 21;
+    state.pc = 17;
+    state.op_names[19] = "MARK";  // tells a kept set from a reloaded one
+    window_->StartRunTimer();
+
+    auto shown = AnswerOptions(
+        [choose](Tfrm_options* dialog) {
+          if (choose >= 0) Select(dialog, choose);
+        },
+        Ending(end));
+    ClickOptions();
+
+    QVERIFY(shown->seen);
+    QCOMPARE(shown->item, startMinzel ? 1 : 0);
+    QVERIFY(shown->focus_in_group);
+
+    const bool minzel = switched ? !startMinzel : startMinzel;
+    QCOMPARE(state.minzel_mode, minzel);
+    QCOMPARE(state.Ram(0).Value(), switched ? 0 : 1005);
+    QCOMPARE(state.Ram(999).Value(), switched ? 0 : 19999);
+    if (switched) {
+      QVERIFY(HasSet(state, StandardSet(minzel)));
+    } else {
+      QCOMPARE(state.op_names[19], std::string("MARK"));
+    }
+    // Nothing else is reset, the running state included.
+    QCOMPARE(state.Acc().Value(), 3021);
+    QCOMPARE(state.pc, 17);
+    QVERIFY(window_->tm_run->isActive());
+    QCOMPARE(Label(*window_, "lb_ACC_AC")->text(),
+             switched ? QString("03 021") : QString("00 000"));
+    QCOMPARE(window_->lb_Minzel_Mode->isVisibleTo(window_.get()), minzel);
+    QCOMPARE(window_->pb_saveram_mzl->isVisibleTo(window_.get()), minzel);
+    for (QWidget* button : {window_->pb_ACC_RST, window_->pb_ACC_PLS, window_->pb_ACC_MIN})
+      QCOMPARE(button->isVisibleTo(window_.get()), !minzel);
+
+    // The next showing starts from the mode, not from the last choice.
+    auto again = AnswerOptions(nullptr, Ending("Escape"));
+    ClickOptions();
+    QVERIFY(again->seen);
+    QCOMPARE(again->item, minzel ? 1 : 0);
+  }
+
+  // The new mode's set is loaded after the RAM is cleared; when it cannot be read the
+  // mode is switched and the RAM empty all the same, and the error is reported.
+  void missingStandardSetIsReported() {
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    if (FindDataFile("standard_minzel.mpc", empty.path().toStdString()) != "standard_minzel.mpc")
+      QSKIP("a Minzel standard set is installed where every window finds it");
+
+    InstallFontSubstitutes();
+    Tfrm_gmain window(empty.path().toStdString(), false);
+    window.show();
+    MachineState& state = window.state;
+    state.SetRam(3, CellValue{2, 7});
+    const MachineState before = state;
+
+    auto shown = AnswerOptions([](Tfrm_options* dialog) { Select(dialog, 1); }, Ending("OK"));
+    // The error report comes up once the dialog has closed; only a message box is
+    // answered here, the dialog is left to the answer above.
+    auto report = std::make_shared<QString>();
+    auto* poll = new QTimer(&window);
+    connect(poll, &QTimer::timeout, [poll, report] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      poll->stop();
+      *report = box->objectName() + ": " + box->text();
+      box->accept();
+    });
+    poll->start(10);
+    window.findChild<QAbstractButton*>("bb_Options")->click();
+
+    QVERIFY(shown->seen);
+    QVERIFY2(report->startsWith("error_report: "), qPrintable(*report));
+    QVERIFY2(report->contains("standard_minzel.mpc"), qPrintable(*report));
+    QVERIFY(state.minzel_mode);
+    QCOMPARE(state.Ram(3).Value(), 0);
+    QVERIFY(state.mpm == before.mpm);
+  }
+
+  void dialogLayout() {
+    Tfrm_options* dialog = window_->frm_options;
+    QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), QString("frm_options"));
+    QCOMPARE(dialog->windowTitle(), QString("Tobrin Options"));
+    QCOMPARE(dialog->size(), QSize(610, 237));
+    QCOMPARE(dialog->pos(), QPoint(333, 279));
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint)));
+
+    QCOMPARE(dialog->rg_inst_set->title(), QString("Instruction Sets Used"));
+    QCOMPARE(dialog->rg_inst_set->geometry(), QRect(32, 24, 456, 81));
+    dialog->show();  // the items are placed when the dialog is shown
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const auto items = dialog->rg_inst_set->findChildren<QRadioButton*>();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->text(), QString("Tobrin Mode"));
+    QCOMPARE(items[1]->text(),
+             QString("Minzel Mode (Minimal Instruction Set + Other Restrictions)"));
+    QVERIFY(items[0]->x() == items[1]->x() && items[0]->y() < items[1]->y());  // one column
+    for (QRadioButton* item : items) {
+      QVERIFY2(dialog->rg_inst_set->contentsRect().contains(item->geometry()),
+               qPrintable(item->text()));
+    }
+    QCOMPARE(dialog->lb_attention1->text(), QString("Attention: Changeing the option"));
+    QCOMPARE(dialog->lb_attention1->pos(), QPoint(48, 120));
+    QCOMPARE(dialog->lb_attention2->text(), QString("removes RAM content."));
+    QCOMPARE(dialog->lb_attention2->pos(), QPoint(48, 144));
+    QCOMPARE(dialog->BitBtn2->text(), QString("&Ok"));
+    QCOMPARE(dialog->BitBtn2->geometry(), QRect(48, 184, 75, 30));
+    QVERIFY(dialog->BitBtn2->isDefault());
+    QVERIFY(!dialog->BitBtn2->icon().isNull());
+    QCOMPARE(dialog->BitBtn1->text(), QString("Cancel"));
+    QCOMPARE(dialog->BitBtn1->geometry(), QRect(189, 184, 75, 30));
+    QVERIFY(!dialog->BitBtn1->icon().isNull());
+    dialog->hide();
+  }
+};
+
+QTEST_MAIN(OptionsTest)
+#include "options_test.moc"

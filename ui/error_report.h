@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+class QWidget;
+
+namespace tobrin {
+
+// The application's one error report: a message box with the error's description,
+// after which the program goes on.
+void ReportError(QWidget* parent, const QString& message);
+
+// Runs a handler; an exception that escapes it ends the handler and is reported.
+void Guarded(QWidget* parent, const std::function<void()>& handler);
+
+// Catches whatever a handler connected without Guarded lets escape, so that no
+// exception crosses the event loop unreported.
+class TobrinApplication : public QApplication {
+ public:
+  TobrinApplication(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace tobrin

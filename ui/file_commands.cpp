@@ -1,0 +1,196 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+#include <string>
+#include <utility>
+
+#include "files/micro_code_files.h"
+#include "files/program_files.h"
+#include "files/standard_sets.h"
+#include "ui/error_report.h"
+#include "ui/main_window.h"
+#include "ui/options_dialog.h"
+
+// The window's commands that open and save micro code and programs, and the mode switch
+// of the options dialog.
+
+namespace tobrin {
+namespace {
+
+QFileDialog* MakeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode,
+                            const QStringList& filters, const QString& default_suffix) {
+  auto* dialog = new QFileDialog(parent);
+  dialog->setObjectName(QString::fromLatin1(name));
+  // The toolkit's own dialog, the same on every desktop and drivable by the tests.
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setAcceptMode(mode);
+  if (mode == QFileDialog::AcceptOpen) {
+    dialog->setFileMode(QFileDialog::ExistingFile);
+  } else {
+    dialog->setFileMode(QFileDialog::AnyFile);
+    // Saving replaces a chosen file without a question: no save command of the program asks.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  }
+  dialog->setNameFilters(filters);
+  dialog->setDefaultSuffix(default_suffix);
+  return dialog;
+}
+
+// The chosen file as the file functions take it: in the file system's own encoding.
+std::string ChosenPath(const QFileDialog* dialog) {
+  return QFile::encodeName(dialog->selectedFiles().value(0)).toStdString();
+}
+
+bool Confirmed(QFileDialog* dialog) {
+  return dialog->exec() == QDialog::Accepted;
+}
+
+// A refusal: a plain message box with the text and an OK button.
+void ShowRefusal(QWidget* parent, const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+  box.setObjectName("message");
+  box.exec();
+}
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void Tfrm_gmain::WireFileCommands() {
+  od_openmpm = MakeFileDialog(this, "od_openmpm", QFileDialog::AcceptOpen,
+                              {"Micro Programm Code (*.mpc)"}, "mpc");
+  sd_savempm = MakeFileDialog(this, "sd_savempm", QFileDialog::AcceptSave,
+                              {"Micro Code Files (*.mpc)"}, "mpc");
+  od_openram = MakeFileDialog(this, "od_openram", QFileDialog::AcceptOpen,
+                              {"Tobrin RAM file (*.ram)", "Minzel Machine Program (*.mma)",
+                               "Minzel Instructions in Tobrin Format (*.mit)"},
+                              QString());
+  sd_saveram =
+      MakeFileDialog(this, "sd_saveram", QFileDialog::AcceptSave, {"RAM file (*.ram)"}, "ram");
+  sd_saveramminzel = MakeFileDialog(this, "sd_saveramminzel", QFileDialog::AcceptSave,
+                                    {"Minzel Instructions in Tobrin Format (*.mit)"}, "mit");
+  sd_saveramminzelmzl = MakeFileDialog(
+      this, "sd_saveramminzelmzl", QFileDialog::AcceptSave,
+      {"Minzel Machine Program (*.mma)", "Minzel Instructions in Tobrin Format (*.mit)"}, "mma");
+
+  // The example programs are installed beside the standard sets; a pupil who started
+  // the program from the desktop finds them in the side bar of the open dialog.
+  const std::string examples = FindDataFile("examples", executable_dir());
+  if (QDir(QString::fromStdString(examples)).exists()) {
+    QList<QUrl> places = od_openram->sidebarUrls();
+    places.append(QUrl::fromLocalFile(QDir(QString::fromStdString(examples)).absolutePath()));
+    od_openram->setSidebarUrls(places);
+  }
+
+  // A read or write error ends the command and reaches the error report.
+  const std::pair<const char*, void (Tfrm_gmain::*)()> commands[] = {
+      {"bb_LoadRAM", &Tfrm_gmain::bb_LoadRAMClick},
+      {"pb_saveram", &Tfrm_gmain::pb_saveramClick},
+      {"pb_saveram_mzl", &Tfrm_gmain::pb_saveram_mzlClick},
+      {"bb_LOAD_MPM", &Tfrm_gmain::bb_LOAD_MPMClick},
+      {"bb_SAVE_MPM", &Tfrm_gmain::bb_SAVE_MPMClick},
+      {"bb_Options", &Tfrm_gmain::bb_OptionsClick},
+  };
+  for (const auto& [name, handler] : commands) {
+    On(findChild<QAbstractButton*>(name), &QAbstractButton::clicked,
+       [this, handler = handler] { (this->*handler)(); });
+  }
+}
+
+// ---- micro code -----------------------------------------------------------------
+
+void Tfrm_gmain::bb_LOAD_MPMClick() {
+  StopRunTimer();
+  if (!Confirmed(od_openmpm)) return;
+  const MicroCodePair pair = MicroCodePairPaths(ChosenPath(od_openmpm));
+  // A read error ends the command here: what was read stays, nothing is refreshed.
+  LoadMicroCodePair(pair.mpc_path, pair.nam_path);
+  visualize();
+}
+
+void Tfrm_gmain::bb_SAVE_MPMClick() {
+  StopRunTimer();
+  if (!Confirmed(sd_savempm)) return;
+  const MicroCodePair pair = MicroCodePairPaths(ChosenPath(sd_savempm));
+  if (IsProtectedMicroCodeName(pair.base)) {
+    ShowRefusal(this, "Message", Text(kProtectedMessage));
+  } else {
+    WriteMicroCodePair(state, pair.mpc_path, pair.nam_path);
+  }
+  visualize();
+}
+
+// ---- programs -------------------------------------------------------------------
+
+void Tfrm_gmain::bb_LoadRAMClick() {
+  const bool was_minzel = state.minzel_mode;
+  StopRunTimer();
+  od_openram->selectNameFilter(od_openram->nameFilters().value(state.minzel_mode ? 1 : 0));
+  if (Confirmed(od_openram)) {
+    const std::string path = ChosenPath(od_openram);
+    // The mode follows the kind of file before it is read, so it stays switched when
+    // the read fails.
+    switch (ProgramKindOf(path)) {
+      case ProgramKind::kRam:
+        state.minzel_mode = false;
+        ReadRAMFile(state, path);
+        break;
+      case ProgramKind::kMinzelInstructions:
+        state.minzel_mode = true;
+        ReadRAMFile(state, path);
+        break;
+      case ProgramKind::kMinzelProgram:
+        state.minzel_mode = true;
+        ReadMinzelProgram(state, path);
+        break;
+      case ProgramKind::kUnknown:
+        break;
+    }
+    if (state.minzel_mode != was_minzel) ChangeMode();
+    visualize();
+  }
+  visualize();
+}
+
+void Tfrm_gmain::pb_saveramClick() {
+  StopRunTimer();
+  QFileDialog* dialog = state.minzel_mode ? sd_saveramminzel : sd_saveram;
+  if (Confirmed(dialog)) WriteRAMFile(state, ChosenPath(dialog));
+}
+
+void Tfrm_gmain::pb_saveram_mzlClick() {
+  StopRunTimer();
+  const QString caption = QApplication::applicationDisplayName();
+  if (!state.minzel_mode) {
+    ShowRefusal(this, caption, Text(kMinzelModeOnly));
+    return;
+  }
+  const std::string check = CheckMinzelProgram(state);
+  if (check != kMinzelValid) {
+    ShowRefusal(this, caption, Text(check));
+    return;
+  }
+  if (Confirmed(sd_saveramminzelmzl)) WriteMinzelProgram(state, ChosenPath(sd_saveramminzelmzl));
+}
+
+// ---- mode -----------------------------------------------------------------------
+
+void Tfrm_gmain::bb_OptionsClick() {
+  const bool was_minzel = state.minzel_mode;
+  frm_options->SetItemIndex(was_minzel ? 1 : 0);
+  if (frm_options->exec() != QDialog::Accepted) return;
+  state.minzel_mode = frm_options->ItemIndex() == 1;
+  if (state.minzel_mode == was_minzel) return;
+  // The program of the old mode would mean nothing in the new one: the RAM is
+  // emptied as "New RAM" does, before the new set is loaded.
+  pb_NewClick();
+  ChangeMode();
+}
+
+}  // namespace tobrin

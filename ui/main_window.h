@@ -1,0 +1,173 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+#include <string>
+
+#include "machine/machine_state.h"
+#include "machine/machine_view.h"
+#include "ui/error_report.h"
+#include "ui/shape_widget.h"
+#include "ui/string_grid.h"
+
+class QFileDialog;
+
+namespace tobrin {
+
+class Tfrm_ramline;
+class Tfrm_options;
+
+// The one window of the program: the data-path diagram with its registers, buttons,
+// grids and the toolbar. It owns the machine, draws it on request and turns events
+// into calls of the sequencer.
+class Tfrm_gmain : public QWidget, public MachineView {
+ public:
+  // executable_dir is where the standard sets are looked for after the current
+  // directory. With run_form_create false the caller runs FormCreate itself (tests).
+  explicit Tfrm_gmain(std::string executable_dir, bool run_form_create = true);
+  ~Tfrm_gmain() override;
+
+  MachineState state;
+  int selected_cell = 0;
+  bool makro_blink = false;
+
+  // MachineView
+  void visualize() override;
+  void ShowRAM() override;
+  void BlinkShape(std::string_view shape) override;
+  bool ControlUnitHidden() const override;
+  void StartRunTimer() override;
+  void StopRunTimer() override;
+  void SetRunInterval(int milliseconds) override;
+  void ShowNotice(const std::string& text) override;
+
+  void ShowMPM();
+  void ChangeMode();
+  void FormCreate();
+
+  // Handlers, named after their control and event.
+  void UserClick(int tag);
+  void pb_microstepClick();
+  void pb_macro_stepClick();
+  void pb_macro_runClick();
+  void pb_macro_pauseClick();
+  void pb_macro_resetClick();
+  void sb_speedChange();
+  void tm_runTimer();
+  void tm_blinkTimer();
+  void tm_makroTimer();
+  void tm_splashTimer();
+  void pn_splashClick();
+  void Image2Click();
+  void BitBtn2Click();
+  void CheckBox1Change();
+  void lb_Minzel_ModeClick() {}
+  void pb_US_TABClick();
+  void pb_US_TDBClick();
+  // Key presses in the bus fields; true when the key was Enter and set the bus.
+  bool ed_ABKeyPress(int key);
+  bool ed_DBKeyPress(int key);
+  void pb_NewClick();
+  void sg_RAMMouseDown(Qt::MouseButton button, const QPoint& point);
+  bool sg_RAMMouseWheel(QWheelEvent* event);
+  void mi_insertClick();
+  void mi_deleteClick();
+  void bb_MakroClick();
+  void bb_LoadRAMClick();
+  void pb_saveramClick();
+  void pb_saveram_mzlClick();
+  void bb_LOAD_MPMClick();
+  void bb_SAVE_MPMClick();
+  void bb_OptionsClick();
+
+  // Controls that the handlers and the refresh use by name.
+  QWidget* Panel1 = nullptr;
+  QGroupBox* gb_macrocode = nullptr;
+  QGroupBox* gb_microcode = nullptr;
+  QToolButton* BitBtn2 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QScrollBar* sb_speed = nullptr;
+  QSpinBox* se_address = nullptr;
+  QLineEdit* ed_Name = nullptr;
+  QLineEdit* ed_AB = nullptr;
+  QLineEdit* ed_DB = nullptr;
+  ShapeWidget* sh_makro = nullptr;
+  ShapeWidget* sh_iszero = nullptr;
+  ShapeWidget* sh_stopp_panel = nullptr;
+  QLabel* pn_hide_ctrl = nullptr;
+  QWidget* pn_splash = nullptr;
+  QWidget* Image2 = nullptr;
+  QLabel *lb_AB = nullptr, *lb_RAM_AD = nullptr, *lb_DB = nullptr, *lb_ACC_AC = nullptr,
+         *lb_RAM_D = nullptr, *lb_INS_OP = nullptr, *lb_INS_AD = nullptr, *lb_PC_CT = nullptr,
+         *lb_MPC_OP = nullptr, *lb_MPC_MC = nullptr, *lb_MPC_Name = nullptr,
+         *lb_Minzel_Mode = nullptr;
+  QWidget *pb_saveram_mzl = nullptr, *pb_ACC_RST = nullptr, *pb_ACC_PLS = nullptr,
+          *pb_ACC_MIN = nullptr;
+  StringGrid* sg_RAM = nullptr;
+  StringGrid* sg_DRAM = nullptr;
+  StringGrid* sg_MPM = nullptr;
+  QMenu* pmInsertDelete = nullptr;
+  QTimer* tm_blink = nullptr;
+  QTimer* tm_run = nullptr;
+  QTimer* tm_makro = nullptr;
+  QTimer* tm_splash = nullptr;
+  Tfrm_ramline* frm_ramline = nullptr;
+  Tfrm_options* frm_options = nullptr;
+
+  // File dialogs
+  QFileDialog* od_openmpm = nullptr;
+  QFileDialog* sd_savempm = nullptr;
+  QFileDialog* od_openram = nullptr;
+  QFileDialog* sd_saveram = nullptr;
+  QFileDialog* sd_saveramminzel = nullptr;
+  QFileDialog* sd_saveramminzelmzl = nullptr;
+  // End of file dialogs
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateDialogs();
+  // Wiring of the file and mode commands, and of the editing commands.
+  void WireFileCommands();
+  void WireEditing();
+  // Reads a micro code file, proposes the next recording slot, then reads the names.
+  void LoadMicroCodePair(const std::string& mpc_path, const std::string& nam_path);
+  void BuildControls();
+  void BuildGrids();
+  void BuildPanels();
+  void BuildTimers();
+  void WireMicroOpButtons();
+  void WireCommands();
+  void SetLabel(QLabel* label, const QString& text);
+  void ApplyModeVisibility();
+  void SetProposedRecordAddress();
+  // Connects a handler so that an exception escaping it reaches the error report.
+  template <typename Sender, typename Signal, typename Handler>
+  void On(const Sender* sender, Signal signal, Handler handler) {
+    QObject::connect(sender, signal, this, [this, handler]() { Guarded(this, handler); });
+  }
+
+  std::string executable_dir_;
+ public:
+  const std::string& executable_dir() const { return executable_dir_; }
+
+ private:
+  QHash<QString, ShapeWidget*> shapes_;
+  QPointer<QEventLoop> blink_loop_;
+};
+
+}  // namespace tobrin
