@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   tobrin::TobrinApplication app(argc, argv);
   QApplication::setApplicationDisplayName("Tobrin 1.00");
   tobrin::InstallFontSubstitutes();
-  tobrin::Tfrm_gmain window(QApplication::applicationDirPath().toStdString());
+  tobrin::Tfrm_gmain window(TOBRIN_DATA_SOURCE_DIR);
   window.show();
   window.pn_splashClick();
   window.BitBtn2Click();

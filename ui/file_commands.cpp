@@ -62,32 +62,53 @@ QString Text(std::string_view text) {
 
 }  // namespace
 
-void Tfrm_gmain::WireFileCommands() {
-  od_openmpm = MakeFileDialog(this, "od_openmpm", QFileDialog::AcceptOpen,
-                              {"Micro Programm Code (*.mpc)"}, "mpc");
-  sd_savempm = MakeFileDialog(this, "sd_savempm", QFileDialog::AcceptSave,
-                              {"Micro Code Files (*.mpc)"}, "mpc");
-  od_openram = MakeFileDialog(this, "od_openram", QFileDialog::AcceptOpen,
-                              {"Tobrin RAM file (*.ram)", "Minzel Machine Program (*.mma)",
-                               "Minzel Instructions in Tobrin Format (*.mit)"},
-                              QString());
-  sd_saveram =
-      MakeFileDialog(this, "sd_saveram", QFileDialog::AcceptSave, {"RAM file (*.ram)"}, "ram");
-  sd_saveramminzel = MakeFileDialog(this, "sd_saveramminzel", QFileDialog::AcceptSave,
-                                    {"Minzel Instructions in Tobrin Format (*.mit)"}, "mit");
-  sd_saveramminzelmzl = MakeFileDialog(
-      this, "sd_saveramminzelmzl", QFileDialog::AcceptSave,
-      {"Minzel Machine Program (*.mma)", "Minzel Instructions in Tobrin Format (*.mit)"}, "mma");
-
-  // The example programs are installed beside the standard sets; a pupil who started
-  // the program from the desktop finds them in the side bar of the open dialog.
-  const std::string examples = FindDataFile("examples", executable_dir());
-  if (QDir(QString::fromStdString(examples)).exists()) {
-    QList<QUrl> places = od_openram->sidebarUrls();
-    places.append(QUrl::fromLocalFile(QDir(QString::fromStdString(examples)).absolutePath()));
-    od_openram->setSidebarUrls(places);
+// The dialogs are made when first used, then kept: building six file dialogs (and
+// the directory models behind them) at start would more than double the start-up.
+QFileDialog* Tfrm_gmain::FileDialog(QFileDialog*& dialog, const char* name) {
+  if (dialog) return dialog;
+  struct Settings {
+    const char* name;
+    QFileDialog::AcceptMode mode;
+    QStringList filters;
+    const char* suffix;
+  };
+  static const Settings kDialogs[] = {
+      {"od_openmpm", QFileDialog::AcceptOpen, {"Micro Programm Code (*.mpc)"}, "mpc"},
+      {"sd_savempm", QFileDialog::AcceptSave, {"Micro Code Files (*.mpc)"}, "mpc"},
+      {"od_openram",
+       QFileDialog::AcceptOpen,
+       {"Tobrin RAM file (*.ram)", "Minzel Machine Program (*.mma)",
+        "Minzel Instructions in Tobrin Format (*.mit)"},
+       ""},
+      {"sd_saveram", QFileDialog::AcceptSave, {"RAM file (*.ram)"}, "ram"},
+      {"sd_saveramminzel",
+       QFileDialog::AcceptSave,
+       {"Minzel Instructions in Tobrin Format (*.mit)"},
+       "mit"},
+      {"sd_saveramminzelmzl",
+       QFileDialog::AcceptSave,
+       {"Minzel Machine Program (*.mma)", "Minzel Instructions in Tobrin Format (*.mit)"},
+       "mma"},
+  };
+  for (const Settings& settings : kDialogs) {
+    if (std::string_view(settings.name) != name) continue;
+    dialog = MakeFileDialog(this, settings.name, settings.mode, settings.filters,
+                            QString::fromLatin1(settings.suffix));
   }
+  if (dialog == od_openram) {
+    // The example programs are installed beside the standard sets; a pupil who started
+    // the program from the desktop finds them in the side bar of the open dialog.
+    const std::string examples = FindDataFile("examples", executable_dir());
+    if (QDir(QString::fromStdString(examples)).exists()) {
+      QList<QUrl> places = od_openram->sidebarUrls();
+      places.append(QUrl::fromLocalFile(QDir(QString::fromStdString(examples)).absolutePath()));
+      od_openram->setSidebarUrls(places);
+    }
+  }
+  return dialog;
+}
 
+void Tfrm_gmain::WireFileCommands() {
   // A read or write error ends the command and reaches the error report.
   const std::pair<const char*, void (Tfrm_gmain::*)()> commands[] = {
       {"bb_LoadRAM", &Tfrm_gmain::bb_LoadRAMClick},
@@ -107,7 +128,7 @@ void Tfrm_gmain::WireFileCommands() {
 
 void Tfrm_gmain::bb_LOAD_MPMClick() {
   StopRunTimer();
-  if (!Confirmed(od_openmpm)) return;
+  if (!Confirmed(FileDialog(od_openmpm, "od_openmpm"))) return;
   const MicroCodePair pair = MicroCodePairPaths(ChosenPath(od_openmpm));
   // A read error ends the command here: what was read stays, nothing is refreshed.
   LoadMicroCodePair(pair.mpc_path, pair.nam_path);
@@ -116,7 +137,7 @@ void Tfrm_gmain::bb_LOAD_MPMClick() {
 
 void Tfrm_gmain::bb_SAVE_MPMClick() {
   StopRunTimer();
-  if (!Confirmed(sd_savempm)) return;
+  if (!Confirmed(FileDialog(sd_savempm, "sd_savempm"))) return;
   const MicroCodePair pair = MicroCodePairPaths(ChosenPath(sd_savempm));
   if (IsProtectedMicroCodeName(pair.base)) {
     ShowRefusal(this, "Message", Text(kProtectedMessage));
@@ -131,8 +152,8 @@ void Tfrm_gmain::bb_SAVE_MPMClick() {
 void Tfrm_gmain::bb_LoadRAMClick() {
   const bool was_minzel = state.minzel_mode;
   StopRunTimer();
-  od_openram->selectNameFilter(od_openram->nameFilters().value(state.minzel_mode ? 1 : 0));
-  if (Confirmed(od_openram)) {
+  FileDialog(od_openram, "od_openram")->selectNameFilter(od_openram->nameFilters().value(state.minzel_mode ? 1 : 0));
+  if (Confirmed(FileDialog(od_openram, "od_openram"))) {
     const std::string path = ChosenPath(od_openram);
     // The mode follows the kind of file before it is read, so it stays switched when
     // the read fails.
@@ -160,7 +181,8 @@ void Tfrm_gmain::bb_LoadRAMClick() {
 
 void Tfrm_gmain::pb_saveramClick() {
   StopRunTimer();
-  QFileDialog* dialog = state.minzel_mode ? sd_saveramminzel : sd_saveram;
+  QFileDialog* dialog = state.minzel_mode ? FileDialog(sd_saveramminzel, "sd_saveramminzel")
+                                           : FileDialog(sd_saveram, "sd_saveram");
   if (Confirmed(dialog)) WriteRAMFile(state, ChosenPath(dialog));
 }
 
@@ -176,7 +198,8 @@ void Tfrm_gmain::pb_saveram_mzlClick() {
     ShowRefusal(this, caption, Text(check));
     return;
   }
-  if (Confirmed(sd_saveramminzelmzl)) WriteMinzelProgram(state, ChosenPath(sd_saveramminzelmzl));
+  QFileDialog* dialog = FileDialog(sd_saveramminzelmzl, "sd_saveramminzelmzl");
+  if (Confirmed(dialog)) WriteMinzelProgram(state, ChosenPath(dialog));
 }
 
 // ---- mode -----------------------------------------------------------------------

@@ -134,6 +134,7 @@ class Tfrm_gmain : public QWidget, public MachineView {
   QFileDialog* sd_saveramminzel = nullptr;
   QFileDialog* sd_saveramminzelmzl = nullptr;
   // End of file dialogs
+  QFileDialog* FileDialog(QFileDialog*& dialog, const char* name);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

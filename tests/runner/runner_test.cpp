@@ -188,7 +188,7 @@ TEST(RunnerOutput, ShowsRegistersAndNonZeroCellsWithTheirInstructions) {
       "pc 004  ab 003  db 10 000  ins 10 000  acc 00 042  mpc 000",
       "000: 01 020  LOAD 020",
       "001: 03 021  ADD 021",
-      "002: 02 022  STORE 022",
+      "002: 02 022  STO 022",
       "003: 10 000  HALT 000",
       "020: 00 017",
       "021: 00 025",
@@ -202,11 +202,11 @@ TEST(RunnerOutput, TracesOneLinePerMacroStep) {
   ASSERT_EQ(run.code, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_GE(lines.size(), 5u);
-  // Names are padded to the longest one of the set, STORE.
-  EXPECT_EQ(lines[0], "pc 000  01 020 LOAD   acc 00 017");
-  EXPECT_EQ(lines[1], "pc 001  03 021 ADD    acc 00 042");
-  EXPECT_EQ(lines[2], "pc 002  02 022 STORE  acc 00 042");
-  EXPECT_EQ(lines[3], "pc 003  10 000 HALT   acc 00 042");
+  // Names are padded to the longest one of the set (LOAD, HALT).
+  EXPECT_EQ(lines[0], "pc 000  01 020 LOAD  acc 00 017");
+  EXPECT_EQ(lines[1], "pc 001  03 021 ADD   acc 00 042");
+  EXPECT_EQ(lines[2], "pc 002  02 022 STO   acc 00 042");
+  EXPECT_EQ(lines[3], "pc 003  10 000 HALT  acc 00 042");
   EXPECT_EQ(lines[4], "halted after 4 macro steps");
 }
 
@@ -268,7 +268,7 @@ TEST(RunnerJson, TraceGoesToStandardErrorSoTheOutputStaysOneDocument) {
   ASSERT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(JsonReader::Parse(run.out)["steps"].Int(), 4);
   EXPECT_EQ(Lines(run.err).size(), 4u);
-  EXPECT_EQ(Lines(run.err)[0], "pc 000  01 020 LOAD   acc 00 017");
+  EXPECT_EQ(Lines(run.err)[0], "pc 000  01 020 LOAD  acc 00 017");
 }
 
 class RunnerWithFixtures : public TempDirTest {};

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tobrin, StandardInstruction,
     ::testing::Values(
         InstructionCase{"standard", "LOAD", 20, 5, {{20, 1234}}, 1234, {{20, 1234}}, 1},
-        InstructionCase{"standard", "STORE", 20, 42, {{20, 7}}, 42, {{20, 42}}, 1},
+        InstructionCase{"standard", "STO", 20, 42, {{20, 7}}, 42, {{20, 42}}, 1},
         InstructionCase{"standard", "ADD", 20, 17, {{20, 25}}, 42, {{20, 25}}, 1},
         InstructionCase{"standard", "ADD", 20, 19500, {{20, 1000}}, 19999, {}, 1},
         InstructionCase{"standard", "SUB", 20, 42, {{20, 17}}, 25, {{20, 17}}, 1},

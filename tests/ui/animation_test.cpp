@@ -264,7 +264,7 @@ void AnimationTest::runningProgramStopsAtItsHalt() {
   window->pn_splash->hide();
   window->state.SetRam(0, {1, 20});   // LOAD 020
   window->state.SetRam(1, {3, 21});   // ADD 021
-  window->state.SetRam(2, {2, 22});   // STORE 022
+  window->state.SetRam(2, {2, 22});   // STO 022
   window->state.SetRam(3, {10, 0});   // HALT
   window->state.SetRam(20, {0, 17});
   window->state.SetRam(21, {0, 25});
@@ -373,5 +373,14 @@ void AnimationTest::splashHides() {
   QVERIFY(window->pn_splash->isHidden());
 }
 
-QTEST_MAIN(AnimationTest)
+int main(int argc, char** argv) {
+  // A blink that never ends hangs the window, and with it this test: let the test
+  // fail in good time rather than at the end of the default five minutes.
+  if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+    qputenv("QTEST_FUNCTION_TIMEOUT", "60000");
+  QApplication app(argc, argv);
+  AnimationTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "animation_test.moc"

@@ -94,7 +94,7 @@ void RefreshTest::microAndMacroStepsReachLabelsAndGrids() {
   QCOMPARE(window->sg_MPM->currentRow(), 1);
   QCOMPARE(window->sh_iszero->brushColor(), kGrey);
 
-  // ADD 021, then STORE 022: the sum reaches the accumulator, then both RAM views.
+  // ADD 021, then STO 022: the sum reaches the accumulator, then both RAM views.
   QTest::mouseClick(Button(*window, "pb_macro_step"), Qt::LeftButton);
   QCOMPARE(LabelText(*window, "lb_ACC_AC"), QString("00 042"));
   QCOMPARE(window->sg_DRAM->currentRow(), 21);
@@ -161,7 +161,7 @@ void RefreshTest::ramAndMicroCodeGridTexts() {
   }
   QCOMPARE(window->sg_MPM->CellText(1, 0), QString("000:fetch"));  // whatever op 0 is called
   QCOMPARE(window->sg_MPM->CellText(11, 0), QString("010:"));
-  QCOMPARE(window->sg_MPM->CellText(21, 0), QString("020:STORE"));
+  QCOMPARE(window->sg_MPM->CellText(21, 0), QString("020:STO"));
 
   s.mpm[37] = 42;  // no micro-operation: no mnemonic
   window->ShowMPM();

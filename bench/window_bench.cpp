@@ -1,0 +1,135 @@
+// Cost of the window's refresh: `visualize` on a full RAM, and `visualize` followed by
+// a complete repaint of the shown window. Runs offscreen unless a platform is chosen.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWindow>
+#include <memory>
+#include <string>
+
+#include "bench_summary.h"
+#include "files/micro_code_files.h"
+#include "ui/error_report.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+
+namespace tobrin {
+namespace {
+
+Tfrm_gmain* window = nullptr;
+
+// Every RAM cell non-zero, so the RAM grids show 1000 words, most with an instruction
+// name and address in "Asm" and "Op".
+void FillRam(MachineState& state) {
+  for (int a = 0; a < kRamSize; ++a) state.SetRam(a, {1 + a % kMaxHi, (a * 37 + 1) % 1000});
+}
+
+// What a macro step changes before it refreshes: registers, the marked rows and the
+// micro program counter move, so labels change text and the grids select other rows.
+void StepLikeChange(MachineState& state, int i) {
+  state.pc = i % kRamSize;
+  state.pc_row = state.pc + 1;
+  state.ab = (i * 7) % kRamSize;
+  state.data_row = state.ab;
+  state.acc_hi = i % 20;
+  state.acc_lo = i % 1000;
+  state.db_lo = (i * 3) % 1000;
+  state.ins_op = i % 11;
+  state.ins_ad = state.ab;
+  state.mpc_op = i % 11;
+  state.mpc_mc = i % 4;
+}
+
+void BM_Visualize(benchmark::State& bench) {
+  int i = 0;
+  for (auto _ : bench) {
+    StepLikeChange(window->state, ++i);
+    window->visualize();
+  }
+  // Paints the views asked for meanwhile, so that the next benchmark starts clean.
+  QApplication::processEvents();
+}
+BENCHMARK(BM_Visualize)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_VisualizeAndRepaint(benchmark::State& bench) {
+  int i = 0;
+  for (auto _ : bench) {
+    StepLikeChange(window->state, ++i);
+    window->visualize();
+    window->repaint();
+  }
+  QApplication::processEvents();
+}
+BENCHMARK(BM_VisualizeAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The refresh without its painting: with updates off nothing is painted, so the
+// difference to BM_Visualize is the painting that its immediate repaint of sg_DRAM
+// brings about (the toolkit then paints every control changed so far, not only that
+// grid).
+void BM_VisualizeWithoutPainting(benchmark::State& bench) {
+  window->setUpdatesEnabled(false);
+  int i = 0;
+  for (auto _ : bench) {
+    StepLikeChange(window->state, ++i);
+    window->visualize();
+  }
+  window->setUpdatesEnabled(true);
+  QApplication::processEvents();
+}
+BENCHMARK(BM_VisualizeWithoutPainting)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The repaint alone, for comparison: what a refresh adds to the painting.
+void BM_Repaint(benchmark::State& bench) {
+  for (auto _ : bench) window->repaint();
+  QApplication::processEvents();
+}
+BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace tobrin
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  tobrin::TobrinApplication app(argc, argv);
+  QApplication::setApplicationDisplayName("Tobrin 1.00");
+  tobrin::InstallFontSubstitutes();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  auto window = std::make_unique<tobrin::Tfrm_gmain>(TOBRIN_BENCH_DATA_DIR);
+  tobrin::window = window.get();
+  tobrin::FillRam(window->state);
+  // The steady state of a running program: the splash has gone.
+  window->pn_splash->hide();
+  window->show();
+  while (!window->windowHandle() || !window->windowHandle()->isExposed())
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  QApplication::processEvents();
+
+  const bool names_loaded = window->state.op_names[1] == "LOAD";
+  tobrin::bench::SummaryReporter reporter;
+  if (names_loaded) benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  using tobrin::bench::PrintFigure;
+  using tobrin::bench::PrintMissing;
+  using Reporter = tobrin::bench::SummaryReporter;
+  if (!names_loaded) std::printf("the standard set was not loaded from %s\n", TOBRIN_BENCH_DATA_DIR);
+  if (const auto* run = reporter.Find("BM_Visualize")) {
+    const double ms = Reporter::Milliseconds(*run);
+    PrintFigure("visualize, full RAM", ms, "ms", "well under 1 ms", ms < 0.5);
+  } else {
+    PrintMissing("visualize, full RAM");
+  }
+  if (const auto* run = reporter.Find("BM_VisualizeWithoutPainting")) {
+    tobrin::bench::PrintInfo("visualize without painting", Reporter::Milliseconds(*run), "ms");
+  }
+  if (const auto* run = reporter.Find("BM_VisualizeAndRepaint")) {
+    const double ms = Reporter::Milliseconds(*run);
+    PrintFigure("visualize + window repaint", ms, "ms", "< 16 ms", ms < 16);
+  } else {
+    PrintMissing("visualize + window repaint");
+  }
+  return names_loaded ? 0 : 1;
+}
