@@ -7,7 +7,6 @@
 int main(int argc, char** argv) {
   tobrin::TobrinApplication app(argc, argv);
   QApplication::setApplicationName("Tobrin");
-  QApplication::setApplicationDisplayName("Tobrin 1.00");
   QApplication::setWindowIcon(QIcon(":/art/app_icon.svg"));
   tobrin::InstallFontSubstitutes();
 

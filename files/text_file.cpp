@@ -1,5 +1,7 @@
 #include "files/text_file.h"
 
+#include <filesystem>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +30,12 @@ FileError WriteError(const std::string& path, int error) {
 }
 
 std::string ReadAllBytes(const std::string& path) {
+  // A pipe or a device would block the open or the read for ever: only files and
+  // folders (which report themselves below) are opened.
+  struct stat info;
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+    throw FileError("Cannot open \"" + path + "\": it is not a regular file");
+  }
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
     throw FileError("Cannot open \"" + path + "\": " + ErrnoText(errno));
@@ -166,7 +174,19 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
   WriteFilesAtomically({{path, content}});
 }
 
-void WriteFilesAtomically(const std::vector<FileContent>& files) {
+// A symbolic link is followed, so that saving through it changes the file it names,
+// as writing in place would.
+std::string ResolvedTarget(const std::string& path) {
+  struct stat info;
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::canonical(path, error);
+  return error ? path : target.string();
+}
+
+void WriteFilesAtomically(const std::vector<FileContent>& requested) {
+  std::vector<FileContent> files;
+  for (const FileContent& file : requested) files.push_back({ResolvedTarget(file.path), file.content});
   std::vector<TempFile> temps;
   temps.reserve(files.size());
   for (const FileContent& file : files) temps.push_back(WriteTempFile(file.path, file.content));

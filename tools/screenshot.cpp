@@ -18,7 +18,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   tobrin::TobrinApplication app(argc, argv);
-  QApplication::setApplicationDisplayName("Tobrin 1.00");
   tobrin::InstallFontSubstitutes();
   tobrin::Tfrm_gmain window(TOBRIN_DATA_SOURCE_DIR);
   window.show();

@@ -192,7 +192,7 @@ void Tfrm_gmain::mi_insertClick() {
   state.ram_hi[selected_cell] = 0;
   state.ram_lo[selected_cell] = 0;
   visualize();
-  QMessageBox::information(this, QApplication::applicationDisplayName(), kCheckReferencesMessage,
+  QMessageBox::information(this, kProgramTitle, kCheckReferencesMessage,
                            QMessageBox::Ok);
 }
 
@@ -207,7 +207,7 @@ void Tfrm_gmain::mi_deleteClick() {
   state.ram_hi[a] = 0;
   state.ram_lo[a] = 0;
   visualize();
-  QMessageBox::information(this, QApplication::applicationDisplayName(), kCheckReferencesMessage,
+  QMessageBox::information(this, kProgramTitle, kCheckReferencesMessage,
                            QMessageBox::Ok);
 }
 

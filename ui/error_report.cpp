@@ -1,15 +1,26 @@
 #include "ui/error_report.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <cstdlib>
 #include <exception>
 
 namespace tobrin {
 
 void ReportError(QWidget* parent, const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
-                  QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Critical, kProgramTitle, message,
+                  QMessageBox::Ok | QMessageBox::Abort, parent);
   box.setObjectName("error_report");
-  box.exec();
+  // Messages quote what a file held; it is shown as text, never as markup.
+  box.setTextFormat(Qt::PlainText);
+  box.button(QMessageBox::Ok)->setText("Continue");
+  box.button(QMessageBox::Abort)->setText("End Program");
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  if (box.exec() == QMessageBox::Abort) {
+    // Nothing is saved on exit; the event loop may not be running yet (start-up).
+    std::exit(EXIT_FAILURE);
+  }
 }
 
 void Guarded(QWidget* parent, const std::function<void()>& handler) {

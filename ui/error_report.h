@@ -7,6 +7,9 @@ class QWidget;
 
 namespace tobrin {
 
+// The caption of the main window and of the program's message boxes.
+inline constexpr char kProgramTitle[] = "Tobrin 1.00";
+
 // The application's one error report: a message box with the error's description,
 // after which the program goes on.
 void ReportError(QWidget* parent, const QString& message);

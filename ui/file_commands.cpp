@@ -52,6 +52,7 @@ bool Confirmed(QFileDialog* dialog) {
 // A refusal: a plain message box with the text and an OK button.
 void ShowRefusal(QWidget* parent, const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
   box.setObjectName("message");
   box.exec();
 }
@@ -188,7 +189,7 @@ void Tfrm_gmain::pb_saveramClick() {
 
 void Tfrm_gmain::pb_saveram_mzlClick() {
   StopRunTimer();
-  const QString caption = QApplication::applicationDisplayName();
+  const QString caption = kProgramTitle;
   if (!state.minzel_mode) {
     ShowRefusal(this, caption, Text(kMinzelModeOnly));
     return;

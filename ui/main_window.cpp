@@ -93,7 +93,7 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
     : executable_dir_(std::move(executable_dir)) {
   InitArtResources();
   setObjectName("frm_gmain");
-  setWindowTitle("Tobrin 1.00");
+  setWindowTitle(kProgramTitle);
   setWindowIcon(QIcon(":/art/app_icon.svg"));
   setFont(DesignFont("Lucida Console", 27));
   resize(1010, 730);
@@ -548,8 +548,9 @@ void Tfrm_gmain::StopRunTimer() { tm_run->stop(); }
 void Tfrm_gmain::SetRunInterval(int milliseconds) { tm_run->setInterval(milliseconds); }
 
 void Tfrm_gmain::ShowNotice(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
-                  QString::fromStdString(text), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::NoIcon, kProgramTitle, QString::fromStdString(text),
+                  QMessageBox::Ok, this);
+  box.setTextFormat(Qt::PlainText);
   box.setObjectName("notice");
   box.exec();
 }

@@ -56,6 +56,8 @@ StringGrid::StringGrid(QWidget* parent, TextGridModel* model, bool has_heading_r
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->installEventFilter(this);
+  // A wheel turned over the scroll bar acts as over the rows.
+  verticalScrollBar()->installEventFilter(this);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   setGridStyle(Qt::SolidLine);
 }
@@ -127,6 +129,10 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == verticalScrollBar() && event->type() == QEvent::Wheel) {
+    wheelEvent(static_cast<QWheelEvent*>(event));
+    return true;
+  }
   if (watched == horizontalHeader() && event->type() == QEvent::MouseButtonPress && on_press) {
     auto* press = static_cast<QMouseEvent*>(event);
     QMouseEvent mapped(press->type(), mapFromGlobal(press->globalPosition()),
@@ -149,7 +155,10 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 
   painter->save();
   painter->setClipRect(option.rect);
-  painter->setFont(grid_->font());
+  // The address column is a fixed column: it is written in the heading's font.
+  painter->setFont(column == 0 && grid_->horizontalHeader()->isVisibleTo(grid_)
+                       ? grid_->horizontalHeader()->font()
+                       : grid_->font());
   if (fill) {
     painter->fillRect(option.rect, *fill);
     painter->setPen(Qt::black);

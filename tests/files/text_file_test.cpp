@@ -216,6 +216,28 @@ TEST(WriteFilesAtomically, FailedLaterReplacePutsBackTheFilesAlreadyReplaced) {
   EXPECT_EQ(DirectoryEntries(dir.path()), (Lines{"prog.mpc", "prog.nam"}));
 }
 
+TEST(ReadTextLines, PipeIsRefusedInsteadOfWaitingForAWriter) {
+  TempDir dir;
+  const std::string pipe = dir.File("prog.ram");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(FileErrorOf([&] { ReadTextLines(pipe); }),
+            "Cannot open \"" + pipe + "\": it is not a regular file");
+}
+
+TEST(WriteFileAtomically, SavingThroughALinkChangesTheFileItNames) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("real"));
+  const std::string real = dir.File("real/prog.ram");
+  WriteBytes(real, "old");
+  const std::string link = dir.File("prog.ram");
+  std::filesystem::create_symlink(real, link);
+
+  WriteFileAtomically(link, "new");
+
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(real), "new");
+}
+
 TEST(WriteFilesAtomically, WritesEveryFile) {
   TempDir dir;
   WriteFilesAtomically({{dir.File("a.mpc"), "1\r\n"}, {dir.File("a.nam"), "LOAD\r\n"}});

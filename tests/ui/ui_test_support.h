@@ -19,7 +19,6 @@ namespace tobrin::testing {
 // so the tests run from any directory.
 inline std::unique_ptr<Tfrm_gmain> MakeWindow(bool run_form_create = true) {
   InstallFontSubstitutes();
-  QApplication::setApplicationDisplayName("Tobrin 1.00");
   auto window = std::make_unique<Tfrm_gmain>(std::string(TOBRIN_SOURCE_DIR) + "/data",
                                              run_form_create);
   window->show();
