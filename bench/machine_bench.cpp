@@ -12,27 +12,12 @@
 #include "files/program_files.h"
 #include "machine/machine_state.h"
 #include "machine/machine_view.h"
+#include "machine/counting_view.h"
 #include "machine/sequencer.h"
 
 namespace tobrin {
 namespace {
 
-// A window that draws nothing; it only notices what must not happen while the loop
-// runs (a halt or any other message).
-class SilentView : public MachineView {
- public:
-  void visualize() override { ++refreshes; }
-  void ShowRAM() override {}
-  void BlinkShape(std::string_view) override {}
-  bool ControlUnitHidden() const override { return true; }
-  void StartRunTimer() override {}
-  void StopRunTimer() override {}
-  void SetRunInterval(int) override {}
-  void ShowNotice(const std::string&) override { ++notices; }
-
-  long refreshes = 0;
-  long notices = 0;
-};
 
 // The standard set with a counting loop that never halts:
 //   000 LOAD 020, 001 INC, 002 STO 020, 003 JMP 000
@@ -55,7 +40,7 @@ MachineState LoopingMachine() {
 // once), so the figure follows the standard set rather than a number written here.
 long MicroOpsPerPass() {
   MachineState state = LoopingMachine();
-  SilentView view;
+  CountingView view;
   do {
     MicroStep(state, view);
   } while (!(state.pc == 0 && state.MpcAddress() == 0) && view.refreshes < 1000);
@@ -69,7 +54,7 @@ void BM_MacroStepLoop(benchmark::State& bench) {
     return;
   }
   MachineState state = LoopingMachine();
-  SilentView view;
+  CountingView view;
   for (auto _ : bench) {
     for (int i = 0; i < kLoopInstructions; ++i) MacroStep(state, view);
     benchmark::DoNotOptimize(state.acc_lo);
