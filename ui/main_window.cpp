@@ -122,16 +122,16 @@ void Tfrm_gmain::BuildControls() {
   auto* im_stop = new SvgPicture(this, ":/art/datapath.svg");
   Place(im_stop, "im_stop", -16, 80, 1024, 632);
 
-  for (const ControlSpec& spec : RegisterLabels()) {
-    auto* label = new QLabel(QString::fromLatin1(spec.caption), this);
-    label->setObjectName(QString::fromLatin1(spec.name));
-    label->setFont(DesignFont(spec.font, spec.font_px));
+  for (const ControlSpec& design : RegisterLabels()) {
+    auto* label = new QLabel(QString::fromLatin1(design.caption), this);
+    label->setObjectName(QString::fromLatin1(design.name));
+    label->setFont(DesignFont(design.font, design.font_px));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, spec.color);
+    palette.setColor(QPalette::WindowText, design.color);
     label->setPalette(palette);
-    label->move(spec.x, spec.y);
+    label->move(design.x, design.y);
     label->adjustSize();
-    label->setVisible(spec.visible);
+    label->setVisible(design.visible);
   }
   lb_AB = findChild<QLabel*>("lb_AB");
   lb_RAM_AD = findChild<QLabel*>("lb_RAM_AD");
@@ -147,12 +147,12 @@ void Tfrm_gmain::BuildControls() {
   lb_Minzel_Mode = findChild<QLabel*>("lb_Minzel_Mode");
   lb_Minzel_Mode->installEventFilter(this);
 
-  for (const ControlSpec& spec : DiagramShapes()) {
-    const auto form = spec.kind == ControlSpec::kRoundShape ? ShapeWidget::Form::kRoundRect
+  for (const ControlSpec& design : DiagramShapes()) {
+    const auto form = design.kind == ControlSpec::kRoundShape ? ShapeWidget::Form::kRoundRect
                                                             : ShapeWidget::Form::kRectangle;
-    auto* shape = new ShapeWidget(this, spec.color, form == ShapeWidget::Form::kRoundRect, form);
-    Place(shape, spec.name, spec.x, spec.y, spec.w, spec.h);
-    shape->setVisible(spec.visible);
+    auto* shape = new ShapeWidget(this, design.color, form == ShapeWidget::Form::kRoundRect, form);
+    Place(shape, design.name, design.x, design.y, design.w, design.h);
+    shape->setVisible(design.visible);
     shapes_.insert(shape->objectName(), shape);
   }
   sh_iszero = shapes_.value("sh_iszero");
@@ -172,13 +172,13 @@ void Tfrm_gmain::BuildControls() {
   Place(pb_US_TDB, "pb_US_TDB", 92, 656, 16, 56);
   pb_US_TDB->setToolTip("Set Data Bus");
 
-  for (const ControlSpec& spec : MicroOpButtons()) {
-    const MicroOpInfo& op = kMicroOps[spec.tag];
+  for (const ControlSpec& design : MicroOpButtons()) {
+    const MicroOpInfo& op = kMicroOps[design.tag];
     auto* button = new QPushButton(QString::fromLatin1(op.mnemonic.data(), op.mnemonic.size()), this);
-    Place(button, spec.name, spec.x, spec.y, spec.w, spec.h);
-    button->setFont(DesignFont(spec.font, spec.font_px));
+    Place(button, design.name, design.x, design.y, design.w, design.h);
+    button->setFont(DesignFont(design.font, design.font_px));
     button->setToolTip(QString::fromLatin1(op.hint.data(), op.hint.size()));
-    button->setProperty("Tag", spec.tag);
+    button->setProperty("Tag", design.tag);
     button->setFocusPolicy(Qt::TabFocus);
   }
   pb_ACC_RST = findChild<QWidget*>("pb_ACC_RST");
@@ -269,26 +269,26 @@ void Tfrm_gmain::BuildPanels() {
   bb_Options->setIcon(QIcon(":/art/options.svg"));
   bb_Options->setIconSize(QSize(36, 36));
 
-  auto build_group = [this](std::span<const ControlSpec> specs) {
-    for (const ControlSpec& spec : specs) {
-      QWidget* parent = findChild<QGroupBox*>(QString::fromLatin1(spec.parent));
-      const QPoint at = kGroupClientOrigin + QPoint(spec.x, spec.y);
+  auto build_group = [this](std::span<const ControlSpec> designs) {
+    for (const ControlSpec& design : designs) {
+      QWidget* parent = findChild<QGroupBox*>(QString::fromLatin1(design.parent));
+      const QPoint at = kGroupClientOrigin + QPoint(design.x, design.y);
       QWidget* widget = nullptr;
-      if (spec.kind == ControlSpec::kBitButton) {
+      if (design.kind == ControlSpec::kBitButton) {
         auto* button = new QToolButton(parent);
-        button->setIcon(QIcon(QString::fromLatin1(spec.glyph)));
+        button->setIcon(QIcon(QString::fromLatin1(design.glyph)));
         button->setIconSize(QSize(32, 32));
-        button->setToolTip(QString::fromLatin1(spec.hint));
+        button->setToolTip(QString::fromLatin1(design.hint));
         widget = button;
-      } else if (spec.kind == ControlSpec::kShape) {
-        widget = new ShapeWidget(parent, spec.color, QString(spec.name) == "sh_makro");
+      } else if (design.kind == ControlSpec::kShape) {
+        widget = new ShapeWidget(parent, design.color, QString(design.name) == "sh_makro");
       } else {
-        auto* label = new QLabel(QString::fromLatin1(spec.caption), parent);
-        label->setFont(DesignFont(spec.font, spec.font_px));
+        auto* label = new QLabel(QString::fromLatin1(design.caption), parent);
+        label->setFont(DesignFont(design.font, design.font_px));
         widget = label;
       }
-      Place(widget, spec.name, at.x(), at.y(), spec.w, spec.h);
-      widget->setVisible(spec.visible);
+      Place(widget, design.name, at.x(), at.y(), design.w, design.h);
+      widget->setVisible(design.visible);
     }
   };
   build_group(MacroCodeButtons());
@@ -373,8 +373,8 @@ void Tfrm_gmain::BuildTimers() {
 }
 
 void Tfrm_gmain::WireMicroOpButtons() {
-  for (const ControlSpec& spec : MicroOpButtons()) {
-    auto* button = findChild<QPushButton*>(QString::fromLatin1(spec.name));
+  for (const ControlSpec& design : MicroOpButtons()) {
+    auto* button = findChild<QPushButton*>(QString::fromLatin1(design.name));
     const int tag = button->property("Tag").toInt();
     On(button, &QPushButton::clicked, [this, tag] { UserClick(tag); });
   }
