@@ -197,7 +197,7 @@ RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& t
   RunResult result;
   const int name_width = LongestName(state);
   MacroRun(view);
-  while (view.running() && result.steps < options.max_steps) {
+  while (view.running && result.steps < options.max_steps) {
     const int instruction_address = state.pc;
     MacroStep(state, view);
     ++result.steps;
@@ -209,7 +209,7 @@ RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& t
     result.error = view.errors().front();
   } else if (view.halted()) {
     result.outcome = Outcome::kHalted;
-  } else if (view.running()) {
+  } else if (view.running) {
     result.outcome = Outcome::kStepLimit;
   } else {
     // Only "stopp" and the sequencer's own refusals stop the run timer, and each of

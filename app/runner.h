@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "machine/counting_view.h"
 #include "machine/machine_state.h"
 #include "machine/machine_view.h"
 
@@ -53,23 +54,14 @@ std::string RunnerHelpText();
 // The window without a window: nothing is drawn or blinked, the run timer is a flag,
 // and notices are remembered. The halt message means the program ended; any other
 // notice is the machine refusing to go on.
-class HeadlessView : public MachineView {
+class HeadlessView : public CountingView {
  public:
-  void visualize() override {}
-  void ShowRAM() override {}
-  void BlinkShape(std::string_view) override {}
-  bool ControlUnitHidden() const override { return false; }
-  void StartRunTimer() override { running_ = true; }
-  void StopRunTimer() override { running_ = false; }
-  void SetRunInterval(int) override {}
   void ShowNotice(const std::string& text) override;
 
-  bool running() const { return running_; }
   bool halted() const { return halted_; }
   const std::vector<std::string>& errors() const { return errors_; }
 
  private:
-  bool running_ = false;
   bool halted_ = false;
   std::vector<std::string> errors_;
 };
