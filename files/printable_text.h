@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tobrin {
+
+// Text from outside (a file's content, a file name, a typed name) made safe to show in
+// a message box, a terminal or a JSON string: valid UTF-8 stays as it is; NUL becomes
+// "\0", tab "\t", every other control character (C0, DEL and C1) and every byte that is
+// not part of valid UTF-8 becomes "\xNN". A text longer than max_chars characters is
+// cut there and ends in "...".
+std::string PrintableText(std::string_view text, std::size_t max_chars = std::string_view::npos);
+
+// True when PrintableText would change nothing but the length.
+bool IsPrintableText(std::string_view text);
+
+}  // namespace tobrin
