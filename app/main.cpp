@@ -1,6 +1,7 @@
 #include <QDir>
 
 #include "ui/error_report.h"
+#include "ui/file_dialogs.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Tobrin");
   QApplication::setWindowIcon(QIcon(":/art/app_icon.svg"));
   tobrin::InstallFontSubstitutes();
+  tobrin::KeepToolkitSettingsAway();
 
   tobrin::Tfrm_gmain frm_gmain(QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString());
   frm_gmain.show();

@@ -12,6 +12,7 @@
 #include "files/program_files.h"
 #include "files/standard_sets.h"
 #include "ui/error_report.h"
+#include "ui/file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
 
@@ -20,25 +21,6 @@
 
 namespace tobrin {
 namespace {
-
-QFileDialog* MakeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode,
-                            const QStringList& filters, const QString& default_suffix) {
-  auto* dialog = new QFileDialog(parent);
-  dialog->setObjectName(QString::fromLatin1(name));
-  // The toolkit's own dialog, the same on every desktop and drivable by the tests.
-  dialog->setOption(QFileDialog::DontUseNativeDialog);
-  dialog->setAcceptMode(mode);
-  if (mode == QFileDialog::AcceptOpen) {
-    dialog->setFileMode(QFileDialog::ExistingFile);
-  } else {
-    dialog->setFileMode(QFileDialog::AnyFile);
-    // Saving replaces a chosen file without a question: no save command of the program asks.
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-  }
-  dialog->setNameFilters(filters);
-  dialog->setDefaultSuffix(default_suffix);
-  return dialog;
-}
 
 // The chosen file as the file functions take it: in the file system's own encoding.
 std::string ChosenPath(const QFileDialog* dialog) {

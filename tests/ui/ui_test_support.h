@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -18,6 +19,8 @@ namespace tobrin::testing {
 // The standard sets are found beside the "executable", here the project's data folder,
 // so the tests run from any directory.
 inline std::unique_ptr<Tfrm_gmain> MakeWindow(bool run_form_create = true) {
+  // Whatever the toolkit would keep goes to a test place, never the user's.
+  QStandardPaths::setTestModeEnabled(true);
   InstallFontSubstitutes();
   auto window = std::make_unique<Tfrm_gmain>(std::string(TOBRIN_SOURCE_DIR) + "/data",
                                              run_form_create);
