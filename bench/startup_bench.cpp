@@ -80,7 +80,7 @@ int RunChild(const std::string& kind, int argc, char** argv) {
     tobrin::TobrinApplication app(argc, argv);
     app.installEventFilter(&first_frame);
     QApplication::setApplicationName("Tobrin");
-    QApplication::setApplicationDisplayName("Tobrin 1.00");
+    QApplication::setApplicationDisplayName(tobrin::kProgramTitle);
     QApplication::setWindowIcon(QIcon(":/art/app_icon.svg"));
     tobrin::InstallFontSubstitutes();
     tobrin::Tfrm_gmain frm_gmain(TOBRIN_BENCH_DATA_DIR);
@@ -94,7 +94,7 @@ int RunChild(const std::string& kind, int argc, char** argv) {
   // The same window with one line of text: it pays for the font system's start as
   // every window with text does, which the empty window never needs.
   if (kind == "text") {
-    auto* text = new QLabel("Tobrin 1.00", &empty);
+    auto* text = new QLabel(tobrin::kProgramTitle, &empty);
     text->setFont(tobrin::DesignFont("Lucida Console", 27));
     text->move(400, 120);
   }

@@ -92,7 +92,7 @@ BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   tobrin::TobrinApplication app(argc, argv);
-  QApplication::setApplicationDisplayName("Tobrin 1.00");
+  QApplication::setApplicationDisplayName(tobrin::kProgramTitle);
   tobrin::InstallFontSubstitutes();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <functional>
 
+#include "tobrin_version.h"
+
 class QWidget;
 
 namespace tobrin {
 
 // The caption of the main window and of the program's message boxes.
-inline constexpr char kProgramTitle[] = "Tobrin 1.00";
+inline constexpr char kProgramTitle[] = "Tobrin " TOBRIN_VERSION;
 
 // The application's one error report: a message box with the error's description,
 // after which the program goes on.
