@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     return tobrin::RunTobrin(args, std::cout, std::cerr,
                              tobrin::ExecutableDir(argc > 0 ? argv[0] : nullptr));
   } catch (const std::exception& e) {
-    std::cerr << "tobrin-run: " << e.what() << "\n";
+    tobrin::PrintError(e.what(), std::cerr);
     return tobrin::kExitUsage;
   }
 }

@@ -83,4 +83,21 @@ bool IsPrintableText(std::string_view text) {
   return PrintableText(text) == text;
 }
 
+std::string ValidUtf8Text(std::string_view text) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char32_t c = 0;
+    const std::size_t length = Utf8SequenceLength(text.substr(i), c);
+    if (length == 0) {
+      AppendEscaped(out, static_cast<std::uint8_t>(text[i]));
+      ++i;
+    } else {
+      out.append(text.substr(i, length));
+      i += length;
+    }
+  }
+  return out;
+}
+
 }  // namespace tobrin

@@ -16,4 +16,9 @@ std::string PrintableText(std::string_view text, std::size_t max_chars = std::st
 // True when PrintableText would change nothing but the length.
 bool IsPrintableText(std::string_view text);
 
+// Text from outside made valid UTF-8 for a format that escapes control characters by
+// itself (JSON): valid UTF-8 stays as it is, control characters included; every byte
+// that is not part of valid UTF-8 becomes "\xNN", as in PrintableText.
+std::string ValidUtf8Text(std::string_view text);
+
 }  // namespace tobrin

@@ -44,5 +44,22 @@ TEST(PrintableTextTest, TellsWhetherATextIsAlreadyPrintable) {
   EXPECT_FALSE(IsPrintableText("\xff"));
 }
 
+// For JSON: control characters stay (the JSON writer escapes them and a reader gets
+// them back), only bytes that are not UTF-8 are written out.
+class ValidUtf8TextTest : public testing::TestWithParam<PrintableCase> {};
+
+TEST_P(ValidUtf8TextTest, EscapesOnlyWhatIsNotUtf8) {
+  EXPECT_EQ(ValidUtf8Text(GetParam().input), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, ValidUtf8TextTest,
+    testing::Values(PrintableCase{"a\tb\x1b]0;x\x07", "a\tb\x1b]0;x\x07"},
+                    PrintableCase{std::string("1\0" "2", 3), std::string("1\0" "2", 3)},
+                    PrintableCase{"Gr\xc3\xb6\xc2\x9b", "Gr\xc3\xb6\xc2\x9b"},  // C1 kept
+                    PrintableCase{"prog\xff.ram", "prog\\xFF.ram"},
+                    PrintableCase{"\xc0\xaf\xed\xa0\x80", "\\xC0\\xAF\\xED\\xA0\\x80"},
+                    PrintableCase{"\xe2\x82", "\\xE2\\x82"}));
+
 }  // namespace
 }  // namespace tobrin

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "json_reader.h"
 #include "machine/sequencer.h"
 #include "runner_test_support.h"
 
@@ -20,9 +20,11 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-const JsonValue* RamCell(const JsonValue& json, int address) {
-  for (const JsonValue& cell : json["ram"].items) {
-    if (cell["address"].Int() == address) return &cell;
+using Json = nlohmann::json;
+
+const Json* RamCell(const Json& json, int address) {
+  for (const Json& cell : json.at("ram")) {
+    if (cell.at("address") == address) return &cell;
   }
   return nullptr;
 }
@@ -116,6 +118,31 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"set_value_too_large", {"--set", "20=20000", "{add}"}, 2, "value"},
         ExitCase{"expect_without_equals", {"--expect", "22", "{add}"}, 2, "ADDR=VALUE"},
         ExitCase{"max_steps_zero", {"--max-steps", "0", "{add}"}, 2, "--max-steps 0"},
+        ExitCase{"max_steps_at_its_limit", {"--max-steps", "2000000000", "{add}"}, 0, ""},
+        ExitCase{"max_steps_past_its_limit",
+                 {"--max-steps", "2000000001", "{add}"},
+                 2,
+                 "--max-steps 2000000001: expected a whole number from 1 to 2000000000"},
+        ExitCase{"max_steps_past_any_int",
+                 {"--max-steps=99999999999999999999", "{add}"},
+                 2,
+                 "from 1 to 2000000000"},
+        // Each --max-steps is checked; the last one counts.
+        ExitCase{"max_steps_given_twice", {"--max-steps", "3", "--max-steps", "4", "{add}"}, 0, ""},
+        ExitCase{"bad_max_steps_before_a_good_one",
+                 {"--max-steps", "x", "--max-steps", "4", "{add}"},
+                 2,
+                 "--max-steps x"},
+        ExitCase{"flag_given_a_value", {"--trace=1", "{add}"}, 2, "--trace takes no value"},
+        ExitCase{
+            "value_option_ends_the_line", {"{add}", "--max-steps"}, 2, "--max-steps needs a value"},
+        // A value option takes the next word whatever it is.
+        ExitCase{"value_looks_like_an_option", {"--set", "--trace", "{add}"}, 2, "--set --trace"},
+        ExitCase{"options_end_at_double_dash", {"--set", "20=17", "--", "{add}"}, 0, ""},
+        ExitCase{"option_after_double_dash_is_a_file",
+                 {"--", "{add}", "--trace"},
+                 2,
+                 "one program file only, got also --trace"},
         ExitCase{"step_limit", {"--max-steps", "50", "{endless}"}, 3, "within 50 macro steps"},
         ExitCase{"default_step_limit", {"{endless}"}, 3, "within 100000 macro steps"},
         ExitCase{"one_step_too_few", {"--max-steps", "3", "{add}"}, 3, "within 3 macro steps"},
@@ -175,6 +202,7 @@ TEST(RunnerHelp, DocumentsEveryOptionAndExitCode) {
                            "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ", "\n  4  "}) {
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
   }
+  EXPECT_NE(run.out.find(std::to_string(kMaxStepsLimit)), std::string::npos);
 }
 
 // --- what a run prints -----------------------------------------------------------------
@@ -222,51 +250,51 @@ TEST(RunnerOutput, TraceOfAMinzelProgramUsesTheMinzelNames) {
 TEST(RunnerJson, HaltedRunGivesStateStepsAndExpectations) {
   const RunOutput run = RunRunner({"--json", "--expect", "22=42", ExamplePath("add.ram")});
   ASSERT_EQ(run.code, 0) << run.err;
-  const JsonValue json = JsonReader::Parse(run.out);
-  EXPECT_EQ(json["program"].text, ExamplePath("add.ram"));
-  EXPECT_EQ(json["mode"].text, "tobrin");
-  EXPECT_EQ(json["outcome"].text, "halted");
-  EXPECT_TRUE(json["halted"].boolean);
-  EXPECT_EQ(json["steps"].Int(), 4);
-  EXPECT_FALSE(json.Has("error"));
-  const JsonValue& registers = json["registers"];
-  EXPECT_EQ(registers["pc"].Int(), 4);
-  EXPECT_EQ(registers["acc"].Int(), 42);
-  EXPECT_EQ(registers["ins_op"].Int(), 10);
-  EXPECT_EQ(registers["mpc_op"].Int(), 0);
-  EXPECT_EQ(registers["mpc_mc"].Int(), 0);
+  const Json json = Json::parse(run.out);
+  EXPECT_EQ(json.at("program").get<std::string>(), ExamplePath("add.ram"));
+  EXPECT_EQ(json.at("mode").get<std::string>(), "tobrin");
+  EXPECT_EQ(json.at("outcome").get<std::string>(), "halted");
+  EXPECT_TRUE(json.at("halted").get<bool>());
+  EXPECT_EQ(json.at("steps").get<int>(), 4);
+  EXPECT_FALSE(json.contains("error"));
+  const Json& registers = json.at("registers");
+  EXPECT_EQ(registers.at("pc").get<int>(), 4);
+  EXPECT_EQ(registers.at("acc").get<int>(), 42);
+  EXPECT_EQ(registers.at("ins_op").get<int>(), 10);
+  EXPECT_EQ(registers.at("mpc_op").get<int>(), 0);
+  EXPECT_EQ(registers.at("mpc_mc").get<int>(), 0);
 
   std::vector<int> addresses;
-  for (const JsonValue& cell : json["ram"].items) addresses.push_back(cell["address"].Int());
+  for (const Json& cell : json.at("ram")) addresses.push_back(cell.at("address").get<int>());
   EXPECT_EQ(addresses, (std::vector<int>{0, 1, 2, 3, 20, 21, 22}));
-  const JsonValue* result = RamCell(json, 22);
+  const Json* result = RamCell(json, 22);
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ((*result)["value"].Int(), 42);
-  const JsonValue* load = RamCell(json, 0);
+  EXPECT_EQ(result->at("value").get<int>(), 42);
+  const Json* load = RamCell(json, 0);
   ASSERT_NE(load, nullptr);
-  EXPECT_EQ((*load)["hi"].Int(), 1);
-  EXPECT_EQ((*load)["lo"].Int(), 20);
+  EXPECT_EQ(load->at("hi").get<int>(), 1);
+  EXPECT_EQ(load->at("lo").get<int>(), 20);
 
-  ASSERT_EQ(json["expectations"].items.size(), 1u);
-  const JsonValue& expectation = json["expectations"].items[0];
-  EXPECT_EQ(expectation["address"].Int(), 22);
-  EXPECT_EQ(expectation["got"].Int(), 42);
-  EXPECT_TRUE(expectation["met"].boolean);
+  ASSERT_EQ(json.at("expectations").size(), 1u);
+  const Json& expectation = json.at("expectations").at(0);
+  EXPECT_EQ(expectation.at("address").get<int>(), 22);
+  EXPECT_EQ(expectation.at("got").get<int>(), 42);
+  EXPECT_TRUE(expectation.at("met").get<bool>());
 }
 
 TEST(RunnerJson, MinzelProgramNamesItsModeAndSet) {
   const RunOutput run = RunRunner({"--json", ExamplePath("minzel_add.mma")});
   ASSERT_EQ(run.code, 0) << run.err;
-  const JsonValue json = JsonReader::Parse(run.out);
-  EXPECT_EQ(json["mode"].text, "minzel");
-  const std::string& micro = json["micro_code"].text;
+  const Json json = Json::parse(run.out);
+  EXPECT_EQ(json.at("mode").get<std::string>(), "minzel");
+  const std::string micro = json.at("micro_code").get<std::string>();
   EXPECT_EQ(micro.substr(micro.rfind('/') + 1), "standard_minzel.mpc");
 }
 
 TEST(RunnerJson, TraceGoesToStandardErrorSoTheOutputStaysOneDocument) {
   const RunOutput run = RunRunner({"--json", "--trace", ExamplePath("add.ram")});
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(JsonReader::Parse(run.out)["steps"].Int(), 4);
+  EXPECT_EQ(Json::parse(run.out).at("steps").get<int>(), 4);
   EXPECT_EQ(Lines(run.err).size(), 4u);
   EXPECT_EQ(Lines(run.err)[0], "pc 000  01 020 LOAD  acc 00 017");
 }
@@ -277,18 +305,18 @@ TEST_F(RunnerWithFixtures, JsonTellsAStepLimitFromAHalt) {
   const std::string program = WriteRam("endless.ram", {{0, 5000}});
   const RunOutput run = RunRunner({"--json", "--max-steps", "25", program});
   ASSERT_EQ(run.code, 3) << run.err;
-  const JsonValue json = JsonReader::Parse(run.out);
-  EXPECT_EQ(json["outcome"].text, "step-limit");
-  EXPECT_FALSE(json["halted"].boolean);
-  EXPECT_EQ(json["steps"].Int(), 25);
-  EXPECT_TRUE(json["expectations"].items.empty());
+  const Json json = Json::parse(run.out);
+  EXPECT_EQ(json.at("outcome").get<std::string>(), "step-limit");
+  EXPECT_FALSE(json.at("halted").get<bool>());
+  EXPECT_EQ(json.at("steps").get<int>(), 25);
+  EXPECT_TRUE(json.at("expectations").empty());
 }
 
 TEST_F(RunnerWithFixtures, JsonStaysValidForAnyProgramName) {
   const std::string program = WriteRam("say \"hi\"\\\ttab.ram", {{0, 10000}});
   const RunOutput run = RunRunner({"--json", program});
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(JsonReader::Parse(run.out)["program"].text, program);
+  EXPECT_EQ(Json::parse(run.out).at("program").get<std::string>(), program);
 }
 
 TEST_F(RunnerWithFixtures, JsonCarriesTheMicroCodeError) {
@@ -296,12 +324,12 @@ TEST_F(RunnerWithFixtures, JsonCarriesTheMicroCodeError) {
   const std::string program = WriteRam("prog.ram", {{0, 19000}});
   const RunOutput run = RunRunner({"--json", "--micro", micro, program});
   ASSERT_EQ(run.code, 4) << run.err;
-  const JsonValue json = JsonReader::Parse(run.out);
-  EXPECT_EQ(json["outcome"].text, "error");
-  EXPECT_FALSE(json["halted"].boolean);
-  EXPECT_EQ(json["error"].text, std::string(kRanPastEndMessage));
+  const Json json = Json::parse(run.out);
+  EXPECT_EQ(json.at("outcome").get<std::string>(), "error");
+  EXPECT_FALSE(json.at("halted").get<bool>());
+  EXPECT_EQ(json.at("error").get<std::string>(), std::string(kRanPastEndMessage));
   // The sequencer sends the counter back to 000 when it stops such a step.
-  EXPECT_EQ(json["registers"]["mpc_op"].Int(), 0);
+  EXPECT_EQ(json.at("registers").at("mpc_op").get<int>(), 0);
 }
 
 TEST_F(RunnerWithFixtures, MicroOptionReplacesTheStandardSetWithBothFilesOfItsPair) {
@@ -311,9 +339,9 @@ TEST_F(RunnerWithFixtures, MicroOptionReplacesTheStandardSetWithBothFilesOfItsPa
   const std::string program = WriteRam("prog.ram", {{0, 1000}, {1, 1000}, {2, 2000}});
   const RunOutput run = RunRunner({"--json", "--trace", "--micro", micro, program});
   ASSERT_EQ(run.code, 0) << run.err;
-  const JsonValue json = JsonReader::Parse(run.out);
-  EXPECT_EQ(json["registers"]["acc"].Int(), 4);
-  EXPECT_EQ(json["micro_code"].text, micro);
+  const Json json = Json::parse(run.out);
+  EXPECT_EQ(json.at("registers").at("acc").get<int>(), 4);
+  EXPECT_EQ(json.at("micro_code").get<std::string>(), micro);
   EXPECT_EQ(Lines(run.err).front(), "pc 000  01 000 BUMP  acc 00 002");
 }
 
@@ -329,6 +357,134 @@ TEST_F(RunnerWithFixtures, SetChangesCellsAfterLoadingAndBeforeRunning) {
   EXPECT_EQ(run.out.find("005:"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("006: 19 999"), std::string::npos) << run.out;
 }
+
+// Graders may read the object as a stream of keys; the order is the documented one.
+TEST_F(RunnerWithFixtures, JsonKeysComeInTheDocumentedOrder) {
+  const auto keys = [](const nlohmann::ordered_json& object) {
+    std::vector<std::string> names;
+    for (const auto& [key, value] : object.items()) names.push_back(key);
+    return names;
+  };
+  const auto parsed = [](const RunOutput& run) { return nlohmann::ordered_json::parse(run.out); };
+  const nlohmann::ordered_json halted = parsed(RunRunner({"--json", ExamplePath("add.ram")}));
+  EXPECT_EQ(keys(halted),
+            (std::vector<std::string>{"program", "mode", "micro_code", "outcome", "halted", "steps",
+                                      "registers", "ram", "expectations"}));
+  EXPECT_EQ(
+      keys(halted.at("registers")),
+      (std::vector<std::string>{"pc", "ab", "db", "ins_op", "ins_ad", "acc", "mpc_op", "mpc_mc"}));
+  EXPECT_EQ(keys(halted.at("ram").at(0)),
+            (std::vector<std::string>{"address", "value", "hi", "lo"}));
+
+  const std::string micro = WriteMicroCode("past_end", {{190, 16}}, {{19, "RUN"}});
+  const std::string program = WriteRam("prog.ram", {{0, 19000}});
+  const nlohmann::ordered_json failed = parsed(RunRunner({"--json", "--micro", micro, program}));
+  EXPECT_EQ(keys(failed),
+            (std::vector<std::string>{"program", "mode", "micro_code", "outcome", "halted", "steps",
+                                      "error", "registers", "ram", "expectations"}));
+}
+
+// --- JSON when there is no run -----------------------------------------------------------
+
+struct JsonErrorCase {
+  const char* name;
+  std::vector<std::string> args;  // {add} and {dir} stand for fixture paths
+  std::string error_part;
+  std::string program;  // expected "program"; empty: not known, so not there
+  std::string mode;     // expected "mode"; empty: not there
+  std::string micro;    // expected "micro_code"; empty: not there
+};
+
+void PrintTo(const JsonErrorCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RunnerJsonError : public TempDirTest, public ::testing::WithParamInterface<JsonErrorCase> {
+ protected:
+  std::string Expand(std::string text) const {
+    for (const auto& [key, value] :
+         {std::pair<std::string, std::string>{"{add}", ExamplePath("add.ram")},
+          std::pair<std::string, std::string>{"{dir}", dir_.string()}}) {
+      if (const std::size_t at = text.find(key); at != std::string::npos)
+        text.replace(at, key.size(), value);
+    }
+    return text;
+  }
+};
+
+// A grading script reads standard output only: it gets one object there whatever went
+// wrong, and the exit code still tells usage (2) from the rest.
+TEST_P(RunnerJsonError, UsageAndFileErrorsStillGiveOneObject) {
+  const JsonErrorCase& c = GetParam();
+  std::vector<std::string> args;
+  for (const std::string& arg : c.args) args.push_back(Expand(arg));
+  const RunOutput run = RunRunner(args);
+  EXPECT_EQ(run.code, kExitUsage);
+  EXPECT_NE(run.err.find(Expand(c.error_part)), std::string::npos) << run.err;
+
+  const Json json = Json::parse(run.out);
+  EXPECT_EQ(json.at("outcome"), "error");
+  EXPECT_EQ(json.at("halted"), false);
+  const std::string error = json.at("error").get<std::string>();
+  EXPECT_NE(error.find(Expand(c.error_part)), std::string::npos) << error;
+  const auto expect_member = [&json](const char* key, const std::string& expected) {
+    if (expected.empty()) {
+      EXPECT_FALSE(json.contains(key)) << key;
+    } else {
+      EXPECT_EQ(json.value(key, ""), expected) << key;
+    }
+  };
+  expect_member("program", Expand(c.program));
+  expect_member("mode", c.mode);
+  expect_member("micro_code", Expand(c.micro));
+  EXPECT_FALSE(json.contains("registers"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunnerJsonError,
+    ::testing::Values(
+        JsonErrorCase{"bad_set",
+                      {"--json", "--set", "1000=1", "{add}"},
+                      "--set 1000=1",
+                      "{add}",
+                      "tobrin",
+                      ""},
+        JsonErrorCase{"unknown_option_before_json",
+                      {"--fast", "--json", "{add}"},
+                      "unknown option --fast",
+                      "{add}",
+                      "tobrin",
+                      ""},
+        JsonErrorCase{"value_missing_at_the_end",
+                      {"--json", "{add}", "--expect"},
+                      "--expect needs a value",
+                      "{add}",
+                      "tobrin",
+                      ""},
+        JsonErrorCase{"no_program", {"--json"}, "no program file given", "", "", ""},
+        JsonErrorCase{
+            "two_programs", {"--json", "{add}", "{add}"}, "one program file only", "", "", ""},
+        JsonErrorCase{"program_of_no_kind",
+                      {"--json", "{dir}/prog.txt"},
+                      "prog.txt",
+                      "{dir}/prog.txt",
+                      "",
+                      ""},
+        JsonErrorCase{"missing_program",
+                      {"--json", "{dir}/none.mit"},
+                      "{dir}/none.mit",
+                      "{dir}/none.mit",
+                      "minzel",
+                      ""},
+        JsonErrorCase{"missing_micro_code",
+                      {"--json", "--micro", "{dir}/none.mpc", "{add}"},
+                      "none.mpc",
+                      "{add}",
+                      "tobrin",
+                      "{dir}/none.mpc"}),
+    [](const ::testing::TestParamInfo<JsonErrorCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace tobrin::test

@@ -1,0 +1,232 @@
+#include "app/runner_options.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <initializer_list>
+#include <map>
+#include <system_error>
+
+#include "files/micro_code_files.h"
+#include "files/program_files.h"
+#include "machine/machine_state.h"
+
+namespace tobrin {
+namespace {
+
+// Only plain decimal digits: "+5", " 5" or "5x" on a command line are more likely
+// typing mistakes than numbers meant.
+bool ParseWholeNumber(std::string_view text, int min, int max, int& value) {
+  if (text.empty() ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
+  }
+  long long parsed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (error != std::errc{} || end != text.data() + text.size()) return false;
+  if (parsed < min || parsed > max) return false;
+  value = static_cast<int>(parsed);
+  return true;
+}
+
+// CLI11 only splits the command line into words here; what they mean, and the messages
+// about them, are ours (see ReadRunOptions).
+struct RunOptionWords {
+  CLI::Option* micro = nullptr;
+  CLI::Option* set = nullptr;
+  CLI::Option* expect = nullptr;
+  CLI::Option* max_steps = nullptr;
+  CLI::Option* trace = nullptr;
+  CLI::Option* json = nullptr;
+  CLI::Option* program = nullptr;
+};
+
+RunOptionWords AddRunOptions(CLI::App& app) {
+  RunOptionWords words;
+  // A value option takes the next word whatever it looks like, as "--set=WORD" would.
+  // Every occurrence is kept: --set and --expect repeat, and for the others the last
+  // counts after each has been checked.
+  const auto value_option = [&app](const std::string& name) {
+    return app.add_option(name)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  };
+  words.micro = value_option("--micro");
+  words.set = value_option("--set");
+  words.expect = value_option("--expect");
+  words.max_steps = value_option("--max-steps");
+  words.trace = app.add_flag("--trace");
+  words.json = app.add_flag("--json");
+  // Every operand is taken, so that a second program file is named in the message.
+  words.program =
+      app.add_option("PROGRAM")->expected(0, -1)->allow_extra_args()->multi_option_policy(
+          CLI::MultiOptionPolicy::TakeAll);
+  return words;
+}
+
+// The options in the order they were written, so that the first mistake on the line is
+// the one reported.
+void ReadRunOptions(const CLI::App& app, const RunOptionWords& words, RunnerOptions& options) {
+  std::map<const CLI::Option*, std::size_t> used;
+  for (const CLI::Option* option : app.parse_order()) {
+    if (option != words.micro && option != words.set && option != words.expect &&
+        option != words.max_steps) {
+      continue;
+    }
+    const std::string& value = option->results().at(used[option]++);
+    const std::string name = option->get_name();
+    if (value.empty()) throw UsageError(name + " needs a value");
+    if (option == words.micro) {
+      if (MicroCodePairPaths(value).base.empty()) {
+        throw UsageError("--micro " + value +
+                         ": a micro code file is named NAME.mpc, its names NAME.nam beside it");
+      }
+      options.micro = value;
+    } else if (option == words.set) {
+      options.sets.push_back(ParseCellAssignment(name, value));
+    } else if (option == words.expect) {
+      options.expects.push_back(ParseCellAssignment(name, value));
+    } else if (!ParseWholeNumber(value, 1, kMaxStepsLimit, options.max_steps)) {
+      throw UsageError("--max-steps " + value + ": expected a whole number from 1 to " +
+                       std::to_string(kMaxStepsLimit));
+    }
+  }
+}
+
+void RefuseUnknownOptions(const CLI::App& app) {
+  for (const std::string& word : app.remaining()) {
+    if (word != "--") throw UsageError("unknown option " + word);  // CLI11 keeps "--" there
+  }
+}
+
+// CLI11 gives a flag the value of "--trace=VALUE"; a flag of ours takes none.
+void RefuseFlagValues(std::initializer_list<const CLI::Option*> flags) {
+  for (const CLI::Option* flag : flags) {
+    for (const std::string& result : flag->results()) {
+      if (result != "true") throw UsageError(flag->get_name() + " takes no value");
+    }
+  }
+}
+
+}  // namespace
+
+CellAssignment ParseCellAssignment(std::string_view option, std::string_view text) {
+  const std::string shown = std::string(option) + " " + std::string(text);
+  const std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos) {
+    throw UsageError(shown + ": expected ADDR=VALUE, for example 20=42");
+  }
+  CellAssignment cell;
+  if (!ParseWholeNumber(text.substr(0, equals), 0, kRamSize - 1, cell.address)) {
+    throw UsageError(shown + ": the address must be a whole number 0..999");
+  }
+  if (!ParseWholeNumber(text.substr(equals + 1), 0, kMaxValue, cell.value)) {
+    throw UsageError(shown + ": the value must be a whole number 0..19999");
+  }
+  return cell;
+}
+
+// The run is the command line without a subcommand, so its options sit on the app
+// itself. A subcommand gets its own CLI::App from app.add_subcommand, its own words and
+// its own RunnerCommand; "grade" is not a program file name, so the two never meet.
+void ParseRunnerArgs(const std::vector<std::string>& args, RunnerCommandLine& line) {
+  CLI::App app;
+  app.set_help_flag();  // the help is RunnerHelpText, written for a teacher
+  CLI::Option* help = app.add_flag("-h,--help");
+  app.allow_extras();  // unknown options are refused below, in our words
+  const RunOptionWords words = AddRunOptions(app);
+
+  // CLI11 takes the words last first.
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  std::string mistake;
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ArgumentMismatch&) {
+    // Thrown for a value option that ends the line, the one word CLI11 could not give
+    // a value to; every word before it has been read.
+    const std::string& last = args.back();
+    mistake = last.substr(0, last.find('=')) + " needs a value";
+  } catch (const CLI::ParseError& e) {
+    mistake = e.what();
+  }
+
+  RunnerOptions& options = line.run;
+  options.trace = words.trace->count() > 0;
+  options.json = words.json->count() > 0;
+  const std::vector<std::string> operands = words.program->results();
+  if (operands.size() == 1) options.program = operands.front();
+  if (!mistake.empty()) throw UsageError(mistake);
+
+  RefuseUnknownOptions(app);
+  RefuseFlagValues({help, words.trace, words.json});
+  if (help->count() > 0) {
+    line.command = RunnerCommand::kHelp;
+    return;
+  }
+  ReadRunOptions(app, words, options);
+  if (operands.empty()) throw UsageError("no program file given");
+  if (operands.size() > 1) throw UsageError("one program file only, got also " + operands[1]);
+  if (ProgramKindOf(options.program) == ProgramKind::kUnknown) {
+    throw UsageError(options.program +
+                     ": a program file ends in .ram (Tobrin) or .mit or .mma (Minzel), "
+                     "in small letters");
+  }
+}
+
+std::string RunnerHelpText() {
+  return R"(Usage: tobrin-run [options] PROGRAM
+
+Runs a Tobrin program without the window, as "Run Macro Code" would, until the
+micro code halts it with "stopp", then prints the registers and every RAM cell
+that is not 00 000.
+
+PROGRAM picks the mode by its extension, exactly as written:
+  .ram          Tobrin RAM file; Tobrin mode, micro code "standard.mpc"
+  .mit          Minzel instructions (RAM file format); Minzel mode, micro code
+                "standard_minzel.mpc"
+  .mma          Minzel machine program; Minzel mode, as .mit
+The standard set of the mode (.mpc with its .nam) is looked for in the current
+directory, beside tobrin-run, in ../share/tobrin beside it, and in the installed
+data directory.
+
+Options:
+  --micro FILE.mpc   use this micro code set instead; its names are read from the
+                     .nam file of the same base name in the same directory
+  --set ADDR=VALUE   put VALUE (0..19999, that is hi * 1000 + lo) into RAM cell ADDR
+                     (0..999) after loading, before running; may be repeated
+  --max-steps N      stop after N macro steps at most, N from 1 to 2000000000
+                     (default 100000)
+  --expect ADDR=VALUE
+                     after the halt, check that cell ADDR holds VALUE; may be
+                     repeated
+  --trace            print one line per macro step: the address of the
+                     instruction, the instruction with its name, and the
+                     accumulator after it, e.g. "pc 003  05 010 JMP  acc 00 042"
+                     (with --json these lines go to standard error)
+  --json             print the final state as one JSON object instead: program,
+                     mode, micro_code, outcome ("halted", "step-limit" or "error"),
+                     halted, steps, error (only for an error), registers (pc, ab,
+                     db, ins_op, ins_ad, acc, mpc_op, mpc_mc; words as hi * 1000 + lo),
+                     ram (the cells not 0: address, value, hi, lo) and expectations
+                     (address, expected, got, met).
+                     A usage or file error gives an object too: program and mode
+                     where known, micro_code if --micro was read, outcome "error",
+                     halted false, and error, the message.
+                     The JSON is plain ASCII: other characters are \u escapes, and
+                     a byte of a file name that is not UTF-8 is written as the text
+                     \xNN (NN its two hex digits)
+  -h, --help         show this text
+
+The state is printed also when the run ends at the step limit or with an error.
+Names, file names and messages are printed with their control characters and the
+bytes that are not UTF-8 made visible: NUL as \0, tab as \t, the others as \xNN.
+
+Exit codes:
+  0  the program halted and every --expect was met
+  1  the program halted, but a cell did not hold what --expect said
+  2  bad usage, or a file could not be read (missing, or not in its format)
+  3  the step limit was reached before the program halted
+  4  the micro code ended the run with an error (it ran past cell 199, or an
+     instruction never returned to 000 with "mc:=0")
+)";
+}
+
+}  // namespace tobrin

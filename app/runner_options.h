@@ -1,0 +1,57 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tobrin {
+
+inline constexpr int kDefaultMaxSteps = 100000;
+// Steps are counted in an int; the limit keeps clear of its end.
+inline constexpr int kMaxStepsLimit = 2'000'000'000;
+
+// A command line the runner cannot follow; the message says what is wrong with it.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// ADDR=VALUE of --set and --expect: a RAM address 0..999 and a cell value 0..19999.
+struct CellAssignment {
+  int address = 0;
+  int value = 0;
+  friend bool operator==(const CellAssignment&, const CellAssignment&) = default;
+};
+// option names the option in the message of the UsageError thrown for a bad text.
+CellAssignment ParseCellAssignment(std::string_view option, std::string_view text);
+
+// What running one program needs: the command without a subcommand.
+struct RunnerOptions {
+  std::string program;
+  std::string micro;  // empty: the standard set of the program's mode
+  std::vector<CellAssignment> sets;
+  std::vector<CellAssignment> expects;
+  int max_steps = kDefaultMaxSteps;
+  bool trace = false;
+  bool json = false;
+};
+
+// What the command line asks for. A subcommand gets its own value here and its own
+// options struct beside `run`.
+enum class RunnerCommand { kRun, kHelp };
+
+struct RunnerCommandLine {
+  RunnerCommand command = RunnerCommand::kRun;
+  RunnerOptions run;
+};
+
+// Fills line from args (without the program's own name) and throws UsageError at the
+// first mistake. What was read before the mistake stays in line, so that the error can
+// still be reported as asked (--json) and name the program. With --help nothing else is
+// required.
+void ParseRunnerArgs(const std::vector<std::string>& args, RunnerCommandLine& line);
+
+std::string RunnerHelpText();
+
+}  // namespace tobrin

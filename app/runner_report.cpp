@@ -1,0 +1,167 @@
+#include "app/runner_report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "files/printable_text.h"
+#include "files/program_files.h"
+#include "machine/micro_ops.h"
+
+namespace tobrin {
+namespace {
+
+using Json = nlohmann::ordered_json;  // keys in the order written, as --help lists them
+
+constexpr std::string_view kProgramName = "tobrin-run";
+
+std::string Word(int hi, int lo) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%2.2d %3.3d", hi, lo);
+  return text;
+}
+
+std::string Address(int address) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%3.3d", address);
+  return text;
+}
+
+const std::string& NameOf(const MachineState& state, int op) {
+  static const std::string kNone;
+  return op >= 0 && op < kOpCount ? state.op_names[op] : kNone;
+}
+
+// PrintableText is valid UTF-8: every byte but a continuation byte starts a character.
+int CharacterCount(std::string_view utf8) {
+  return static_cast<int>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::string_view OutcomeName(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kHalted:
+      return "halted";
+    case Outcome::kStepLimit:
+      return "step-limit";
+    case Outcome::kError:
+      return "error";
+  }
+  return "";
+}
+
+std::string_view ModeName(bool minzel_mode) {
+  return minzel_mode ? "minzel" : "tobrin";
+}
+
+// ASCII only: no byte of a name can reach a terminal as part of a control sequence,
+// and any JSON reader turns the escapes back into the characters.
+void WriteJson(const Json& json, std::ostream& out) {
+  out << json.dump(2, ' ', /*ensure_ascii=*/true) << "\n";
+}
+
+}  // namespace
+
+int LongestName(const MachineState& state) {
+  int longest = 0;
+  for (const std::string& name : state.op_names) {
+    longest = std::max(longest, CharacterCount(PrintableText(name)));
+  }
+  return longest;
+}
+
+std::string TraceLine(const MachineState& state, int instruction_address, int name_width) {
+  std::string name = PrintableText(NameOf(state, state.ins_op));
+  if (const int width = CharacterCount(name); width < name_width)
+    name.append(name_width - width, ' ');
+  return "pc " + Address(instruction_address) + "  " + Word(state.ins_op, state.ins_ad) + " " +
+         name + "  acc " + Word(state.acc_hi, state.acc_lo);
+}
+
+void PrintState(const MachineState& state, const RunResult& result, std::ostream& out) {
+  switch (result.outcome) {
+    case Outcome::kHalted:
+      out << "halted after " << result.steps << " macro steps\n";
+      break;
+    case Outcome::kStepLimit:
+      out << "not halted: stopped at the limit of " << result.steps << " macro steps\n";
+      break;
+    case Outcome::kError:
+      out << "stopped by an error in macro step " << result.steps << "\n";
+      break;
+  }
+  out << "pc " << Address(state.pc) << "  ab " << Address(state.ab) << "  db "
+      << Word(state.db_hi, state.db_lo) << "  ins " << Word(state.ins_op, state.ins_ad) << "  acc "
+      << Word(state.acc_hi, state.acc_lo) << "  mpc " << Address(state.MpcAddress()) << "\n";
+  for (int a = 0; a < kRamSize; ++a) {
+    const CellValue cell = state.Ram(a);
+    if (cell.Value() == 0) continue;
+    out << Address(a) << ": " << Word(cell.hi, cell.lo);
+    // As the window's "Asm" column: a cell reads as an instruction when its high part
+    // has a name in the loaded set.
+    if (const std::string& name = NameOf(state, cell.hi); !name.empty()) {
+      out << "  " << PrintableText(name) << " " << Address(cell.lo);
+    }
+    out << "\n";
+  }
+}
+
+void PrintJson(const MachineState& state, const RunnerOptions& options, const RunResult& result,
+               const std::string& micro_path, std::ostream& out) {
+  Json json;
+  json["program"] = ValidUtf8Text(options.program);
+  json["mode"] = ModeName(state.minzel_mode);
+  json["micro_code"] = ValidUtf8Text(micro_path);
+  json["outcome"] = OutcomeName(result.outcome);
+  json["halted"] = result.outcome == Outcome::kHalted;
+  json["steps"] = result.steps;
+  if (result.outcome == Outcome::kError) json["error"] = ValidUtf8Text(result.error);
+  json["registers"] = {
+      {"pc", state.pc},         {"ab", state.ab},         {"db", state.DataBus().Value()},
+      {"ins_op", state.ins_op}, {"ins_ad", state.ins_ad}, {"acc", state.Acc().Value()},
+      {"mpc_op", state.mpc_op}, {"mpc_mc", state.mpc_mc}};
+  Json& ram = json["ram"] = Json::array();
+  for (int a = 0; a < kRamSize; ++a) {
+    const CellValue cell = state.Ram(a);
+    if (cell.Value() == 0) continue;
+    ram.push_back({{"address", a}, {"value", cell.Value()}, {"hi", cell.hi}, {"lo", cell.lo}});
+  }
+  Json& expectations = json["expectations"] = Json::array();
+  for (const Expectation& e : result.expectations) {
+    expectations.push_back({{"address", e.cell.address},
+                            {"expected", e.cell.value},
+                            {"got", e.got},
+                            {"met", e.met()}});
+  }
+  WriteJson(json, out);
+}
+
+void PrintErrorJson(const RunnerOptions& options, std::string_view message, std::ostream& out) {
+  Json json;
+  if (!options.program.empty()) {
+    json["program"] = ValidUtf8Text(options.program);
+    if (const ProgramKind kind = ProgramKindOf(options.program); kind != ProgramKind::kUnknown) {
+      json["mode"] = ModeName(kind != ProgramKind::kRam);
+    }
+  }
+  if (!options.micro.empty()) json["micro_code"] = ValidUtf8Text(options.micro);
+  json["outcome"] = OutcomeName(Outcome::kError);
+  json["halted"] = false;
+  json["error"] = ValidUtf8Text(message);
+  WriteJson(json, out);
+}
+
+void PrintError(std::string_view message, std::ostream& err) {
+  err << kProgramName << ": " << PrintableText(message) << "\n";
+}
+
+std::string ExpectationFailure(const Expectation& e) {
+  const CellValue expected = CellValue::FromValue(e.cell.value);
+  const CellValue got = CellValue::FromValue(e.got);
+  return "expectation failed: cell " + Address(e.cell.address) + " expected " +
+         std::to_string(e.cell.value) + " (" + Word(expected.hi, expected.lo) + "), got " +
+         std::to_string(e.got) + " (" + Word(got.hi, got.lo) + ")";
+}
+
+}  // namespace tobrin

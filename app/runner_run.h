@@ -1,0 +1,54 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/runner_options.h"
+#include "machine/counting_view.h"
+#include "machine/machine_state.h"
+
+namespace tobrin {
+
+// The window without a window: nothing is drawn or blinked, the run timer is a flag,
+// and notices are remembered. The halt message means the program ended; any other
+// notice is the machine refusing to go on.
+class HeadlessView : public CountingView {
+ public:
+  void ShowNotice(const std::string& text) override;
+
+  bool halted() const { return halted_; }
+  const std::vector<std::string>& errors() const { return errors_; }
+
+ private:
+  bool halted_ = false;
+  std::vector<std::string> errors_;
+};
+
+enum class Outcome { kHalted, kStepLimit, kError };
+
+struct Expectation {
+  CellAssignment cell;
+  int got = 0;
+  bool met() const { return cell.value == got; }
+};
+
+struct RunResult {
+  Outcome outcome = Outcome::kError;
+  int steps = 0;
+  std::string error;
+  std::vector<Expectation> expectations;
+};
+
+// Loads the micro code set and the program that options name into state, whose
+// minzel_mode the program's kind has set, then applies --set. Returns the path of the
+// micro code file. Throws FileError.
+std::string LoadMachine(MachineState& state, const RunnerOptions& options,
+                        const std::string& executable_dir);
+
+// Runs as the run timer would, one macro step at a time, until the program halts, the
+// machine refuses to go on or options.max_steps is reached; with options.trace one
+// TraceLine per step goes to trace.
+RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& trace);
+
+}  // namespace tobrin
