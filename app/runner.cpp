@@ -192,30 +192,26 @@ std::string LoadMachine(MachineState& state, const RunnerOptions& options,
   return micro_path;
 }
 
+// As the run timer of the window: one macro step after the other until one stops
+// running. A step that failed is an error even when it halted first.
 RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& trace) {
-  HeadlessView view;
   RunResult result;
+  result.outcome = Outcome::kStepLimit;
   const int name_width = LongestName(state);
-  MacroRun(view);
-  while (view.running && result.steps < options.max_steps) {
+  while (result.steps < options.max_steps) {
     const int instruction_address = state.pc;
-    MacroStep(state, view);
+    const StepOutcome step = MacroStep(state);
     ++result.steps;
     if (options.trace) trace << TraceLine(state, instruction_address, name_width) << "\n";
-  }
-
-  if (!view.errors().empty()) {
-    result.outcome = Outcome::kError;
-    result.error = view.errors().front();
-  } else if (view.halted()) {
-    result.outcome = Outcome::kHalted;
-  } else if (view.running) {
-    result.outcome = Outcome::kStepLimit;
-  } else {
-    // Only "stopp" and the sequencer's own refusals stop the run timer, and each of
-    // them leaves a notice; this keeps a silent stop from passing for a halt.
-    result.outcome = Outcome::kError;
-    result.error = "Running stopped without the halt message.";
+    if (step.Failed()) {
+      result.outcome = Outcome::kError;
+      result.error = MessageFor(step.end);
+      break;
+    }
+    if (step.halted) {
+      result.outcome = Outcome::kHalted;
+      break;
+    }
   }
   if (result.outcome == Outcome::kHalted) {
     for (const CellAssignment& expect : options.expects) {
@@ -361,14 +357,6 @@ Exit codes:
 )";
 }
 
-void HeadlessView::ShowNotice(const std::string& text) {
-  if (text == kHaltMessage) {
-    halted_ = true;
-  } else {
-    errors_.push_back(text);
-  }
-}
-
 std::string TraceLine(const MachineState& state, int instruction_address, int name_width) {
   std::string name = NameOf(state, state.ins_op);
   if (static_cast<int>(name.size()) < name_width) name.resize(name_width, ' ');
@@ -404,8 +392,7 @@ int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
 
   MachineState state;
-  PrepareStartState(state);
-  state.minzel_mode = ProgramKindOf(options.program) != ProgramKind::kRam;
+  PrepareStartState(state, ProgramKindOf(options.program) != ProgramKind::kRam);
   std::string micro_path;
   try {
     micro_path = LoadMachine(state, options, executable_dir);

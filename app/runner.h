@@ -6,9 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "machine/counting_view.h"
 #include "machine/machine_state.h"
-#include "machine/machine_view.h"
 
 namespace tobrin {
 
@@ -50,21 +48,6 @@ struct RunnerOptions {
 RunnerOptions ParseRunnerArgs(const std::vector<std::string>& args);
 
 std::string RunnerHelpText();
-
-// The window without a window: nothing is drawn or blinked, the run timer is a flag,
-// and notices are remembered. The halt message means the program ended; any other
-// notice is the machine refusing to go on.
-class HeadlessView : public CountingView {
- public:
-  void ShowNotice(const std::string& text) override;
-
-  bool halted() const { return halted_; }
-  const std::vector<std::string>& errors() const { return errors_; }
-
- private:
-  bool halted_ = false;
-  std::vector<std::string> errors_;
-};
 
 // One line of --trace: the address the instruction was fetched from, the instruction
 // with its name (padded to name_width) and the accumulator after it, e.g.

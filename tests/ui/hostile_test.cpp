@@ -77,8 +77,9 @@ QString WindowMismatch(Tfrm_gmain& w) {
     if (shown != expected) out << QString("%1 current row %2, expected %3").arg(name).arg(shown).arg(expected);
   };
   row("sg_MPM", w.sg_MPM->currentRow(), mpc + 1);
-  row("sg_RAM", w.sg_RAM->currentRow(), std::clamp(s.pc_row, 1, kRamSize));
-  row("sg_DRAM", w.sg_DRAM->currentRow(), std::clamp(s.data_row, 0, kRamSize - 1));
+  // The program view has a heading row: address a is row a + 1.
+  row("sg_RAM", w.sg_RAM->currentRow(), std::clamp(s.instruction_mark + 1, 1, kRamSize));
+  row("sg_DRAM", w.sg_DRAM->currentRow(), std::clamp(s.data_mark, 0, kRamSize - 1));
   if (w.sg_MPM->CellText(mpc + 1, 1) != mnemonic)
     out << QString("sg_MPM row %1 reads '%2'").arg(mpc + 1).arg(w.sg_MPM->CellText(mpc + 1, 1));
   return out.join("; ");
@@ -238,7 +239,7 @@ class HostileTest : public QObject {
       Click("pb_microstep");
       QVERIFY2(WindowMismatch(*w_).isEmpty(),
                qPrintable(QString("after micro step %1: %2").arg(click).arg(WindowMismatch(*w_))));
-      QVERIFY(w_->state.blink_done);
+      QVERIFY(w_->blink_done);
       // Running past the end is told with the step that leaves the memory, not before.
       if (c.micro_messages == QStringList{kPastEnd} && click < c.micro_clicks)
         QVERIFY2(answerer_->texts.isEmpty(), qPrintable(QString("at micro step %1").arg(click)));
