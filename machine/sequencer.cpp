@@ -13,13 +13,11 @@ void AdvanceAfter(MachineState& s, int code) {
   if (code != MPC_FIN && code != MPC_RST) ++s.mpc_mc;
 }
 
-// Ends a step whose micro code went wrong. After leaving the micro program memory the
-// counter goes back to the fetch cycle, so that every later read stays inside the table.
+// Ends a step whose micro code went wrong: the counter goes back to the fetch cycle,
+// so every later read stays inside the table and the next step starts afresh.
 StepOutcome Failed(MachineState& s, StepOutcome outcome, StepEnd end) {
-  if (end == StepEnd::kRanPastEnd) {
-    s.mpc_op = 0;
-    s.mpc_mc = 0;
-  }
+  s.mpc_op = 0;
+  s.mpc_mc = 0;
   outcome.end = end;
   return outcome;
 }

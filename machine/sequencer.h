@@ -25,7 +25,7 @@ inline constexpr std::string_view kRanPastEndMessage =
 inline constexpr std::string_view kNoReturnMessage =
     "The micro code did not return to 000 within 10000 micro-operations, so this "
     "instruction never ends (does it miss \"mc:=0\", or restart itself with \"ins->mc\"?). "
-    "The macro step was stopped.";
+    "The micro program counter was set back to 000 and running was stopped.";
 
 enum class StepEnd {
   kCompleted,      // a micro step executed its cell; a macro step came back to 000
@@ -34,8 +34,9 @@ enum class StepEnd {
 };
 
 // How a step ended. "stopp" does not end a step (the instruction still runs on to its
-// "mc:=0"), so a step can halt and then fail as well. After running past the end the
-// micro program counter is back at 000.
+// "mc:=0"), so a step can halt and then fail as well. After a failure the micro program
+// counter is back at 000, so the next step starts with a fetch and cannot fail the same
+// way at once.
 struct StepOutcome {
   bool halted = false;  // "stopp" ran in this step: told once, however often it ran
   StepEnd end = StepEnd::kCompleted;

@@ -349,7 +349,8 @@ TEST_F(MacroStepTest, CodesOutside0To19ActAsNopAndAdvance) {
   EXPECT_EQ(s.MpcAddress(), 0);
 }
 
-// Micro code that never gets back to 000: the step ends at its limit, within the memory.
+// Micro code that never gets back to 000: the step ends at its limit, the counter goes
+// back to 000, and the next step fetches the next instruction instead of failing again.
 struct EndlessCase {
   const char* name;
   std::function<void(MachineState&)> place;  // RAM[1] holds LOAD 010, RAM[10] 00 007
@@ -363,7 +364,7 @@ void PrintTo(const EndlessCase& c, std::ostream* os) {
 
 class EndlessInstruction : public ::testing::TestWithParam<EndlessCase> {};
 
-TEST_P(EndlessInstruction, EndsAtItsLimit) {
+TEST_P(EndlessInstruction, EndsOnceAndTheNextStepGoesOn) {
   const EndlessCase& c = GetParam();
   MachineState s;
   PlaceSmallInstructionSet(s);
@@ -373,9 +374,14 @@ TEST_P(EndlessInstruction, EndsAtItsLimit) {
 
   EXPECT_EQ(MacroStep(s), c.outcome);
 
-  EXPECT_TRUE(IsMpmAddress(s.MpcAddress()));
+  EXPECT_EQ(s.MpcAddress(), 0);
   EXPECT_EQ(s.pc, c.pc_after);
   EXPECT_EQ(s.instruction_mark, 0) << "a failed step leaves the mark where the fetch put it";
+
+  s.pc = 1;
+  EXPECT_EQ(MacroStep(s), kCompleted);
+  EXPECT_EQ(s.Acc(), (CellValue{0, 7}));
+  EXPECT_EQ(s.pc, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -427,7 +433,7 @@ TEST_F(MacroStepTest, HaltIsToldOncePerStep) {
 }
 
 // The exact micro code of the report: one step, one halt, one "never ends", running
-// stops.
+// stops; the next step is an ordinary one.
 TEST_F(MacroStepTest, SecondStoppLoopStopsRunningAfterOneHalt) {
   PlaceMicroCode(s, 1, {STOPP, INS_TAB, RAM_TDB, INS_FDB, MPC_FIN});
   PlaceMicroCode(s, 2, {STOPP, MPC_FIN});
@@ -439,6 +445,8 @@ TEST_F(MacroStepTest, SecondStoppLoopStopsRunningAfterOneHalt) {
 
   ASSERT_EQ(outcomes.size(), 1u);
   EXPECT_EQ(NoticesFor(outcomes[0]), (Texts{kHalted, kNoReturnMessage}));
+  EXPECT_EQ(s.MpcAddress(), 0);
+  EXPECT_EQ(MacroStep(s), kCompleted) << "cell 001 is empty: a quiet fetch";
 }
 
 // ---------------------------------------------------------------------------------------

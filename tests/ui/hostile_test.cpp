@@ -128,20 +128,31 @@ const std::vector<HostileCase>& Cases() {
          s.SetRam(1, {7, 0});
        },
        {kPastEnd}, 1, 5 + 20, {kPastEnd}, 0, {kPastEnd}, nullptr},
-      // ins->mc inside an instruction starts it again, for ever.
+      // ins->mc inside an instruction starts it again, for ever. The step gives up, the
+      // counter goes back to the fetch, and the second click fetches cell 001 (empty).
       {"instruction restarts itself with ins->mc",
        [](MachineState& s) {
          Place(s, 110, {ACC_INC, MPC_FIN});
          s.SetRam(0, {11, 0});
        },
-       {kNoReturn, kNoReturn}, -1, 5 + 6, {}, 110, {kNoReturn}, nullptr},
+       {kNoReturn}, -1, 5 + 6, {}, 110, {kNoReturn}, nullptr},
+      // Each macro step halts once at most; micro steps halt at every "stopp".
       {"halting instruction restarts itself",
        [](MachineState& s) {
          Place(s, 110, {STOPP, MPC_FIN});
          s.SetRam(0, {11, 0});
        },
-       {kHalt, kNoReturn, kHalt, kNoReturn}, -1, 5 + 4, {kHalt, kHalt}, 110, {kHalt, kNoReturn},
-       nullptr},
+       {kHalt, kNoReturn}, -1, 5 + 4, {kHalt, kHalt}, 110, {kHalt, kNoReturn}, nullptr},
+      // A halt that comes round through a second "stopp": block 1 halts and fetches the
+      // word at 005 into the instruction register, block 2 halts and enters itself again.
+      {"halt comes round through a second stopp",
+       [](MachineState& s) {
+         Place(s, 10, {STOPP, INS_TAB, RAM_TDB, INS_FDB, MPC_FIN});
+         Place(s, 20, {STOPP, MPC_FIN});
+         s.SetRam(0, {1, 5});
+         s.SetRam(5, {2, 0});
+       },
+       {kHalt, kNoReturn}, 0, 5 + 5 + 3, {kHalt, kHalt, kHalt}, 21, {kHalt, kNoReturn}, nullptr},
       // Codes outside 0..19 do nothing but still move the counter on; the program is
       // INC2 (two acc++ among strange codes) at 000 and JMP 000 at 001.
       {"codes outside 0..19 in the micro code",

@@ -336,9 +336,10 @@ void RefreshTest::microCodeThatNeverReturnsIsStoppedWithAMessage_data() {
   // Block 19 of the standard set is empty: its micro code runs off the end at 199.
   QTest::newRow("no mc:=0 in block 19, step") << 19 << -1 << 0 << false << past_end << "00" << "pc->ab";
   QTest::newRow("no mc:=0 in block 19, run") << 19 << -1 << 0 << true << past_end << "00" << "pc->ab";
-  // ins->mc inside an instruction starts it again and again.
-  QTest::newRow("ins->mc loop, step") << 11 << 110 << int(MPC_FIN) << false << no_return << "11" << "ins->mc";
-  QTest::newRow("ins->mc loop, run") << 11 << 110 << int(MPC_FIN) << true << no_return << "11" << "ins->mc";
+  // ins->mc inside an instruction starts it again and again; the counter goes back to
+  // the fetch, so the next step cannot fail at once again.
+  QTest::newRow("ins->mc loop, step") << 11 << 110 << int(MPC_FIN) << false << no_return << "00" << "pc->ab";
+  QTest::newRow("ins->mc loop, run") << 11 << 110 << int(MPC_FIN) << true << no_return << "00" << "pc->ab";
 }
 
 void RefreshTest::microCodeThatNeverReturnsIsStoppedWithAMessage() {
