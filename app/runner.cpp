@@ -41,8 +41,7 @@ int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const RunnerOptions& options = line.run;
 
   MachineState state;
-  PrepareStartState(state);
-  state.minzel_mode = ProgramKindOf(options.program) != ProgramKind::kRam;
+  PrepareStartState(state, ProgramKindOf(options.program) != ProgramKind::kRam);
   std::string micro_path;
   try {
     micro_path = LoadMachine(state, options, executable_dir);

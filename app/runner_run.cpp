@@ -11,14 +11,6 @@
 
 namespace tobrin {
 
-void HeadlessView::ShowNotice(const std::string& text) {
-  if (text == kHaltMessage) {
-    halted_ = true;
-  } else {
-    errors_.push_back(text);
-  }
-}
-
 // Micro code first, then the program, as the window has its set loaded before a
 // program is opened; the program's kind has already chosen the mode.
 std::string LoadMachine(MachineState& state, const RunnerOptions& options,
@@ -44,30 +36,26 @@ std::string LoadMachine(MachineState& state, const RunnerOptions& options,
   return micro_path;
 }
 
+// As the run timer of the window: one macro step after the other until one stops
+// running. A step that failed is an error even when it halted first.
 RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& trace) {
-  HeadlessView view;
   RunResult result;
+  result.outcome = Outcome::kStepLimit;
   const int name_width = LongestName(state);
-  MacroRun(view);
-  while (view.running && result.steps < options.max_steps) {
+  while (result.steps < options.max_steps) {
     const int instruction_address = state.pc;
-    MacroStep(state, view);
+    const StepOutcome step = MacroStep(state);
     ++result.steps;
     if (options.trace) trace << TraceLine(state, instruction_address, name_width) << "\n";
-  }
-
-  if (!view.errors().empty()) {
-    result.outcome = Outcome::kError;
-    result.error = view.errors().front();
-  } else if (view.halted()) {
-    result.outcome = Outcome::kHalted;
-  } else if (view.running) {
-    result.outcome = Outcome::kStepLimit;
-  } else {
-    // Only "stopp" and the sequencer's own refusals stop the run timer, and each of
-    // them leaves a notice; this keeps a silent stop from passing for a halt.
-    result.outcome = Outcome::kError;
-    result.error = "Running stopped without the halt message.";
+    if (step.Failed()) {
+      result.outcome = Outcome::kError;
+      result.error = MessageFor(step.end);
+      break;
+    }
+    if (step.halted) {
+      result.outcome = Outcome::kHalted;
+      break;
+    }
   }
   if (result.outcome == Outcome::kHalted) {
     for (const CellAssignment& expect : options.expects) {

@@ -5,25 +5,9 @@
 #include <vector>
 
 #include "app/runner_options.h"
-#include "machine/counting_view.h"
 #include "machine/machine_state.h"
 
 namespace tobrin {
-
-// The window without a window: nothing is drawn or blinked, the run timer is a flag,
-// and notices are remembered. The halt message means the program ended; any other
-// notice is the machine refusing to go on.
-class HeadlessView : public CountingView {
- public:
-  void ShowNotice(const std::string& text) override;
-
-  bool halted() const { return halted_; }
-  const std::vector<std::string>& errors() const { return errors_; }
-
- private:
-  bool halted_ = false;
-  std::vector<std::string> errors_;
-};
 
 enum class Outcome { kHalted, kStepLimit, kError };
 

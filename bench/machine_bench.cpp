@@ -11,8 +11,6 @@
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
 #include "machine/machine_state.h"
-#include "machine/machine_view.h"
-#include "machine/counting_view.h"
 #include "machine/sequencer.h"
 
 namespace tobrin {
@@ -36,15 +34,16 @@ MachineState LoopingMachine() {
   return state;
 }
 
-// Micro-operations of one pass through the loop, counted by micro steps (each refreshes
-// once), so the figure follows the standard set rather than a number written here.
+// Micro-operations of one pass through the loop, counted by micro steps, so the figure
+// follows the standard set rather than a number written here.
 long MicroOpsPerPass() {
   MachineState state = LoopingMachine();
-  CountingView view;
+  long steps = 0;
   do {
-    MicroStep(state, view);
-  } while (!(state.pc == 0 && state.MpcAddress() == 0) && view.refreshes < 1000);
-  return view.notices == 0 ? view.refreshes : 0;
+    if (MicroStep(state).StopsRunning()) return 0;
+    ++steps;
+  } while (!(state.pc == 0 && state.MpcAddress() == 0) && steps < 1000);
+  return steps;
 }
 
 void BM_MacroStepLoop(benchmark::State& bench) {
@@ -54,12 +53,12 @@ void BM_MacroStepLoop(benchmark::State& bench) {
     return;
   }
   MachineState state = LoopingMachine();
-  CountingView view;
+  bool stopped = false;
   for (auto _ : bench) {
-    for (int i = 0; i < kLoopInstructions; ++i) MacroStep(state, view);
+    for (int i = 0; i < kLoopInstructions; ++i) stopped |= MacroStep(state).StopsRunning();
     benchmark::DoNotOptimize(state.acc_lo);
   }
-  if (view.notices != 0 || state.pc != 0 || state.MpcAddress() != 0) {
+  if (stopped || state.pc != 0 || state.MpcAddress() != 0) {
     bench.SkipWithError("the loop halted or lost its place");
     return;
   }

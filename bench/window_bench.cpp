@@ -25,13 +25,13 @@ void FillRam(MachineState& state) {
   for (int a = 0; a < kRamSize; ++a) state.SetRam(a, {1 + a % kMaxHi, (a * 37 + 1) % 1000});
 }
 
-// What a macro step changes before it refreshes: registers, the marked rows and the
+// What a macro step changes before it refreshes: registers, the marks and the
 // micro program counter move, so labels change text and the grids select other rows.
 void StepLikeChange(MachineState& state, int i) {
   state.pc = i % kRamSize;
-  state.pc_row = state.pc + 1;
+  state.instruction_mark = state.pc;
   state.ab = (i * 7) % kRamSize;
-  state.data_row = state.ab;
+  state.data_mark = state.ab;
   state.acc_hi = i % 20;
   state.acc_lo = i % 1000;
   state.db_lo = (i * 3) % 1000;

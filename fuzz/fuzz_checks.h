@@ -87,8 +87,8 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
 // Every field, so that a target can show the reader touched nothing it must not.
 inline auto AllFields(const MachineState& s) {
   return std::tie(s.ab, s.db_hi, s.db_lo, s.ins_op, s.ins_ad, s.pc, s.mpc_op, s.mpc_mc, s.acc_hi,
-                  s.acc_lo, s.ram_hi, s.ram_lo, s.mpm, s.op_names, s.pc_row, s.data_row,
-                  s.manual_op, s.blink_done, s.recording, s.rec_addr, s.last_macro, s.minzel_mode);
+                  s.acc_lo, s.ram_hi, s.ram_lo, s.mpm, s.op_names, s.instruction_mark,
+                  s.data_mark, s.recording, s.rec_addr, s.last_macro, s.minzel_mode);
 }
 
 // A state in which no field holds a value a reader would write by chance: registers and
@@ -101,7 +101,7 @@ inline MachineState SentinelState() {
   for (int a = 0; a < kRamSize; ++a) s.SetRam(a, {a % (kMaxHi + 1), (a * 37 + 11) % (kMaxLo + 1)});
   for (int a = 0; a < kMpmSize; ++a) s.mpm[a] = -1000 - a;
   for (int k = 0; k < kOpCount; ++k) s.op_names[k] = "\r(sentinel " + std::to_string(k) + ")";
-  s.pc_row = 111, s.data_row = 112, s.manual_op = true, s.blink_done = true, s.recording = true;
+  s.instruction_mark = 111, s.data_mark = 112, s.recording = true;
   s.rec_addr = 113, s.last_macro = 120, s.minzel_mode = true;
   return s;
 }

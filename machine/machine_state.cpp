@@ -10,7 +10,7 @@ void ClearRam(MachineState& state) {
 }
 
 void ResetRegisters(MachineState& state) {
-  state.pc_row = 0;
+  state.instruction_mark = kNoMark;
   state.pc = 0;
   state.mpc_op = 0;
   state.mpc_mc = 0;
@@ -23,14 +23,12 @@ void ResetRegisters(MachineState& state) {
   state.acc_lo = 0;
 }
 
-void PrepareStartState(MachineState& state) {
+void PrepareStartState(MachineState& state, bool minzel_mode) {
   ClearRam(state);
-  state.blink_done = true;
   state.recording = false;
-  state.pc_row = 0;
-  state.data_row = 0;
-  state.manual_op = false;
-  state.minzel_mode = false;
+  state.instruction_mark = kNoMark;
+  state.data_mark = 0;
+  state.minzel_mode = minzel_mode;
 }
 
 int ProposedRecordAddress(const MachineState& state) {

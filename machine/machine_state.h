@@ -4,6 +4,18 @@
 #include <cstdint>
 #include <string>
 
+// The machine is plain data (MachineState) changed only through these functions, the
+// one doorway for the window, the runner, the tests and any later history:
+//   machine_state.h   ClearRam (New RAM), ResetRegisters (Reset), PrepareStartState
+//   micro_ops.h       ApplyMicroOp
+//   sequencer.h       MicroStep, MacroStep, ExecuteManual (a clicked micro-operation)
+//   recording.h       StartRecording, StopRecording, RecordClicked
+//   editing.h         SetAddressBus, SetDataBus, WriteRamCell, InsertCell, DeleteCell,
+//                     MarkInstruction, SetMinzelMode
+//   loaded_content.h  TakeRam, TakeMicroCode, TakeOpNames, TakeMicroCodeSet
+// Each returns what the caller must know (how a step ended, the stored name); none of
+// them blinks, waits, or knows a window.
+
 namespace tobrin {
 
 constexpr int kRamSize = 1000;      // addresses 000..999
@@ -25,8 +37,11 @@ struct CellValue {
   friend constexpr bool operator==(CellValue, CellValue) = default;
 };
 
-// The whole machine: registers, memories, names, marks and flags. Plain data; every
-// handler reads and writes the fields directly.
+constexpr int kNoMark = -1;        // a mark that names no cell
+
+// The whole machine: registers, memories, names, the two marks and the flags. Plain
+// data that anyone may read; it is changed only through the named functions of
+// machine/ (editing.h lists them all).
 struct MachineState {
   std::int32_t ab = 0;
   std::int32_t db_hi = 0, db_lo = 0;
@@ -40,10 +55,13 @@ struct MachineState {
   std::array<std::int32_t, kMpmSize> mpm{};
   std::array<std::string, kOpCount> op_names{};
 
-  int pc_row = 0;    // marked row of the program RAM view (address + 1)
-  int data_row = 0;  // marked row of the data RAM view (the address itself)
-  bool manual_op = false;
-  bool blink_done = false;
+  // Addresses, never rows: each view finds its own row for them.
+  // The instruction the program view marks: the one "pc->ab" fetches, after a macro
+  // step the next one, or the cell pressed by hand; kNoMark after Reset.
+  int instruction_mark = kNoMark;
+  // The last data access: RAM transfers outside the fetch cycle or clicked by hand,
+  // and the address bus set by hand.
+  int data_mark = 0;
   bool recording = false;
   int rec_addr = 0;
   int last_macro = 0;
@@ -67,12 +85,13 @@ constexpr bool IsRamAddress(int address) { return address >= 0 && address < kRam
 // Sets both parts of all 1000 cells to 0; nothing else.
 void ClearRam(MachineState& state);
 
-// The register part of Reset: registers, buses, both counters and pc_row to 0.
+// The register part of Reset: registers, buses and both counters to 0, and the
+// instruction mark removed.
 void ResetRegisters(MachineState& state);
 
-// The state the main window sets up before loading the standard set: RAM clear,
-// blink_done true, recording off, Tobrin mode.
-void PrepareStartState(MachineState& state);
+// The state before the standard set of the mode is loaded, the same for the window
+// and the runner: RAM clear, recording off, both marks back to their start, the mode.
+void PrepareStartState(MachineState& state, bool minzel_mode = false);
 
 // The record slot proposed after micro code is loaded: last_macro + 10, kept in 10..190.
 int ProposedRecordAddress(const MachineState& state);

@@ -1,7 +1,6 @@
 #include "machine/micro_ops.h"
 
 #include <algorithm>
-#include <string>
 
 namespace tobrin {
 namespace {
@@ -14,8 +13,8 @@ void SetAccClamped(MachineState& s, int value) {
 
 // RAM accesses of the fetch cycle leave the data mark alone, so the data view keeps
 // showing the last operand access rather than every instruction fetch.
-void MarkDataAccess(MachineState& s) {
-  if (s.mpc_op > 0 || s.manual_op) s.data_row = s.ab;
+void MarkDataAccess(MachineState& s, OpSource source) {
+  if (s.mpc_op > 0 || source == OpSource::kClicked) s.data_mark = s.ab;
 }
 
 // The program counter wraps from 999 to 000, as the address bus of a 1000-cell
@@ -24,17 +23,17 @@ void IncrementPc(MachineState& s) { s.pc = (s.pc + 1) % kRamSize; }
 
 }  // namespace
 
-void ApplyMicroOp(MachineState& s, int code, MachineView& view) {
+void ApplyMicroOp(MachineState& s, int code, OpSource source) {
   switch (code) {
     case RAM_FDB:
       s.ram_hi[s.ab] = s.db_hi;
       s.ram_lo[s.ab] = s.db_lo;
-      MarkDataAccess(s);
+      MarkDataAccess(s, source);
       break;
     case RAM_TDB:
       s.db_hi = s.ram_hi[s.ab];
       s.db_lo = s.ram_lo[s.ab];
-      MarkDataAccess(s);
+      MarkDataAccess(s, source);
       break;
     case INS_FDB:
       s.ins_op = s.db_hi;
@@ -56,7 +55,7 @@ void ApplyMicroOp(MachineState& s, int code, MachineView& view) {
       break;
     case PC_TAB:
       s.ab = s.pc;
-      s.pc_row = s.pc + 1;
+      s.instruction_mark = s.pc;
       break;
     case PC_INC:
       IncrementPc(s);
@@ -91,11 +90,7 @@ void ApplyMicroOp(MachineState& s, int code, MachineView& view) {
       s.acc_hi = s.db_hi;
       s.acc_lo = s.db_lo;
       break;
-    case STOPP:
-      view.StopRunTimer();
-      view.ShowNotice(std::string(kHaltMessage));
-      break;
-    default:  // NOP and every code outside 0..19
+    default:  // NOP, STOPP and every code outside 0..19
       break;
   }
 }

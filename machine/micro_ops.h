@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "machine/machine_state.h"
-#include "machine/machine_view.h"
 
 namespace tobrin {
 
@@ -74,8 +73,13 @@ constexpr std::string_view OpMnemonic(int code) {
   return IsMicroOp(code) ? kMicroOps[code].mnemonic : std::string_view{};
 }
 
-// Applies the effect of one micro-operation. Codes outside 0..19 do nothing.
-// Only "stopp" reaches the view (it stops the run timer and shows the halt message).
-void ApplyMicroOp(MachineState& state, int code, MachineView& view);
+// Who asked for a micro-operation: the micro code, or the user with a click. Only the
+// data mark tells them apart: RAM transfers of the fetch cycle leave it where it was,
+// unless they were clicked.
+enum class OpSource { kMicroCode, kClicked };
+
+// Applies the effect of one micro-operation. Codes outside 0..19 do nothing. "stopp"
+// changes nothing either: the halt is told by the step that ran it, to its caller.
+void ApplyMicroOp(MachineState& state, int code, OpSource source = OpSource::kMicroCode);
 
 }  // namespace tobrin

@@ -1,9 +1,9 @@
 #include "machine/sequencer.h"
 
 #include <algorithm>
-#include <string>
 
 #include "machine/micro_ops.h"
+#include "machine/recording.h"
 
 namespace tobrin {
 namespace {
@@ -13,110 +13,92 @@ void AdvanceAfter(MachineState& s, int code) {
   if (code != MPC_FIN && code != MPC_RST) ++s.mpc_mc;
 }
 
-// Ends a step whose micro code has left the micro program memory: the counter goes
-// back to the fetch cycle so that every later read stays inside the table.
-void StopRunPastEnd(MachineState& s, MachineView& view) {
+// Ends a step whose micro code went wrong: the counter goes back to the fetch cycle,
+// so every later read stays inside the table and the next step starts afresh.
+StepOutcome Failed(MachineState& s, StepOutcome outcome, StepEnd end) {
   s.mpc_op = 0;
   s.mpc_mc = 0;
-  view.StopRunTimer();
-  view.ShowNotice(std::string(kRanPastEndMessage));
-  view.visualize();
+  outcome.end = end;
+  return outcome;
 }
 
-struct ManualOpScope {
-  explicit ManualOpScope(MachineState& s) : state(s) { state.manual_op = true; }
-  ~ManualOpScope() { state.manual_op = false; }
-  MachineState& state;
-};
-
 }  // namespace
+
+std::string_view MessageFor(StepEnd end) {
+  switch (end) {
+    case StepEnd::kCompleted:
+      return {};
+    case StepEnd::kRanPastEnd:
+      return kRanPastEndMessage;
+    case StepEnd::kNeverReturned:
+      return kNoReturnMessage;
+  }
+  return {};
+}
+
+std::vector<std::string_view> NoticesFor(StepOutcome outcome) {
+  std::vector<std::string_view> notices;
+  if (outcome.halted) notices.push_back(kHaltMessage);
+  if (outcome.Failed()) notices.push_back(MessageFor(outcome.end));
+  return notices;
+}
+
+std::vector<std::string_view> NoticesFor(ClickOutcome outcome) {
+  std::vector<std::string_view> notices;
+  if (outcome.halted) notices.push_back(kHaltMessage);
+  if (outcome.recording_ended) notices.push_back(kRecordingFullMessage);
+  return notices;
+}
 
 std::string_view ShapeFor(int code, bool control_unit_hidden) {
   if (code == STOPP) return control_unit_hidden ? "sh_stopp_panel" : "sh_stopp";
   return IsMicroOp(code) ? kMicroOps[code].shape : std::string_view{};
 }
 
+std::string_view ShapeForMicroStep(const MachineState& state, bool control_unit_hidden) {
+  if (!IsMpmAddress(state.MpcAddress())) return {};
+  return ShapeFor(state.mpm[state.MpcAddress()], control_unit_hidden);
+}
+
 int RunInterval(int position) { return 1000 / std::clamp(position, 1, 5); }
 
-void ExecuteAnimated(MachineState& state, MachineView& view, int code) {
-  const std::string_view shape = ShapeFor(code, code == STOPP && view.ControlUnitHidden());
-  if (!shape.empty()) view.BlinkShape(shape);
-  ApplyMicroOp(state, code, view);
-}
-
-void MicroStep(MachineState& state, MachineView& view) {
-  view.StopRunTimer();
-  if (!state.blink_done) return;
-  if (!IsMpmAddress(state.MpcAddress())) return StopRunPastEnd(state, view);
-
+StepOutcome MicroStep(MachineState& state) {
+  StepOutcome outcome;
+  if (!IsMpmAddress(state.MpcAddress())) return Failed(state, outcome, StepEnd::kRanPastEnd);
   const int code = state.mpm[state.MpcAddress()];
-  ExecuteAnimated(state, view, code);
+  ApplyMicroOp(state, code);
   AdvanceAfter(state, code);
-  if (!IsMpmAddress(state.MpcAddress())) return StopRunPastEnd(state, view);
-  view.visualize();
+  outcome.halted = code == STOPP;
+  if (!IsMpmAddress(state.MpcAddress())) return Failed(state, outcome, StepEnd::kRanPastEnd);
+  return outcome;
 }
 
-void MacroStep(MachineState& state, MachineView& view) {
-  if (!state.blink_done) return;
+StepOutcome MacroStep(MachineState& state) {
+  StepOutcome outcome;
   int executed = 0;
-  int halt_address = -1;
-  auto stop_endless_instruction = [&] {
-    view.StopRunTimer();
-    view.ShowNotice(std::string(kNoReturnMessage));
-    view.visualize();
-  };
   do {
-    if (!IsMpmAddress(state.MpcAddress())) return StopRunPastEnd(state, view);
+    if (!IsMpmAddress(state.MpcAddress())) return Failed(state, outcome, StepEnd::kRanPastEnd);
     const int code = state.mpm[state.MpcAddress()];
-    // The same "stopp" twice in one step means the micro code came round again: it
-    // would otherwise show one halt message per round until the limit below.
-    if (code == STOPP) {
-      if (halt_address == state.MpcAddress()) return stop_endless_instruction();
-      if (halt_address < 0) halt_address = state.MpcAddress();
-    }
-    ApplyMicroOp(state, code, view);
+    // However often the micro code comes round to a "stopp", the step halts once.
+    if (code == STOPP) outcome.halted = true;
+    ApplyMicroOp(state, code);
     AdvanceAfter(state, code);
     if (++executed >= kMaxMicroOpsPerMacroStep && state.MpcAddress() != 0) {
-      if (!IsMpmAddress(state.MpcAddress())) return StopRunPastEnd(state, view);
-      return stop_endless_instruction();
+      if (!IsMpmAddress(state.MpcAddress())) return Failed(state, outcome, StepEnd::kRanPastEnd);
+      return Failed(state, outcome, StepEnd::kNeverReturned);
     }
   } while (state.MpcAddress() != 0);
 
-  view.visualize();
-  state.pc_row = state.pc + 1;
-  view.ShowRAM();
+  state.instruction_mark = state.pc;
+  return outcome;
 }
 
-void MacroRun(MachineView& view) { view.StartRunTimer(); }
-
-void MacroPause(MachineView& view) { view.StopRunTimer(); }
-
-void MacroReset(MachineState& state, MachineView& view) {
-  view.StopRunTimer();
-  ResetRegisters(state);
-  view.visualize();
-}
-
-void SetSpeed(MachineView& view, int position) { view.SetRunInterval(RunInterval(position)); }
-
-void ExecuteManual(MachineState& state, MachineView& view, int code) {
-  if (!state.blink_done) return;
-  {
-    ManualOpScope manual(state);
-    ExecuteAnimated(state, view, code);
-  }
-  view.visualize();
-  if (state.recording) {
-    if (IsMpmAddress(state.rec_addr)) {
-      state.mpm[state.rec_addr] = code;
-      ++state.rec_addr;
-    } else {
-      // Nothing is written beyond the last cell; the recording ends instead.
-      state.recording = false;
-      view.ShowNotice(std::string(kRecordingFullMessage));
-    }
-  }
-  view.visualize();
+ClickOutcome ExecuteManual(MachineState& state, int code) {
+  ApplyMicroOp(state, code, OpSource::kClicked);
+  ClickOutcome outcome;
+  outcome.halted = code == STOPP;
+  if (state.recording) outcome.recording_ended = !RecordClicked(state, code);
+  return outcome;
 }
 
 }  // namespace tobrin

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "machine/machine_state.h"
-#include "machine/machine_view.h"
+
+// The control unit at work: micro steps, macro steps and clicked micro-operations.
+// Each one changes the state and returns how it ended; the caller decides what that
+// means for it (the window: its run timer and its messages; the runner: its exit code).
+// Nothing here waits or blinks: a window shows ShapeForMicroStep or ShapeFor for as long
+// as it likes and then calls the step.
 
 namespace tobrin {
 
@@ -19,28 +25,57 @@ inline constexpr std::string_view kRanPastEndMessage =
 inline constexpr std::string_view kNoReturnMessage =
     "The micro code did not return to 000 within 10000 micro-operations, so this "
     "instruction never ends (does it miss \"mc:=0\", or restart itself with \"ins->mc\"?). "
-    "The macro step was stopped.";
-inline constexpr std::string_view kRecordingFullMessage =
-    "The micro program memory is full: address 199 was the last one. The micro-operation "
-    "was executed but not recorded, and recording has ended.";
+    "The micro program counter was set back to 000 and running was stopped.";
+
+enum class StepEnd {
+  kCompleted,      // a micro step executed its cell; a macro step came back to 000
+  kRanPastEnd,     // the micro code left the micro program memory
+  kNeverReturned,  // a macro step did not come back to 000 within its limit
+};
+
+// How a step ended. "stopp" does not end a step (the instruction still runs on to its
+// "mc:=0"), so a step can halt and then fail as well. After a failure the micro program
+// counter is back at 000, so the next step starts with a fetch and cannot fail the same
+// way at once.
+struct StepOutcome {
+  bool halted = false;  // "stopp" ran in this step: told once, however often it ran
+  StepEnd end = StepEnd::kCompleted;
+
+  bool Failed() const { return end != StepEnd::kCompleted; }
+  // Running goes on only after a step that neither halted nor failed.
+  bool StopsRunning() const { return halted || Failed(); }
+  friend bool operator==(const StepOutcome&, const StepOutcome&) = default;
+};
+
+// A clicked micro-operation.
+struct ClickOutcome {
+  bool halted = false;           // it was "stopp"
+  bool recording_ended = false;  // the micro program memory was full: not recorded
+  friend bool operator==(const ClickOutcome&, const ClickOutcome&) = default;
+};
+
+// What went wrong, in a sentence for the user; empty for a completed step.
+std::string_view MessageFor(StepEnd end);
+// What the user is told, in this order: the halt, then what went wrong.
+std::vector<std::string_view> NoticesFor(StepOutcome outcome);
+std::vector<std::string_view> NoticesFor(ClickOutcome outcome);
 
 // The data-path shape that blinks for a code; empty when none does.
 std::string_view ShapeFor(int code, bool control_unit_hidden);
+// The shape of the cell the next micro step executes; empty when none blinks or the
+// micro program counter lies outside the memory.
+std::string_view ShapeForMicroStep(const MachineState& state, bool control_unit_hidden);
 
 // Interval of the run timer for a speed position 1..5 (1000 div position).
 int RunInterval(int position);
 
-void MicroStep(MachineState& state, MachineView& view);
-void MacroStep(MachineState& state, MachineView& view);
-void MacroRun(MachineView& view);
-void MacroPause(MachineView& view);
-void MacroReset(MachineState& state, MachineView& view);
-void SetSpeed(MachineView& view, int position);
-
-// A micro-operation the user clicked: animated, never advancing the micro program
-// counter, and appended to the micro program memory while recording.
-void ExecuteManual(MachineState& state, MachineView& view, int code);
-// Blinks the code's shape, then applies it.
-void ExecuteAnimated(MachineState& state, MachineView& view, int code);
+// Executes the cell at the micro program counter and moves the counter on.
+StepOutcome MicroStep(MachineState& state);
+// Executes cells until the micro program counter is back at 000 (at least one), then
+// marks the next instruction.
+StepOutcome MacroStep(MachineState& state);
+// A micro-operation the user clicked: never advancing the micro program counter, and
+// appended to the micro program memory while recording.
+ClickOutcome ExecuteManual(MachineState& state, int code);
 
 }  // namespace tobrin

@@ -7,7 +7,6 @@
 #include <iostream>
 
 #include "files/program_files.h"
-#include "machine/sequencer.h"
 #include "ui/error_report.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
@@ -26,7 +25,7 @@ int main(int argc, char** argv) {
   if (argc > 2) {
     tobrin::ReadRAMFile(window.state, argv[2]);
     const int steps = argc > 3 ? std::atoi(argv[3]) : 0;
-    for (int i = 0; i < steps; ++i) tobrin::MacroStep(window.state, window);
+    for (int i = 0; i < steps; ++i) window.pb_macro_stepClick();
     window.visualize();
   }
   QTimer::singleShot(300, [&] {

@@ -6,16 +6,19 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <functional>
+#include <string>
 
+#include "machine/editing.h"
 #include "machine/machine_state.h"
+#include "machine/recording.h"
 #include "ui/error_report.h"
 #include "ui/main_window.h"
-#include "ui/number_text.h"
 #include "ui/ram_line_dialog.h"
 #include "ui/text_formats.h"
 
 // The commands by which the user changes memory and buses by hand, and the start and
-// stop of macro recording.
+// stop of macro recording. The rules of each change live in machine/; these handlers
+// read the controls, call it, and show the result.
 
 namespace tobrin {
 namespace {
@@ -45,17 +48,6 @@ class KeyPressHook : public QObject {
  private:
   std::function<bool(int key)> on_key_;
 };
-
-bool IsAllZero(const MachineState& s, int address) {
-  return s.ram_hi[address] == 0 && s.ram_lo[address] == 0;
-}
-
-QString UpperCaseLatinLetters(QString text) {
-  for (QChar& c : text) {
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - u'a' + u'A');
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -108,22 +100,14 @@ bool Tfrm_gmain::ed_DBKeyPress(int key) {
 }
 
 void Tfrm_gmain::pb_US_TABClick() {
-  int ab = NumberFromText(ed_AB->text());
-  if (ab > kMaxLo) ab = kMaxLo;
-  if (ab < 0) ab = 0;
-  state.ab = ab;
-  state.data_row = ab;
-  ed_AB->setText(Digits(ab, 3));
+  SetAddressBus(state, ed_AB->text().toStdString());
+  ed_AB->setText(Digits(state.ab, 3));
   visualize();
 }
 
 void Tfrm_gmain::pb_US_TDBClick() {
-  int value = NumberFromText(ed_DB->text());
-  if (value > kMaxValue) value = kMaxValue;
-  if (value < 0) value = 0;
-  state.db_hi = value / 1000;
-  state.db_lo = value % 1000;
-  ed_DB->setText(Digits(state.db_hi, 2) + Digits(state.db_lo, 3));
+  SetDataBus(state, ed_DB->text().toStdString());
+  ed_DB->setText(WordEntry(state.db_hi, state.db_lo));
   visualize();
 }
 
@@ -135,14 +119,14 @@ void Tfrm_gmain::sg_RAMMouseDown(Qt::MouseButton button, const QPoint& point) {
 
   if (button != Qt::LeftButton) {
     if (selected_cell < 0) return;
-    state.pc_row = row;
+    MarkInstruction(state, selected_cell);
     visualize();
     pmInsertDelete->popup(QCursor::pos());
     return;
   }
 
   if (selected_cell >= 0) {
-    state.pc_row = row;
+    MarkInstruction(state, selected_cell);
     visualize();
 
     const int address = selected_cell;
@@ -153,44 +137,19 @@ void Tfrm_gmain::sg_RAMMouseDown(Qt::MouseButton button, const QPoint& point) {
     frm_ramline->exec();
 
     if (frm_ramline->decision != 2) {
-      int hi = NumberFromText(frm_ramline->ed_hi->text());
-      int lo = NumberFromText(frm_ramline->ed_lo->text());
-      // The order matters: a high part above 19 makes the largest word, a negative
-      // part makes zero, and only then is the low part limited on its own.
-      if (hi > kMaxHi) {
-        hi = kMaxHi;
-        lo = kMaxLo;
-      }
-      if (hi < 0 || lo < 0) {
-        hi = 0;
-        lo = 0;
-      }
-      if (lo > kMaxLo) lo = kMaxLo;
-      state.ram_hi[address] = hi;
-      state.ram_lo[address] = lo;
+      WriteRamCell(state, address, frm_ramline->ed_hi->text().toStdString(),
+                   frm_ramline->ed_lo->text().toStdString());
     }
   }
 
-  // Also after a cancel or a press on the heading, whose row 0 is Reset's mark.
-  state.pc_row = selected_cell + 1;
+  // Also after a cancel, or a press on the heading, which removes the mark as Reset does.
+  MarkInstruction(state, selected_cell);
   visualize();
 }
 
 void Tfrm_gmain::mi_insertClick() {
   if (!IsRamAddress(selected_cell)) return;  // the menu only opens on an address row
-  int end = kRamSize - 1;
-  for (int a = selected_cell; a < kRamSize; ++a) {
-    if (IsAllZero(state, a)) {
-      end = a;
-      break;
-    }
-  }
-  for (int a = end; a > selected_cell; --a) {
-    state.ram_hi[a] = state.ram_hi[a - 1];
-    state.ram_lo[a] = state.ram_lo[a - 1];
-  }
-  state.ram_hi[selected_cell] = 0;
-  state.ram_lo[selected_cell] = 0;
+  InsertCell(state, selected_cell);
   visualize();
   QMessageBox::information(this, kProgramTitle, kCheckReferencesMessage,
                            QMessageBox::Ok);
@@ -198,14 +157,7 @@ void Tfrm_gmain::mi_insertClick() {
 
 void Tfrm_gmain::mi_deleteClick() {
   if (!IsRamAddress(selected_cell)) return;  // the menu only opens on an address row
-  int a = selected_cell;
-  while (a < kRamSize - 1 && !IsAllZero(state, a + 1)) {
-    state.ram_hi[a] = state.ram_hi[a + 1];
-    state.ram_lo[a] = state.ram_lo[a + 1];
-    ++a;
-  }
-  state.ram_hi[a] = 0;
-  state.ram_lo[a] = 0;
+  DeleteCell(state, selected_cell);
   visualize();
   QMessageBox::information(this, kProgramTitle, kCheckReferencesMessage,
                            QMessageBox::Ok);
@@ -222,21 +174,16 @@ void Tfrm_gmain::bb_MakroClick() {
   StopRunTimer();
   if (state.recording) {
     // The cells not recorded keep their 0; the grids catch up at the next refresh.
-    state.recording = false;
+    StopRecording(state);
     sh_makro->hide();
     return;
   }
 
-  state.recording = true;
-  sh_makro->show();
-  state.rec_addr = se_address->value();
-  for (int a = state.rec_addr; a < state.rec_addr + kStepsPerOp && IsMpmAddress(a); ++a)
-    state.mpm[a] = 0;
-  const QString name = UpperCaseLatinLetters(ed_Name->text());
-  ed_Name->setText(name);
   // The name is taken once, here; later edits of ed_Name wait for the next start.
-  const int op = state.rec_addr / kStepsPerOp;
-  if (op >= 0 && op < kOpCount) state.op_names[op] = name.toStdString();
+  const std::string name =
+      StartRecording(state, se_address->value(), ed_Name->text().toStdString());
+  sh_makro->show();
+  ed_Name->setText(QString::fromStdString(name));
   visualize();
 }
 

@@ -11,6 +11,7 @@
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
 #include "files/standard_sets.h"
+#include "machine/editing.h"
 #include "ui/error_report.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
@@ -142,15 +143,15 @@ void Tfrm_gmain::bb_LoadRAMClick() {
     // the read fails.
     switch (ProgramKindOf(path)) {
       case ProgramKind::kRam:
-        state.minzel_mode = false;
+        SetMinzelMode(state, false);
         ReadRAMFile(state, path);
         break;
       case ProgramKind::kMinzelInstructions:
-        state.minzel_mode = true;
+        SetMinzelMode(state, true);
         ReadRAMFile(state, path);
         break;
       case ProgramKind::kMinzelProgram:
-        state.minzel_mode = true;
+        SetMinzelMode(state, true);
         ReadMinzelProgram(state, path);
         break;
       case ProgramKind::kUnknown:
@@ -191,7 +192,7 @@ void Tfrm_gmain::bb_OptionsClick() {
   const bool was_minzel = state.minzel_mode;
   frm_options->SetItemIndex(was_minzel ? 1 : 0);
   if (frm_options->exec() != QDialog::Accepted) return;
-  state.minzel_mode = frm_options->ItemIndex() == 1;
+  SetMinzelMode(state, frm_options->ItemIndex() == 1);
   if (state.minzel_mode == was_minzel) return;
   // The program of the old mode would mean nothing in the new one: the RAM is
   // emptied as "New RAM" does, before the new set is loaded.

@@ -87,6 +87,11 @@ std::optional<QColor> MpmPaintRule(int row, int, int current) {
   return std::nullopt;
 }
 
+// The program view and the micro program view have a heading row 0, so address a is
+// row a + 1 there (no mark at all is the heading row); the data view has none.
+int RowWithHeading(int address) { return address + 1; }
+int DataViewRow(int address) { return address; }
+
 }  // namespace
 
 Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
@@ -426,23 +431,15 @@ void Tfrm_gmain::FormCreate() {
     ed_AB->setText("0");
     ed_DB->setText("0");
     visualize();
-    ClearRam(state);
-    state.blink_done = true;
+    PrepareStartState(state);
     selected_cell = 0;
-    state.recording = false;
-    LoadMicroCodePair(FindDataFile("standard.mpc", executable_dir_),
-                      FindDataFile("standard.nam", executable_dir_));
-    state.pc_row = 0;
-    state.data_row = 0;
-    state.manual_op = false;
+    LoadStandardSetOfMode();
     visualize();
     pn_splash->show();
     tm_splash->start();
-    state.minzel_mode = false;
   } catch (const std::exception& error) {
     // The window still opens, with what the first refresh showed; the splash stays
     // until it is clicked, since its timer was never started.
-    state.blink_done = true;
     ReportError(this, QString::fromLocal8Bit(error.what()));
   }
 }
@@ -453,15 +450,19 @@ void Tfrm_gmain::LoadMicroCodePair(const std::string& mpc_path, const std::strin
   ReadOpNames(state, nam_path);
 }
 
+void Tfrm_gmain::LoadStandardSetOfMode() {
+  LoadStandardSet(state, executable_dir_);
+  SetProposedRecordAddress();
+}
+
 void Tfrm_gmain::SetProposedRecordAddress() { se_address->setValue(ProposedRecordAddress(state)); }
 
 void Tfrm_gmain::ChangeMode() {
-  const StandardSetNames set = StandardSetFor(state.minzel_mode);
-  LoadMicroCodePair(FindDataFile(set.mpc, executable_dir_), FindDataFile(set.nam, executable_dir_));
+  LoadStandardSetOfMode();
   ShowMPM();
 }
 
-// ---- MachineView ----------------------------------------------------------------
+// ---- showing the machine --------------------------------------------------------
 
 void Tfrm_gmain::SetLabel(QLabel* label, const QString& text) {
   if (label->text() == text) return;
@@ -472,10 +473,10 @@ void Tfrm_gmain::SetLabel(QLabel* label, const QString& text) {
 void Tfrm_gmain::visualize() {
   SetLabel(lb_AB, Digits(state.ab, 3));
   SetLabel(lb_RAM_AD, lb_AB->text());
-  SetLabel(lb_DB, WordText(state.db_hi, state.db_lo));
-  SetLabel(lb_ACC_AC, WordText(state.acc_hi, state.acc_lo));
+  SetLabel(lb_DB, WordLabel(state.db_hi, state.db_lo));
+  SetLabel(lb_ACC_AC, WordLabel(state.acc_hi, state.acc_lo));
   SetLabel(lb_RAM_D, IsRamAddress(state.ab)
-                         ? WordText(state.ram_hi[state.ab], state.ram_lo[state.ab])
+                         ? WordLabel(state.ram_hi[state.ab], state.ram_lo[state.ab])
                          : QString());
   SetLabel(lb_INS_OP, Digits(state.ins_op, 2));
   SetLabel(lb_INS_AD, Digits(state.ins_ad, 3));
@@ -505,37 +506,38 @@ void Tfrm_gmain::ApplyModeVisibility() {
 
 void Tfrm_gmain::ShowRAM() {
   sg_RAM->RefreshAll();
-  sg_RAM->SelectRow(state.pc_row);
+  sg_RAM->SelectRow(RowWithHeading(state.instruction_mark));
   sg_DRAM->RefreshAll();
-  sg_DRAM->SelectRow(state.data_row);
+  sg_DRAM->SelectRow(DataViewRow(state.data_mark));
   sg_DRAM->viewport()->repaint();
 }
 
 void Tfrm_gmain::ShowMPM() {
   sg_MPM->RefreshAll();
   if (state.recording) {
-    sg_MPM->SelectRow(state.rec_addr + 2);
-    sg_MPM->SelectRow(state.rec_addr + 1);
+    sg_MPM->SelectRow(RowWithHeading(state.rec_addr) + 1);
+    sg_MPM->SelectRow(RowWithHeading(state.rec_addr));
   } else {
-    sg_MPM->SelectRow(state.MpcAddress() + 1);
+    sg_MPM->SelectRow(RowWithHeading(state.MpcAddress()));
   }
 }
 
 void Tfrm_gmain::BlinkShape(std::string_view shape) {
+  if (shape.empty()) return;
   ShapeWidget* widget =
       shapes_.value(QString::fromLatin1(shape.data(), static_cast<int>(shape.size())));
-  state.blink_done = false;
+  blink_done = false;
   tm_blink->start();
   if (widget) widget->show();
   QEventLoop loop;
   blink_loop_ = &loop;
-  if (!state.blink_done) loop.exec();
+  if (!blink_done) loop.exec();
   blink_loop_ = nullptr;
   if (widget) widget->hide();
 }
 
 void Tfrm_gmain::tm_blinkTimer() {
-  state.blink_done = true;
+  blink_done = true;
   tm_blink->stop();
   if (blink_loop_) blink_loop_->quit();
 }
@@ -555,16 +557,53 @@ void Tfrm_gmain::ShowNotice(const std::string& text) {
   box.exec();
 }
 
-// ---- stepping and running -------------------------------------------------------
+void Tfrm_gmain::ShowNotices(const std::vector<std::string_view>& notices) {
+  for (std::string_view notice : notices) ShowNotice(std::string(notice));
+}
 
-void Tfrm_gmain::UserClick(int tag) { ExecuteManual(state, *this, tag); }
-void Tfrm_gmain::pb_microstepClick() { MicroStep(state, *this); }
-void Tfrm_gmain::pb_macro_stepClick() { MacroStep(state, *this); }
-void Tfrm_gmain::pb_macro_runClick() { MacroRun(*this); }
-void Tfrm_gmain::pb_macro_pauseClick() { MacroPause(*this); }
-void Tfrm_gmain::pb_macro_resetClick() { MacroReset(state, *this); }
-void Tfrm_gmain::sb_speedChange() { SetSpeed(*this, sb_speed->value()); }
-void Tfrm_gmain::tm_runTimer() { MacroStep(state, *this); }
+// ---- stepping and running -------------------------------------------------------
+// A step or click that comes while a shape blinks is dropped: the blink keeps the
+// window's events going, and no second step may start inside the first.
+
+void Tfrm_gmain::EndStep(StepOutcome outcome) {
+  if (outcome.StopsRunning()) StopRunTimer();
+  ShowNotices(NoticesFor(outcome));
+  visualize();
+}
+
+void Tfrm_gmain::UserClick(int tag) {
+  if (!blink_done) return;
+  BlinkShape(ShapeFor(tag, ControlUnitHidden()));
+  // Applied after the blink: a recording started or stopped meanwhile counts already.
+  const ClickOutcome outcome = ExecuteManual(state, tag);
+  if (outcome.halted) StopRunTimer();
+  ShowNotices(NoticesFor(outcome));
+  visualize();
+}
+
+void Tfrm_gmain::pb_microstepClick() {
+  StopRunTimer();  // also when the step itself has to wait
+  if (!blink_done) return;
+  BlinkShape(ShapeForMicroStep(state, ControlUnitHidden()));
+  EndStep(MicroStep(state));
+}
+
+void Tfrm_gmain::pb_macro_stepClick() {
+  if (!blink_done) return;
+  EndStep(MacroStep(state));
+}
+
+void Tfrm_gmain::tm_runTimer() { pb_macro_stepClick(); }
+void Tfrm_gmain::pb_macro_runClick() { StartRunTimer(); }
+void Tfrm_gmain::pb_macro_pauseClick() { StopRunTimer(); }
+
+void Tfrm_gmain::pb_macro_resetClick() {
+  StopRunTimer();
+  ResetRegisters(state);
+  visualize();
+}
+
+void Tfrm_gmain::sb_speedChange() { SetRunInterval(RunInterval(sb_speed->value())); }
 
 // ---- splash, cover and the recording indicator ---------------------------------
 

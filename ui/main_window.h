@@ -15,9 +15,11 @@
 #include <QToolButton>
 #include <QWidget>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "machine/machine_state.h"
-#include "machine/machine_view.h"
+#include "machine/sequencer.h"
 #include "ui/error_report.h"
 #include "ui/shape_widget.h"
 #include "ui/string_grid.h"
@@ -31,8 +33,8 @@ class Tfrm_options;
 
 // The one window of the program: the data-path diagram with its registers, buttons,
 // grids and the toolbar. It owns the machine, draws it on request and turns events
-// into calls of the sequencer.
-class Tfrm_gmain : public QWidget, public MachineView {
+// into calls of machine/; what a step or click returns decides its timer and messages.
+class Tfrm_gmain : public QWidget {
  public:
   // executable_dir is where the standard sets are looked for after the current
   // directory. With run_form_create false the caller runs FormCreate itself (tests).
@@ -42,16 +44,19 @@ class Tfrm_gmain : public QWidget, public MachineView {
   MachineState state;
   int selected_cell = 0;
   bool makro_blink = false;
+  // False exactly while a data-path shape blinks: steps and clicks wait for it.
+  bool blink_done = true;
 
-  // MachineView
-  void visualize() override;
-  void ShowRAM() override;
-  void BlinkShape(std::string_view shape) override;
-  bool ControlUnitHidden() const override;
-  void StartRunTimer() override;
-  void StopRunTimer() override;
-  void SetRunInterval(int milliseconds) override;
-  void ShowNotice(const std::string& text) override;
+  void visualize();
+  void ShowRAM();
+  // Shows the named shape and returns only when the blink is over (nothing for "").
+  void BlinkShape(std::string_view shape);
+  bool ControlUnitHidden() const;
+  void StartRunTimer();
+  void StopRunTimer();
+  void SetRunInterval(int milliseconds);
+  // Modal: returns when the user has closed the message.
+  void ShowNotice(const std::string& text);
 
   void ShowMPM();
   void ChangeMode();
@@ -147,6 +152,12 @@ class Tfrm_gmain : public QWidget, public MachineView {
   void WireEditing();
   // Reads a micro code file, proposes the next recording slot, then reads the names.
   void LoadMicroCodePair(const std::string& mpc_path, const std::string& nam_path);
+  // The standard set of the current mode, as the runner loads it, then the proposal.
+  void LoadStandardSetOfMode();
+  // What a step or click ended with: running stops if it must, the messages are shown,
+  // then the window shows the machine.
+  void EndStep(StepOutcome outcome);
+  void ShowNotices(const std::vector<std::string_view>& notices);
   void BuildControls();
   void BuildGrids();
   void BuildPanels();

@@ -23,8 +23,8 @@ using testing::WriteBytes;
 // Every field of the state, so that a test can show that a reader touched nothing else.
 auto AllFields(const MachineState& s) {
   return std::tie(s.ab, s.db_hi, s.db_lo, s.ins_op, s.ins_ad, s.pc, s.mpc_op, s.mpc_mc, s.acc_hi,
-                  s.acc_lo, s.ram_hi, s.ram_lo, s.mpm, s.op_names, s.pc_row, s.data_row,
-                  s.manual_op, s.blink_done, s.recording, s.rec_addr, s.last_macro, s.minzel_mode);
+                  s.acc_lo, s.ram_hi, s.ram_lo, s.mpm, s.op_names, s.instruction_mark,
+                  s.data_mark, s.recording, s.rec_addr, s.last_macro, s.minzel_mode);
 }
 
 // A state in which no field holds its initial value, so that any write shows.
@@ -34,7 +34,7 @@ MachineState BusyState() {
   s.mpc_mc = 8, s.acc_hi = 9, s.acc_lo = 10;
   s.ram_hi.fill(11), s.ram_lo.fill(12), s.mpm.fill(77);
   s.op_names.fill("old");
-  s.pc_row = 13, s.data_row = 14, s.manual_op = true, s.blink_done = true, s.recording = true;
+  s.instruction_mark = 13, s.data_mark = 14, s.recording = true;
   s.rec_addr = 15, s.last_macro = 70, s.minzel_mode = true;
   return s;
 }

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "machine/micro_ops.h"
+#include "machine/recording.h"
 #include "machine/sequencer.h"
 #include "machine_test_support.h"
 
@@ -13,70 +14,45 @@ namespace {
 using test::Differences;
 using test::DistinctState;
 using test::kNoDifferences;
-using test::WindowLikeView;
 
-using Calls = std::vector<std::string>;
-using Texts = std::vector<std::string>;
+using Texts = std::vector<std::string_view>;
+
+constexpr ClickOutcome kNothingToTell{};
 
 // DistinctState: ab 7, db 03 045, acc 02 500, mpc 3/2, rec_addr 55, recording off.
 class ExecuteManualTest : public ::testing::Test {
  protected:
   MachineState s = DistinctState();
-  WindowLikeView view{s};
 };
 
-TEST_F(ExecuteManualTest, RefusedSilentlyDuringABlink) {
-  s.blink_done = false;
-  s.recording = true;
-  s.rec_addr = 70;
-  const MachineState before = s;
-  view.running = true;
-
-  ExecuteManual(s, view, ACC_INC);
-
-  EXPECT_EQ(view.calls, Calls{});
-  EXPECT_TRUE(view.running);
-  EXPECT_EQ(Differences(s, before), kNoDifferences);
-}
-
-TEST_F(ExecuteManualTest, ExecutesAnimatedWithoutMovingTheCounterOrTheRunTimer) {
+TEST_F(ExecuteManualTest, ExecutesWithoutMovingTheCounter) {
   s.mpc_op = 2;
   s.mpc_mc = 3;
-  view.running = true;
   MachineState expected = s;
   expected.acc_lo = 501;
 
-  ExecuteManual(s, view, ACC_INC);
+  EXPECT_EQ(ExecuteManual(s, ACC_INC), kNothingToTell);
 
   EXPECT_EQ(Differences(s, expected), kNoDifferences);
-  EXPECT_EQ(view.calls, (Calls{"BlinkShape sh_ACC_INC", "visualize", "visualize"}));
-  EXPECT_TRUE(view.running);
 }
 
-TEST_F(ExecuteManualTest, OnlyTheClickedOperationSeesManualOp) {
-  s.mpc_op = 0;  // fetch cycle: only a click moves the data mark here
-  bool manual_op_in_blink = false;
-  view.during_blink = [&] {
-    manual_op_in_blink = s.manual_op;
-    // Nothing else may start while the click's shape blinks.
-    MicroStep(s, view);
-    MacroStep(s, view);
-    ExecuteManual(s, view, ACC_INC);
-  };
+// In the fetch cycle only a click moves the data mark; the same transfer from the micro
+// code right after it leaves the mark where the click put it.
+TEST_F(ExecuteManualTest, ClickedTransferInTheFetchCycleMovesTheDataMark) {
+  s.mpc_op = 0;
+  s.mpc_mc = 0;
+  s.mpm[0] = RAM_TDB;
   MachineState expected = s;
   expected.SetRam(7, {3, 45});
-  expected.data_row = 7;
+  expected.data_mark = 7;
 
-  ExecuteManual(s, view, RAM_FDB);
-
-  EXPECT_TRUE(manual_op_in_blink);
-  EXPECT_FALSE(s.manual_op);
+  ExecuteManual(s, RAM_FDB);
   EXPECT_EQ(Differences(s, expected), kNoDifferences);
-  for (std::size_t i = 0; i < view.calls.size(); ++i) {
-    if (view.calls[i] == "visualize") {
-      EXPECT_FALSE(view.seen[i].manual_op);
-    }
-  }
+
+  s.ab = 9;
+  MicroStep(s);
+  EXPECT_EQ(s.data_mark, 7);
+  EXPECT_EQ(s.DataBus(), s.Ram(9));
 }
 
 TEST_F(ExecuteManualTest, RecordingStoresTheCodeAtRecAddrAfterExecutingIt) {
@@ -87,13 +63,10 @@ TEST_F(ExecuteManualTest, RecordingStoresTheCodeAtRecAddrAfterExecutingIt) {
   expected.mpm[70] = ACC_INC;
   expected.rec_addr = 71;
 
-  ExecuteManual(s, view, ACC_INC);
+  EXPECT_EQ(ExecuteManual(s, ACC_INC), kNothingToTell);
 
   EXPECT_EQ(s.mpm[70], 16);
   EXPECT_EQ(Differences(s, expected), kNoDifferences);
-  ASSERT_EQ(view.calls, (Calls{"BlinkShape sh_ACC_INC", "visualize", "visualize"}));
-  EXPECT_EQ(view.seen[1].rec_addr, 70) << "first refresh comes before the append";
-  EXPECT_EQ(view.seen[2].rec_addr, 71);
 }
 
 TEST_F(ExecuteManualTest, EleventhClickWritesIntoTheNextBlock) {
@@ -104,7 +77,7 @@ TEST_F(ExecuteManualTest, EleventhClickWritesIntoTheNextBlock) {
   MachineState expected_mpm = s;
   for (std::size_t i = 0; i < clicks.size(); ++i) expected_mpm.mpm[70 + i] = clicks[i];
 
-  for (int code : clicks) ExecuteManual(s, view, code);
+  for (int code : clicks) ExecuteManual(s, code);
 
   EXPECT_EQ(s.mpm, expected_mpm.mpm);
   EXPECT_EQ(s.mpm[80], ACC_MIN);
@@ -116,42 +89,48 @@ TEST_F(ExecuteManualTest, ClickAfterTheLastCellExecutesButEndsRecording) {
   s.recording = true;
   s.rec_addr = 199;
 
-  ExecuteManual(s, view, ACC_INC);
+  EXPECT_EQ(ExecuteManual(s, ACC_INC), kNothingToTell);
 
   EXPECT_EQ(s.mpm[199], ACC_INC);
   EXPECT_EQ(s.rec_addr, 200);
   EXPECT_TRUE(s.recording);
-  EXPECT_EQ(view.notices, Texts{});
 
-  view.calls.clear();
   MachineState expected = s;
   expected.acc_lo = 502;
   expected.recording = false;
 
-  ExecuteManual(s, view, ACC_INC);
+  const ClickOutcome full = ExecuteManual(s, ACC_INC);
 
+  EXPECT_EQ(full, (ClickOutcome{false, true}));
+  EXPECT_EQ(NoticesFor(full), Texts{kRecordingFullMessage});
   EXPECT_EQ(Differences(s, expected), kNoDifferences);
-  EXPECT_EQ(view.notices, Texts{std::string(kRecordingFullMessage)});
-  EXPECT_EQ(view.calls, (Calls{"BlinkShape sh_ACC_INC", "visualize", "ShowNotice", "visualize"}));
 
   // Recording is over: the next click is only executed.
   expected.acc_lo = 503;
-  ExecuteManual(s, view, ACC_INC);
+  EXPECT_EQ(ExecuteManual(s, ACC_INC), kNothingToTell);
   EXPECT_EQ(Differences(s, expected), kNoDifferences);
-  EXPECT_EQ(view.notices.size(), 1u);
 }
 
-TEST_F(ExecuteManualTest, StoppClickHaltsOnTheCoverWhileTheControlUnitIsHidden) {
-  view.control_unit_hidden = true;
-  view.running = true;
+TEST_F(ExecuteManualTest, StoppClickHaltsAndChangesNothing) {
   const MachineState before = s;
 
-  ExecuteManual(s, view, STOPP);
+  const ClickOutcome outcome = ExecuteManual(s, STOPP);
 
-  EXPECT_EQ(view.blinked, Texts{"sh_stopp_panel"});
-  EXPECT_EQ(view.notices, Texts{"Tobrin has reached the end of the program."});
-  EXPECT_FALSE(view.running);
+  EXPECT_EQ(outcome, (ClickOutcome{true, false}));
+  EXPECT_EQ(NoticesFor(outcome), Texts{"Tobrin has reached the end of the program."});
   EXPECT_EQ(Differences(s, before), kNoDifferences);
+}
+
+// A recorded "stopp" that no longer fits: the halt first, then the full memory.
+TEST_F(ExecuteManualTest, StoppClickedPastTheLastCellTellsBoth) {
+  s.recording = true;
+  s.rec_addr = 200;
+
+  const ClickOutcome outcome = ExecuteManual(s, STOPP);
+
+  EXPECT_EQ(outcome, (ClickOutcome{true, true}));
+  EXPECT_EQ(NoticesFor(outcome), (Texts{kHaltMessage, kRecordingFullMessage}));
+  EXPECT_FALSE(s.recording);
 }
 
 }  // namespace

@@ -57,13 +57,11 @@ TEST(MachineState, ClearRamZeroesEveryCellAndNothingElse) {
   EXPECT_EQ(Differences(s, expected), kNoDifferences);
 }
 
-TEST(MachineState, ResetRegistersZeroesRegistersCountersAndPcRowOnly) {
+TEST(MachineState, ResetRegistersZeroesRegistersCountersAndTheInstructionMarkOnly) {
   MachineState s = DistinctState();
-  s.manual_op = true;
   s.recording = true;
-  s.blink_done = false;
   MachineState expected = s;
-  expected.pc_row = 0;
+  expected.instruction_mark = kNoMark;
   expected.pc = 0;
   expected.mpc_op = 0;
   expected.mpc_mc = 0;
@@ -81,23 +79,35 @@ TEST(MachineState, ResetRegistersZeroesRegistersCountersAndPcRowOnly) {
 }
 
 TEST(MachineState, PrepareStartStateLeavesRegistersAndMicroCodeAlone) {
-  MachineState s = DistinctState();
-  s.blink_done = false;
-  s.recording = true;
-  s.manual_op = true;
-  MachineState expected = s;
-  expected.ram_hi.fill(0);
-  expected.ram_lo.fill(0);
-  expected.blink_done = true;
-  expected.recording = false;
-  expected.pc_row = 0;
-  expected.data_row = 0;
-  expected.manual_op = false;
-  expected.minzel_mode = false;
+  for (bool minzel : {false, true}) {
+    MachineState s = DistinctState();
+    s.recording = true;
+    s.minzel_mode = !minzel;
+    MachineState expected = s;
+    expected.ram_hi.fill(0);
+    expected.ram_lo.fill(0);
+    expected.recording = false;
+    expected.instruction_mark = kNoMark;
+    expected.data_mark = 0;
+    expected.minzel_mode = minzel;
 
-  PrepareStartState(s);
+    PrepareStartState(s, minzel);
 
-  EXPECT_EQ(Differences(s, expected), kNoDifferences);
+    EXPECT_EQ(Differences(s, expected), kNoDifferences) << (minzel ? "Minzel" : "Tobrin");
+  }
+}
+
+// A fresh state and a prepared one are the same start: nothing marked, Tobrin mode.
+TEST(MachineState, PreparedStartIsTheFreshState) {
+  MachineState prepared = DistinctState();
+  prepared.mpm = MachineState{}.mpm;
+  prepared.op_names = MachineState{}.op_names;
+  ResetRegisters(prepared);
+  prepared.rec_addr = 0;
+  prepared.last_macro = 0;
+  PrepareStartState(prepared);
+
+  EXPECT_EQ(Differences(prepared, MachineState{}), kNoDifferences);
 }
 
 struct ProposalCase {

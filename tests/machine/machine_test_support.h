@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -9,7 +8,6 @@
 
 #include "machine/machine_state.h"
 #include "machine/micro_ops.h"
-#include "recording_view.h"
 
 namespace tobrin::test {
 
@@ -33,10 +31,8 @@ inline MachineState DistinctState() {
   }
   for (int a = 0; a < kMpmSize; ++a) s.mpm[a] = (a * 3) % kMicroOpCount;
   for (int k = 0; k < kOpCount; ++k) s.op_names[k] = "op" + std::to_string(k);
-  s.pc_row = 9;
-  s.data_row = 11;
-  s.manual_op = false;
-  s.blink_done = true;
+  s.instruction_mark = 9;
+  s.data_mark = 11;
   s.recording = false;
   s.rec_addr = 55;
   s.last_macro = 60;
@@ -76,10 +72,8 @@ inline std::vector<std::string> Differences(const MachineState& actual,
   table("ram_lo", actual.ram_lo, expected.ram_lo);
   table("mpm", actual.mpm, expected.mpm);
   table("op_names", actual.op_names, expected.op_names);
-  field("pc_row", actual.pc_row, expected.pc_row);
-  field("data_row", actual.data_row, expected.data_row);
-  field("manual_op", actual.manual_op, expected.manual_op);
-  field("blink_done", actual.blink_done, expected.blink_done);
+  field("instruction_mark", actual.instruction_mark, expected.instruction_mark);
+  field("data_mark", actual.data_mark, expected.data_mark);
   field("recording", actual.recording, expected.recording);
   field("rec_addr", actual.rec_addr, expected.rec_addr);
   field("last_macro", actual.last_macro, expected.last_macro);
@@ -109,53 +103,5 @@ inline void PlaceSmallInstructionSet(MachineState& s) {
   PlaceMicroCode(s, kStore, {INS_TAB, ACC_TDB, RAM_FDB, MPC_RST});
   PlaceMicroCode(s, kHalt, {STOPP, MPC_RST});
 }
-
-// Acts like the main window where it matters to the machine: while a shape blinks,
-// blink_done is false and whatever the user or a timer does meanwhile runs from inside
-// BlinkShape (during_blink). It also keeps the machine state as each call saw it,
-// parallel to `calls`.
-class WindowLikeView : public RecordingView {
- public:
-  explicit WindowLikeView(MachineState& s) : state(s) {}
-
-  void visualize() override {
-    RecordingView::visualize();
-    Seen();
-  }
-  void ShowRAM() override {
-    RecordingView::ShowRAM();
-    Seen();
-  }
-  void BlinkShape(std::string_view shape) override {
-    RecordingView::BlinkShape(shape);
-    Seen();
-    state.blink_done = false;
-    if (during_blink) during_blink();
-    state.blink_done = true;
-  }
-  void StartRunTimer() override {
-    RecordingView::StartRunTimer();
-    Seen();
-  }
-  void StopRunTimer() override {
-    RecordingView::StopRunTimer();
-    Seen();
-  }
-  void SetRunInterval(int milliseconds) override {
-    RecordingView::SetRunInterval(milliseconds);
-    Seen();
-  }
-  void ShowNotice(const std::string& text) override {
-    RecordingView::ShowNotice(text);
-    Seen();
-  }
-
-  MachineState& state;
-  std::function<void()> during_blink;
-  std::vector<MachineState> seen;
-
- private:
-  void Seen() { seen.push_back(state); }
-};
 
 }  // namespace tobrin::test

@@ -20,14 +20,15 @@ using test::kNoDifferences;
 using Change = std::function<void(MachineState&)>;
 
 // The starting point is DistinctState (ab 7, db 03 045, ins 04 321, pc 41, mpc 3/2,
-// acc 02 500, pc_row 9, data_row 11, RAM[7] = 07 049), adjusted by `arrange`. `effect`
-// turns that starting point into the exact state expected afterwards; any other change
-// is a fault.
+// acc 02 500, instruction mark 9, data mark 11, RAM[7] = 07 049), adjusted by
+// `arrange`. `effect` turns that starting point into the exact state expected
+// afterwards; any other change is a fault.
 struct OpCase {
   const char* name;
   int code;
   Change arrange;
   Change effect;
+  OpSource source = OpSource::kMicroCode;
 };
 
 void PrintTo(const OpCase& c, std::ostream* os) {
@@ -53,37 +54,38 @@ const std::vector<OpCase> kOpCases = {
     {"db_to_ram_in_instruction", RAM_FDB, kNothing,
      [](MachineState& s) {
        s.SetRam(7, {3, 45});
-       s.data_row = 7;
+       s.data_mark = 7;
      }},
     {"db_to_ram_in_fetch", RAM_FDB, [](MachineState& s) { s.mpc_op = 0; },
      [](MachineState& s) {
        s.SetRam(7, {3, 45});
      }},
-    {"db_to_ram_clicked_in_fetch", RAM_FDB,
-     [](MachineState& s) {
-       s.mpc_op = 0;
-       s.manual_op = true;
-     },
+    {"db_to_ram_clicked_in_fetch", RAM_FDB, [](MachineState& s) { s.mpc_op = 0; },
      [](MachineState& s) {
        s.SetRam(7, {3, 45});
-       s.data_row = 7;
-     }},
+       s.data_mark = 7;
+     },
+     OpSource::kClicked},
     {"ram_to_db_in_instruction", RAM_TDB, kNothing,
      [](MachineState& s) {
        SetDb(s, 7, 49);
-       s.data_row = 7;
+       s.data_mark = 7;
      }},
     {"ram_to_db_in_fetch", RAM_TDB, [](MachineState& s) { s.mpc_op = 0; },
      [](MachineState& s) { SetDb(s, 7, 49); }},
-    {"ram_to_db_clicked_in_fetch", RAM_TDB,
-     [](MachineState& s) {
-       s.mpc_op = 0;
-       s.manual_op = true;
-     },
+    {"ram_to_db_clicked_in_fetch", RAM_TDB, [](MachineState& s) { s.mpc_op = 0; },
      [](MachineState& s) {
        SetDb(s, 7, 49);
-       s.data_row = 7;
-     }},
+       s.data_mark = 7;
+     },
+     OpSource::kClicked},
+    // A click outside the fetch cycle moves the mark as the micro code would.
+    {"ram_to_db_clicked_in_instruction", RAM_TDB, kNothing,
+     [](MachineState& s) {
+       SetDb(s, 7, 49);
+       s.data_mark = 7;
+     },
+     OpSource::kClicked},
 
     {"db_to_ins", INS_FDB, kNothing,
      [](MachineState& s) {
@@ -103,11 +105,20 @@ const std::vector<OpCase> kOpCases = {
        s.mpc_mc = 0;
      }},
 
-    {"pc_to_ab_marks_row", PC_TAB, kNothing,
+    {"pc_to_ab_marks_the_instruction", PC_TAB, kNothing,
      [](MachineState& s) {
        s.ab = 41;
-       s.pc_row = 42;
+       s.instruction_mark = 41;
      }},
+    // A click changes nothing else: the source matters to the data mark only.
+    {"pc_to_ab_clicked", PC_TAB, kNothing,
+     [](MachineState& s) {
+       s.ab = 41;
+       s.instruction_mark = 41;
+     },
+     OpSource::kClicked},
+    {"plus_clicked", ACC_PLS, kNothing, [](MachineState& s) { SetAcc(s, 5, 545); },
+     OpSource::kClicked},
     {"pc_inc", PC_INC, kNothing, [](MachineState& s) { s.pc = 42; }},
     {"pc_inc_wraps_to_000", PC_INC, [](MachineState& s) { s.pc = 999; },
      [](MachineState& s) { s.pc = 0; }},
@@ -157,7 +168,9 @@ const std::vector<OpCase> kOpCases = {
     {"db_to_acc_largest", ACC_FDB, [](MachineState& s) { SetDb(s, 19, 999); },
      [](MachineState& s) { SetAcc(s, 19, 999); }},
 
+    // The halt is told by the step that runs it (see the sequencer's tests).
     {"stopp", STOPP, kNothing, kNothing},
+    {"stopp_clicked", STOPP, kNothing, kNothing, OpSource::kClicked},
 
     // Codes that reach the micro program memory only from a file: no operation.
     {"code_20", 20, kNothing, kNothing},
@@ -175,32 +188,14 @@ TEST_P(MicroOpEffect, ChangesExactlyWhatItMust) {
   c.arrange(s);
   MachineState expected = s;
   c.effect(expected);
-  RecordingView view;
 
-  ApplyMicroOp(s, c.code, view);
+  ApplyMicroOp(s, c.code, c.source);
 
   EXPECT_EQ(Differences(s, expected), kNoDifferences);
-  if (c.code != STOPP) {
-    EXPECT_EQ(view.calls, std::vector<std::string>{});
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCodes, MicroOpEffect, ::testing::ValuesIn(kOpCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(MicroOp, StoppStopsTheRunTimerAndShowsTheHaltMessageOnly) {
-  MachineState s = DistinctState();
-  const MachineState before = s;
-  RecordingView view;
-  view.running = true;
-
-  ApplyMicroOp(s, STOPP, view);
-
-  EXPECT_FALSE(view.running);
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"StopRunTimer", "ShowNotice"}));
-  EXPECT_EQ(view.notices, std::vector<std::string>{"Tobrin has reached the end of the program."});
-  EXPECT_EQ(Differences(s, before), kNoDifferences);
-}
 
 struct MnemonicCase {
   int code;

@@ -6,12 +6,21 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "machine/micro_ops.h"
+#include "machine/recording.h"
 #include "machine_test_support.h"
 
 namespace tobrin {
+
+// Found by the test messages through the type's own namespace.
+void PrintTo(const StepOutcome& o, std::ostream* os) {
+  const char* ends[] = {"completed", "ran past the end", "never returned"};
+  *os << (o.halted ? "halted, " : "") << ends[static_cast<int>(o.end)];
+}
+
 namespace {
 
 using test::Differences;
@@ -23,12 +32,16 @@ using test::kNoDifferences;
 using test::kStore;
 using test::PlaceMicroCode;
 using test::PlaceSmallInstructionSet;
-using test::WindowLikeView;
 
-using Calls = std::vector<std::string>;
-using Texts = std::vector<std::string>;
+using Texts = std::vector<std::string_view>;
 
-const std::string kHalted = "Tobrin has reached the end of the program.";
+const std::string_view kHalted = "Tobrin has reached the end of the program.";
+
+constexpr StepOutcome kCompleted{};
+constexpr StepOutcome kHaltedStep{true, StepEnd::kCompleted};
+constexpr StepOutcome kRanPastEnd{false, StepEnd::kRanPastEnd};
+constexpr StepOutcome kNeverReturned{false, StepEnd::kNeverReturned};
+
 
 // ---------------------------------------------------------------------------------------
 // Shapes and speed
@@ -66,39 +79,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{0, true, ""}, ShapeCase{20, false, ""}, ShapeCase{25, false, ""},
                       ShapeCase{-1, false, ""}, ShapeCase{INT_MAX, true, ""}));
 
-TEST(ExecuteAnimated, BlinksBeforeTheOperationIsApplied) {
-  MachineState s = DistinctState();
-  const MachineState before = s;
-  WindowLikeView view(s);
-
-  ExecuteAnimated(s, view, PC_TAB);
-
-  ASSERT_EQ(view.calls, Calls{"BlinkShape sh_PC_TAB"});
-  EXPECT_EQ(Differences(view.seen[0], before), kNoDifferences);
-  EXPECT_EQ(s.ab, 41);
-}
-
-TEST(ExecuteAnimated, StoppBlinksOnTheCoverWhileTheControlUnitIsHidden) {
-  MachineState s = DistinctState();
-  WindowLikeView view(s);
-  view.control_unit_hidden = true;
-  view.running = true;
-
-  ExecuteAnimated(s, view, STOPP);
-
-  EXPECT_EQ(view.blinked, Texts{"sh_stopp_panel"});
-  EXPECT_EQ(view.notices, Texts{kHalted});
-  EXPECT_FALSE(view.running);
-}
-
-TEST(ExecuteAnimated, CodeWithoutShapeIsAppliedAtOnce) {
-  MachineState s = DistinctState();
-  WindowLikeView view(s);
-
-  ExecuteAnimated(s, view, MPC_INC);
-
-  EXPECT_EQ(view.calls, Calls{});
-  EXPECT_EQ(s.mpc_mc, 3);
+// The shape of the next micro step is the shape of the cell at the micro program
+// counter; a counter outside the memory has none (the step only reports that).
+TEST(ShapeForMicroStep, IsTheShapeOfTheCellAtTheCounter) {
+  struct Case {
+    int op, mc, code;
+    bool hidden;
+    std::string_view shape;
+  };
+  for (const Case& c : {Case{0, 0, PC_TAB, false, "sh_PC_TAB"}, Case{3, 4, MPC_RST, true, "sh_MPC_RST"},
+                        Case{4, 0, STOPP, false, "sh_stopp"}, Case{4, 0, STOPP, true, "sh_stopp_panel"},
+                        Case{2, 2, MPC_INC, false, ""}, Case{2, 2, 25, false, ""},
+                        Case{19, 9, ACC_INC, false, "sh_ACC_INC"}, Case{19, 10, ACC_INC, false, ""},
+                        Case{19, 25, ACC_INC, true, ""}}) {
+    MachineState s;
+    s.mpm.fill(c.code);
+    s.mpc_op = c.op;
+    s.mpc_mc = c.mc;
+    EXPECT_EQ(ShapeForMicroStep(s, c.hidden), c.shape) << "mpc " << c.op << "/" << c.mc;
+  }
 }
 
 struct SpeedCase {
@@ -116,20 +115,6 @@ TEST_P(Speed, IntervalIsThousandDivPositionClampedTo1To5) {
   EXPECT_EQ(RunInterval(GetParam().position), GetParam().interval);
 }
 
-TEST_P(Speed, SetSpeedOnlySetsTheIntervalAndKeepsRunning) {
-  MachineState s = DistinctState();
-  const MachineState before = s;
-  WindowLikeView view(s);
-  view.running = true;
-
-  SetSpeed(view, GetParam().position);
-
-  EXPECT_EQ(view.calls, Calls{"SetRunInterval " + std::to_string(GetParam().interval)});
-  EXPECT_EQ(view.interval, GetParam().interval);
-  EXPECT_TRUE(view.running);
-  EXPECT_EQ(Differences(s, before), kNoDifferences);
-}
-
 INSTANTIATE_TEST_SUITE_P(Positions, Speed,
                          ::testing::Values(SpeedCase{1, 1000}, SpeedCase{2, 500}, SpeedCase{3, 333},
                                            SpeedCase{4, 250}, SpeedCase{5, 200}, SpeedCase{0, 1000},
@@ -137,46 +122,30 @@ INSTANTIATE_TEST_SUITE_P(Positions, Speed,
                                            SpeedCase{INT_MAX, 200}));
 
 // ---------------------------------------------------------------------------------------
-// Running, pausing, reset
+// What the user is told about an outcome, and whether running goes on
 
-TEST(Running, RunAndPauseOnlySwitchTheTimer) {
-  MachineState s = DistinctState();
-  const MachineState before = s;
-  WindowLikeView view(s);
-
-  MacroRun(view);
-  EXPECT_TRUE(view.running);
-  MacroPause(view);
-  EXPECT_FALSE(view.running);
-
-  EXPECT_EQ(view.calls, (Calls{"StartRunTimer", "StopRunTimer"}));
-  EXPECT_EQ(Differences(s, before), kNoDifferences);
-}
-
-TEST(Running, ResetStopsAndClearsTheRegistersEvenDuringABlink) {
-  MachineState s = DistinctState();
-  s.blink_done = false;
-  s.recording = true;
-  MachineState expected = s;
-  expected.pc_row = 0;
-  expected.pc = 0;
-  expected.mpc_op = 0;
-  expected.mpc_mc = 0;
-  expected.ab = 0;
-  expected.db_hi = 0;
-  expected.db_lo = 0;
-  expected.ins_op = 0;
-  expected.ins_ad = 0;
-  expected.acc_hi = 0;
-  expected.acc_lo = 0;
-  WindowLikeView view(s);
-  view.running = true;
-
-  MacroReset(s, view);
-
-  EXPECT_FALSE(view.running);
-  EXPECT_EQ(view.calls, (Calls{"StopRunTimer", "visualize"}));
-  EXPECT_EQ(Differences(s, expected), kNoDifferences);
+TEST(Notices, HaltFirstThenWhatWentWrong) {
+  struct Case {
+    StepOutcome outcome;
+    Texts notices;
+    bool stops;
+  };
+  for (const Case& c : {Case{kCompleted, {}, false}, Case{kHaltedStep, {kHalted}, true},
+                        Case{kRanPastEnd, {kRanPastEndMessage}, true},
+                        Case{kNeverReturned, {kNoReturnMessage}, true},
+                        Case{{true, StepEnd::kRanPastEnd}, {kHalted, kRanPastEndMessage}, true},
+                        Case{{true, StepEnd::kNeverReturned}, {kHalted, kNoReturnMessage}, true}}) {
+    EXPECT_EQ(NoticesFor(c.outcome), c.notices) << ::testing::PrintToString(c.outcome);
+    EXPECT_EQ(c.outcome.StopsRunning(), c.stops) << ::testing::PrintToString(c.outcome);
+    EXPECT_EQ(c.outcome.Failed(), c.outcome.end != StepEnd::kCompleted);
+  }
+  EXPECT_EQ(MessageFor(StepEnd::kCompleted), "");
+  EXPECT_EQ(MessageFor(StepEnd::kRanPastEnd), kRanPastEndMessage);
+  EXPECT_EQ(MessageFor(StepEnd::kNeverReturned), kNoReturnMessage);
+  EXPECT_EQ(NoticesFor(ClickOutcome{}), Texts{});
+  EXPECT_EQ(NoticesFor(ClickOutcome{true, false}), Texts{kHalted});
+  EXPECT_EQ(NoticesFor(ClickOutcome{false, true}), Texts{kRecordingFullMessage});
+  EXPECT_EQ(NoticesFor(ClickOutcome{true, true}), (Texts{kHalted, kRecordingFullMessage}));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -196,7 +165,7 @@ void PrintTo(const MicroStepCase& c, std::ostream* os) {
 
 class MicroStepAdvance : public ::testing::TestWithParam<MicroStepCase> {};
 
-TEST_P(MicroStepAdvance, ExecutesOneCellWithItsBlinkAndMovesTheCounter) {
+TEST_P(MicroStepAdvance, ExecutesOneCellAndMovesTheCounter) {
   const MicroStepCase& c = GetParam();
   MachineState s = DistinctState();
   // Every other cell would change the accumulator, so a second cell executed shows.
@@ -205,29 +174,16 @@ TEST_P(MicroStepAdvance, ExecutesOneCellWithItsBlinkAndMovesTheCounter) {
   s.mpc_op = c.start_op;
   s.mpc_mc = c.start_mc;
   s.mpm[s.MpcAddress()] = c.code;
-  const MachineState before = s;
   MachineState expected = s;
-  RecordingView scratch;
-  ApplyMicroOp(expected, c.code, scratch);
+  ApplyMicroOp(expected, c.code);
   expected.mpc_op = c.end_op;
   expected.mpc_mc = c.end_mc;
-  WindowLikeView view(s);
-  view.running = true;
 
-  MicroStep(s, view);
+  EXPECT_EQ(ShapeForMicroStep(s, false), c.shape);
+  const StepOutcome outcome = MicroStep(s);
 
   EXPECT_EQ(Differences(s, expected), kNoDifferences);
-  EXPECT_FALSE(view.running);
-  ASSERT_FALSE(view.calls.empty());
-  EXPECT_EQ(view.calls.front(), "StopRunTimer");
-  EXPECT_EQ(view.calls.back(), "visualize");
-  if (*c.shape == '\0') {
-    EXPECT_EQ(view.blinked, Texts{});
-  } else {
-    EXPECT_EQ(view.blinked, Texts{c.shape});
-    EXPECT_EQ(Differences(view.seen[1], before), kNoDifferences) << "blinked after applying";
-  }
-  EXPECT_EQ(view.notices, c.code == STOPP ? Texts{kHalted} : Texts{});
+  EXPECT_EQ(outcome, c.code == STOPP ? kHaltedStep : kCompleted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,37 +203,20 @@ INSTANTIATE_TEST_SUITE_P(
         MicroStepCase{"code_int_max", INT_MAX, 2, 1, 2, 2, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MicroStep, RefusedDuringABlinkButStillStopsRunning) {
+// The data mark of a fetch-cycle transfer depends on who asked: the micro code leaves
+// it, a click moves it (see ExecuteManual's tests).
+TEST(MicroStep, FetchTransfersLeaveTheDataMark) {
   MachineState s = DistinctState();
-  s.blink_done = false;
-  const MachineState before = s;
-  WindowLikeView view(s);
-  view.running = true;
+  s.mpc_op = 0;
+  s.mpc_mc = 0;
+  s.mpm[0] = RAM_TDB;
+  s.mpm[1] = RAM_FDB;
 
-  MicroStep(s, view);
+  MicroStep(s);
+  MicroStep(s);
 
-  EXPECT_FALSE(view.running);
-  EXPECT_EQ(view.calls, Calls{"StopRunTimer"});
-  EXPECT_EQ(Differences(s, before), kNoDifferences);
-}
-
-TEST(MicroStep, SecondStepFromInsideTheBlinkIsRefusedAndStopsRunning) {
-  MachineState s;
-  s.blink_done = true;
-  s.mpm[0] = ACC_INC;
-  s.mpm[1] = ACC_INC;
-  WindowLikeView view(s);
-  view.during_blink = [&] {
-    view.running = true;  // a run started while the shape blinks
-    MicroStep(s, view);
-  };
-
-  MicroStep(s, view);
-
-  EXPECT_EQ(s.Acc(), (CellValue{0, 1}));
-  EXPECT_EQ(s.MpcAddress(), 1);
-  EXPECT_EQ(view.blinked.size(), 1u);
-  EXPECT_FALSE(view.running);
+  EXPECT_EQ(s.data_mark, 11);
+  EXPECT_EQ(s.DataBus(), (CellValue{7, 49}));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -285,13 +224,19 @@ TEST(MicroStep, SecondStepFromInsideTheBlinkIsRefusedAndStopsRunning) {
 
 class MacroStepTest : public ::testing::Test {
  protected:
-  MacroStepTest() {
-    s.blink_done = true;
-    PlaceSmallInstructionSet(s);
+  MacroStepTest() { PlaceSmallInstructionSet(s); }
+
+  // Macro steps as the run timer makes them: until one stops running (or `limit`).
+  int RunUntilStopped(int limit, std::vector<StepOutcome>* outcomes = nullptr) {
+    for (int steps = 1; steps <= limit; ++steps) {
+      const StepOutcome outcome = MacroStep(s);
+      if (outcomes) outcomes->push_back(outcome);
+      if (outcome.StopsRunning()) return steps;
+    }
+    return limit;
   }
 
   MachineState s;
-  WindowLikeView view{s};
 };
 
 TEST_F(MacroStepTest, FetchesAndExecutesOneInstructionWithoutAnimation) {
@@ -306,17 +251,13 @@ TEST_F(MacroStepTest, FetchesAndExecutesOneInstructionWithoutAnimation) {
   expected.pc = 1;
   expected.acc_hi = 5;
   expected.acc_lo = 432;
-  expected.pc_row = 2;
-  expected.data_row = 10;
+  // The next instruction is marked; its own operand access moved the data mark.
+  expected.instruction_mark = 1;
+  expected.data_mark = 10;
 
-  MacroStep(s, view);
+  EXPECT_EQ(MacroStep(s), kCompleted);
 
   EXPECT_EQ(Differences(s, expected), kNoDifferences);
-  ASSERT_EQ(view.calls, (Calls{"visualize", "ShowRAM"}));
-  // The whole window is refreshed first; the row of the next instruction is marked
-  // only for the RAM views that follow.
-  EXPECT_EQ(view.seen[0].pc_row, 1);
-  EXPECT_EQ(view.seen[1].pc_row, 2);
 }
 
 TEST_F(MacroStepTest, StartingAtMcResetExecutesOnlyThatOperation) {
@@ -328,12 +269,11 @@ TEST_F(MacroStepTest, StartingAtMcResetExecutesOnlyThatOperation) {
   MachineState expected = s;
   expected.mpc_op = 0;
   expected.mpc_mc = 0;
-  expected.pc_row = 42;
+  expected.instruction_mark = 41;
 
-  MacroStep(s, view);
+  EXPECT_EQ(MacroStep(s), kCompleted);
 
   EXPECT_EQ(Differences(s, expected), kNoDifferences);
-  EXPECT_EQ(view.calls, (Calls{"visualize", "ShowRAM"}));
 }
 
 TEST_F(MacroStepTest, StartingInsideAnInstructionOnlyFinishesIt) {
@@ -343,64 +283,24 @@ TEST_F(MacroStepTest, StartingInsideAnInstructionOnlyFinishesIt) {
   s.acc_hi = 1;
   s.db_lo = 5;
 
-  MacroStep(s, view);
+  MacroStep(s);
 
   EXPECT_EQ(s.Acc(), (CellValue{1, 5}));
   EXPECT_EQ(s.MpcAddress(), 0);
   EXPECT_EQ(s.pc, 0);
   EXPECT_EQ(s.ins_op, 0);
-  EXPECT_EQ(s.pc_row, 1);
+  EXPECT_EQ(s.instruction_mark, 0);
 }
 
-TEST_F(MacroStepTest, RefusedSilentlyDuringABlinkAndLeavesTheRunTimerAlone) {
-  s.SetRam(0, {kLoad, 10});
-  s.blink_done = false;
-  const MachineState before = s;
-  for (bool running : {false, true}) {
-    view.running = running;
-
-    MacroStep(s, view);
-
-    EXPECT_EQ(view.running, running);
-    EXPECT_EQ(view.calls, Calls{});
-    EXPECT_EQ(Differences(s, before), kNoDifferences);
-  }
-}
-
-TEST_F(MacroStepTest, TickDuringAClickBlinkDoesNothingAndRunningGoesOn) {
-  s.SetRam(0, {kLoad, 10});
-  s.SetRam(10, {0, 7});
-  MacroRun(view);
-  view.during_blink = [&] { MacroStep(s, view); };
-
-  ExecuteManual(s, view, ACC_INC);
-
-  EXPECT_EQ(s.Acc(), (CellValue{0, 1}));
-  EXPECT_EQ(s.pc, 0);
-  EXPECT_TRUE(view.running);
-
-  view.during_blink = nullptr;
-  MacroStep(s, view);
-  EXPECT_EQ(s.Acc(), (CellValue{0, 7}));
-  EXPECT_EQ(s.pc, 1);
-}
-
-TEST_F(MacroStepTest, StoppWhileRunningStopsShowsAndFinishesTheInstruction) {
+TEST_F(MacroStepTest, StoppHaltsAndTheInstructionStillFinishes) {
   PlaceMicroCode(s, 6, {ACC_INC, STOPP, ACC_INC, MPC_RST});
   s.SetRam(0, {6, 0});
-  MacroRun(view);
-  view.calls.clear();
-  view.seen.clear();
 
-  MacroStep(s, view);
+  EXPECT_EQ(MacroStep(s), kHaltedStep);
 
-  EXPECT_FALSE(view.running);
-  EXPECT_EQ(view.notices, Texts{kHalted});
-  ASSERT_EQ(view.calls, (Calls{"StopRunTimer", "ShowNotice", "visualize", "ShowRAM"}));
-  EXPECT_EQ(view.seen[1].Acc(), (CellValue{0, 1})) << "message shown at once";
   EXPECT_EQ(s.Acc(), (CellValue{0, 2})) << "the rest of the instruction ran";
   EXPECT_EQ(s.MpcAddress(), 0);
-  EXPECT_EQ(s.pc_row, 2);
+  EXPECT_EQ(s.instruction_mark, 1);
 }
 
 TEST_F(MacroStepTest, RunsASmallProgramUntilItHalts) {
@@ -410,24 +310,19 @@ TEST_F(MacroStepTest, RunsASmallProgramUntilItHalts) {
   s.SetRam(3, {kHalt, 0});
   s.SetRam(10, {0, 123});
   s.SetRam(11, {1, 900});
-  MacroRun(view);
+  std::vector<StepOutcome> outcomes;
 
-  int ticks = 0;
-  while (view.running && ticks < 20) {
-    MacroStep(s, view);
-    ++ticks;
-  }
+  EXPECT_EQ(RunUntilStopped(20, &outcomes), 4);
 
-  EXPECT_EQ(ticks, 4);
+  EXPECT_EQ(outcomes, (std::vector{kCompleted, kCompleted, kCompleted, kHaltedStep}));
   EXPECT_EQ(s.Ram(12), (CellValue{2, 23}));
   EXPECT_EQ(s.Ram(10), (CellValue{0, 123}));
   EXPECT_EQ(s.Ram(11), (CellValue{1, 900}));
   EXPECT_EQ(s.Acc(), (CellValue{2, 23}));
   EXPECT_EQ(s.pc, 4);
-  EXPECT_EQ(s.pc_row, 5);
-  EXPECT_EQ(s.data_row, 12);
+  EXPECT_EQ(s.instruction_mark, 4);
+  EXPECT_EQ(s.data_mark, 12);
   EXPECT_EQ(s.MpcAddress(), 0);
-  EXPECT_EQ(view.notices, Texts{kHalted});
 }
 
 TEST_F(MacroStepTest, LongInstructionRunsOnIntoTheNextBlock) {
@@ -436,10 +331,9 @@ TEST_F(MacroStepTest, LongInstructionRunsOnIntoTheNextBlock) {
                   ACC_INC, ACC_INC, ACC_INC, ACC_INC, ACC_INC, ACC_INC, MPC_RST});
   s.SetRam(0, {8, 0});
 
-  MacroStep(s, view);
+  EXPECT_EQ(MacroStep(s), kCompleted);
 
   EXPECT_EQ(s.Acc(), (CellValue{0, 15}));
-  EXPECT_EQ(view.notices, Texts{});
   EXPECT_EQ(s.MpcAddress(), 0);
 }
 
@@ -448,46 +342,111 @@ TEST_F(MacroStepTest, CodesOutside0To19ActAsNopAndAdvance) {
   s.SetRam(0, {kLoad, 10});
   s.SetRam(10, {3, 3});
 
-  MacroStep(s, view);
+  EXPECT_EQ(MacroStep(s), kCompleted);
 
   EXPECT_EQ(s.Acc(), (CellValue{3, 3}));
   EXPECT_EQ(s.pc, 1);
   EXPECT_EQ(s.MpcAddress(), 0);
-  EXPECT_EQ(view.notices, Texts{});
 }
 
-TEST_F(MacroStepTest, InstructionRestartingItselfEndsWithANotice) {
-  PlaceMicroCode(s, 7, {ACC_INC, MPC_FIN});
-  s.SetRam(0, {7, 0});
-  MacroRun(view);
+// Micro code that never gets back to 000: the step ends at its limit, the counter goes
+// back to 000, and the next step fetches the next instruction instead of failing again.
+struct EndlessCase {
+  const char* name;
+  std::function<void(MachineState&)> place;  // RAM[1] holds LOAD 010, RAM[10] 00 007
+  StepOutcome outcome;
+  int pc_after;  // where the endless instruction left the program counter
+};
 
-  MacroStep(s, view);  // must return at all
-
-  EXPECT_EQ(view.notices, Texts{std::string(kNoReturnMessage)});
-  EXPECT_FALSE(view.running);
-  EXPECT_TRUE(IsMpmAddress(s.MpcAddress()));
-  EXPECT_EQ(view.calls.back(), "visualize");
+void PrintTo(const EndlessCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-TEST_F(MacroStepTest, HaltingInstructionThatRestartsItselfShowsOneHaltNotThousands) {
-  PlaceMicroCode(s, 7, {STOPP, MPC_FIN});
-  s.SetRam(0, {7, 0});
-  MacroRun(view);
+class EndlessInstruction : public ::testing::TestWithParam<EndlessCase> {};
 
-  MacroStep(s, view);
+TEST_P(EndlessInstruction, EndsOnceAndTheNextStepGoesOn) {
+  const EndlessCase& c = GetParam();
+  MachineState s;
+  PlaceSmallInstructionSet(s);
+  s.SetRam(1, {kLoad, 10});
+  s.SetRam(10, {0, 7});
+  c.place(s);
 
-  EXPECT_EQ(view.notices, (Texts{kHalted, std::string(kNoReturnMessage)}));
-  EXPECT_FALSE(view.running);
-}
+  EXPECT_EQ(MacroStep(s), c.outcome);
 
-TEST_F(MacroStepTest, TwoDifferentStoppCellsInOneInstructionEachHalt) {
-  PlaceMicroCode(s, 7, {STOPP, STOPP, MPC_RST});
-  s.SetRam(0, {7, 0});
-
-  MacroStep(s, view);
-
-  EXPECT_EQ(view.notices, (Texts{kHalted, kHalted}));
   EXPECT_EQ(s.MpcAddress(), 0);
+  EXPECT_EQ(s.pc, c.pc_after);
+  EXPECT_EQ(s.instruction_mark, 0) << "a failed step leaves the mark where the fetch put it";
+
+  s.pc = 1;
+  EXPECT_EQ(MacroStep(s), kCompleted);
+  EXPECT_EQ(s.Acc(), (CellValue{0, 7}));
+  EXPECT_EQ(s.pc, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MicroCode, EndlessInstruction,
+    ::testing::Values(
+        EndlessCase{"restarts_itself_with_ins_to_mc",
+                    [](MachineState& s) {
+                      PlaceMicroCode(s, 7, {ACC_INC, MPC_FIN});
+                      s.SetRam(0, {7, 0});
+                    },
+                    kNeverReturned, 1},
+        // Its halt is told once, then that it never ends.
+        EndlessCase{"halts_and_restarts_itself",
+                    [](MachineState& s) {
+                      PlaceMicroCode(s, 7, {STOPP, MPC_FIN});
+                      s.SetRam(0, {7, 0});
+                    },
+                    {true, StepEnd::kNeverReturned}, 1},
+        // Two blocks with a "stopp" each, the second one looping: the old guard looked
+        // for the first "stopp" cell again and let the second one halt thousands of times.
+        EndlessCase{"halt_comes_round_through_a_second_stopp",
+                    [](MachineState& s) {
+                      PlaceMicroCode(s, 5, {STOPP, INS_TAB, RAM_TDB, INS_FDB, MPC_FIN});
+                      PlaceMicroCode(s, 6, {STOPP, MPC_FIN});
+                      s.SetRam(0, {5, 5});
+                      s.SetRam(5, {6, 0});
+                    },
+                    {true, StepEnd::kNeverReturned}, 1},
+        // "=0:pc++" in the loop: the program counter wanders on meanwhile.
+        EndlessCase{"loops_while_counting_the_program_counter",
+                    [](MachineState& s) {
+                      PlaceMicroCode(s, 7, {PC_INZ, MPC_FIN});
+                      s.SetRam(0, {7, 0});
+                    },
+                    kNeverReturned, (1 + (kMaxMicroOpsPerMacroStep - 5 + 1) / 2) % kRamSize}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// However often the micro code passes a "stopp", a step halts once; a later step that
+// halts again says so again.
+TEST_F(MacroStepTest, HaltIsToldOncePerStep) {
+  PlaceMicroCode(s, 7, {STOPP, STOPP, ACC_INC, STOPP, MPC_RST});
+  s.SetRam(0, {7, 0});
+  s.SetRam(1, {7, 0});
+
+  EXPECT_EQ(NoticesFor(MacroStep(s)), Texts{kHalted});
+  EXPECT_EQ(NoticesFor(MacroStep(s)), Texts{kHalted});
+  EXPECT_EQ(s.Acc(), (CellValue{0, 2}));
+  EXPECT_EQ(s.MpcAddress(), 0);
+}
+
+// The exact micro code of the report: one step, one halt, one "never ends", running
+// stops; the next step is an ordinary one.
+TEST_F(MacroStepTest, SecondStoppLoopStopsRunningAfterOneHalt) {
+  PlaceMicroCode(s, 1, {STOPP, INS_TAB, RAM_TDB, INS_FDB, MPC_FIN});
+  PlaceMicroCode(s, 2, {STOPP, MPC_FIN});
+  s.SetRam(0, {1, 5});
+  s.SetRam(5, {2, 0});
+  std::vector<StepOutcome> outcomes;
+
+  EXPECT_EQ(RunUntilStopped(20, &outcomes), 1);
+
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_EQ(NoticesFor(outcomes[0]), (Texts{kHalted, kNoReturnMessage}));
+  EXPECT_EQ(s.MpcAddress(), 0);
+  EXPECT_EQ(MacroStep(s), kCompleted) << "cell 001 is empty: a quiet fetch";
 }
 
 // ---------------------------------------------------------------------------------------
@@ -507,7 +466,6 @@ void PrintTo(const PastEndCase& c, std::ostream* os) {
 class PastEnd : public ::testing::TestWithParam<PastEndCase> {
  protected:
   PastEnd() {
-    s.blink_done = true;
     PlaceSmallInstructionSet(s);
     GetParam().place(s);
     s.SetRam(0, {GetParam().op, 0});
@@ -516,38 +474,30 @@ class PastEnd : public ::testing::TestWithParam<PastEndCase> {
   }
 
   MachineState s;
-  WindowLikeView view{s};
 };
 
 TEST_P(PastEnd, MacroStepStopsReturnsToFetchAndCanGoOn) {
-  MacroRun(view);
-
-  MacroStep(s, view);
-
-  EXPECT_EQ(view.notices, Texts{std::string(kRanPastEndMessage)});
-  EXPECT_FALSE(view.running);
+  EXPECT_EQ(MacroStep(s), kRanPastEnd);
   EXPECT_EQ(s.mpc_op, 0);
   EXPECT_EQ(s.mpc_mc, 0);
-  EXPECT_EQ(view.calls.back(), "visualize");
 
-  MacroStep(s, view);
+  EXPECT_EQ(MacroStep(s), kCompleted);
   EXPECT_EQ(s.Acc(), (CellValue{0, 7}));
   EXPECT_EQ(s.pc, 2);
-  EXPECT_EQ(view.notices.size(), 1u);
 }
 
 TEST_P(PastEnd, MicroStepsNeverLeaveTheMemory) {
   int steps = 0;
-  while (view.notices.empty() && steps < 50) {
-    MicroStep(s, view);
+  StepOutcome outcome;
+  while (!outcome.Failed() && steps < 50) {
+    outcome = MicroStep(s);
     ++steps;
     ASSERT_TRUE(IsMpmAddress(s.MpcAddress())) << "after micro step " << steps;
   }
 
   EXPECT_EQ(steps, GetParam().micro_steps);
-  EXPECT_EQ(view.notices, Texts{std::string(kRanPastEndMessage)});
+  EXPECT_EQ(outcome, kRanPastEnd);
   EXPECT_EQ(s.MpcAddress(), 0);
-  EXPECT_EQ(view.calls.back(), "visualize");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -562,6 +512,17 @@ INSTANTIATE_TEST_SUITE_P(
         PastEndCase{"instruction_18_runs_through_19", 18, [](MachineState&) {}, 25}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// "stopp" in the last cell halts and leaves the memory in the same micro step.
+TEST(PastEndAfterAHalt, MicroStepTellsBoth) {
+  MachineState s;
+  s.mpm[199] = STOPP;
+  s.mpc_op = 19;
+  s.mpc_mc = 9;
+
+  EXPECT_EQ(MicroStep(s), (StepOutcome{true, StepEnd::kRanPastEnd}));
+  EXPECT_EQ(s.MpcAddress(), 0);
+}
+
 TEST(OutsideTheMemory, StepsStartingThereDoNotReadIt) {
   for (bool macro : {false, true}) {
     MachineState s = DistinctState();
@@ -570,19 +531,11 @@ TEST(OutsideTheMemory, StepsStartingThereDoNotReadIt) {
     MachineState expected = s;
     expected.mpc_op = 0;
     expected.mpc_mc = 0;
-    WindowLikeView view(s);
-    view.running = true;
 
-    if (macro) {
-      MacroStep(s, view);
-    } else {
-      MicroStep(s, view);
-    }
+    EXPECT_EQ(ShapeForMicroStep(s, false), "");
+    EXPECT_EQ(macro ? MacroStep(s) : MicroStep(s), kRanPastEnd);
 
     EXPECT_EQ(Differences(s, expected), kNoDifferences) << (macro ? "macro" : "micro");
-    EXPECT_EQ(view.notices, Texts{std::string(kRanPastEndMessage)});
-    EXPECT_EQ(view.blinked, Texts{});
-    EXPECT_FALSE(view.running);
   }
 }
 

@@ -9,7 +9,6 @@
 #include "files/micro_code_files.h"
 #include "machine/micro_ops.h"
 #include "machine/sequencer.h"
-#include "recording_view.h"
 #include "runner_test_support.h"
 
 namespace tobrin::test {
@@ -83,8 +82,9 @@ TEST_P(StandardSet, FetchEndsByEnteringTheInstruction) {
   // And it fetches: the word at pc lands in the instruction register and pc moves on.
   state.pc = 41;
   state.SetRam(41, {3, 7});
-  RecordingView view;
-  for (int i = 0; state.MpcAddress() != 30 && i < kStepsPerOp; ++i) MicroStep(state, view);
+  for (int i = 0; state.MpcAddress() != 30 && i < kStepsPerOp; ++i) {
+    EXPECT_EQ(MicroStep(state), StepOutcome{}) << "micro step " << i;
+  }
   EXPECT_EQ(state.MpcAddress(), 30);
   EXPECT_EQ(state.ins_op, 3);
   EXPECT_EQ(state.ins_ad, 7);
@@ -169,9 +169,7 @@ TEST_P(StandardInstruction, DoesWhatItsNameSays) {
   state.acc_hi = acc.hi;
   state.acc_lo = acc.lo;
 
-  RecordingView view;
-  MacroRun(view);
-  MacroStep(state, view);
+  const StepOutcome outcome = MacroStep(state);
 
   EXPECT_EQ(state.MpcAddress(), 0);
   EXPECT_EQ(state.Acc().Value(), c.acc_after);
@@ -179,13 +177,10 @@ TEST_P(StandardInstruction, DoesWhatItsNameSays) {
     EXPECT_EQ(state.Ram(address).Value(), value) << "cell " << address;
   }
   EXPECT_EQ(state.pc, c.pc_after);
-  if (c.halts) {
-    EXPECT_EQ(view.notices, std::vector<std::string>{std::string(kHaltMessage)});
-    EXPECT_FALSE(view.running);
-  } else {
-    EXPECT_TRUE(view.notices.empty());
-    EXPECT_TRUE(view.running);
-  }
+  EXPECT_FALSE(outcome.Failed());
+  EXPECT_EQ(outcome.halted, c.halts);
+  // Running goes on after every instruction but the halt.
+  EXPECT_EQ(outcome.StopsRunning(), c.halts);
 }
 
 INSTANTIATE_TEST_SUITE_P(

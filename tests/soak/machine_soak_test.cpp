@@ -11,8 +11,6 @@
 
 #include "files/standard_sets.h"
 #include "machine/machine_state.h"
-#include "machine/machine_view.h"
-#include "machine/counting_view.h"
 #include "machine/sequencer.h"
 #include "soak_support.h"
 
@@ -47,8 +45,8 @@ std::string OutOfRange(const MachineState& s) {
   check("acc_hi", s.acc_hi, 0, kMaxHi);
   check("acc_lo", s.acc_lo, 0, kMaxLo);
   check("mpc", s.MpcAddress(), 0, 0);  // a macro step ends back at the fetch
-  check("pc_row", s.pc_row, 1, kRamSize);
-  check("data_row", s.data_row, 0, kRamSize - 1);
+  check("instruction_mark", s.instruction_mark, 0, kMaxLo);
+  check("data_mark", s.data_mark, 0, kMaxLo);
   check("counter_hi", s.ram_hi[kCounter], 0, kMaxHi);
   check("counter_lo", s.ram_lo[kCounter], 0, kMaxLo);
   return out;
@@ -75,15 +73,14 @@ TEST(MachineSoak, MillionMacroStepsStayInRangeWithoutGrowingMemory) {
   s.pc = kLoopStart;
   const MachineState start = s;
 
-  CountingView view;
-  MacroRun(view);
+  long stopping_steps = 0;
   soak::ResidentBytes();  // the first reading settles memory of the C library's own
   long rss_after_warm_up = 0;
   long rss_peak = 0;
   std::string first_fault;
   const auto begin = std::chrono::steady_clock::now();
   for (long step = 1; step <= kSteps; ++step) {
-    MacroStep(s, view);
+    if (MacroStep(s).StopsRunning()) ++stopping_steps;
     if (first_fault.empty()) {
       const std::string fault = OutOfRange(s);
       if (!fault.empty()) first_fault = "step " + std::to_string(step) + ": " + fault;
@@ -100,9 +97,7 @@ TEST(MachineSoak, MillionMacroStepsStayInRangeWithoutGrowingMemory) {
               soak::KiB(rss_end), soak::KiB(std::max(rss_peak, rss_end)));
 
   EXPECT_EQ(first_fault, "");
-  EXPECT_EQ(view.notices, 0) << "the skipped HALT must never run, nor any guard fire";
-  EXPECT_TRUE(view.running);
-  EXPECT_EQ(view.refreshes, kSteps);
+  EXPECT_EQ(stopping_steps, 0) << "the skipped HALT must never run, nor any guard fire";
   EXPECT_LE(std::max(rss_peak, rss_end) - rss_after_warm_up, kRssTolerance);
 
   // A whole number of passes ends where the loop starts, with the accumulator cleared

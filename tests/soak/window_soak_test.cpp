@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "machine/micro_ops.h"
-#include "machine/counting_view.h"
 #include "machine/sequencer.h"
 #include "soak_support.h"
 #include "ui/main_window.h"
@@ -60,9 +59,10 @@ QString WindowMismatch(Tfrm_gmain& w) {
   auto row = [&](const char* grid, int shown, int expected) {
     if (shown != expected) out << QString("%1 current row %2, expected %3").arg(grid).arg(shown).arg(expected);
   };
-  const int pc_row = std::clamp(s.pc_row, 1, kRamSize);
+  // The program view has a heading row: address a is row a + 1.
+  const int pc_row = std::clamp(s.instruction_mark + 1, 1, kRamSize);
   row("sg_RAM", w.sg_RAM->currentRow(), pc_row);
-  row("sg_DRAM", w.sg_DRAM->currentRow(), std::clamp(s.data_row, 0, kRamSize - 1));
+  row("sg_DRAM", w.sg_DRAM->currentRow(), std::clamp(s.data_mark, 0, kRamSize - 1));
   row("sg_MPM", w.sg_MPM->currentRow(), s.MpcAddress() + 1);
   const int pc_cell = pc_row - 1;
   if (w.sg_RAM->CellText(pc_row, 1) != QString::asprintf("%2.2d", s.ram_hi[pc_cell]) ||
@@ -73,9 +73,9 @@ QString WindowMismatch(Tfrm_gmain& w) {
 
 // The machine fields a tick may change, as one comparable text.
 QString MachineText(const MachineState& s) {
-  QString text = QString::asprintf("ab %d db %d %d ins %d %d pc %d mpc %d %d acc %d %d rows %d %d",
+  QString text = QString::asprintf("ab %d db %d %d ins %d %d pc %d mpc %d %d acc %d %d marks %d %d",
                                    s.ab, s.db_hi, s.db_lo, s.ins_op, s.ins_ad, s.pc, s.mpc_op,
-                                   s.mpc_mc, s.acc_hi, s.acc_lo, s.pc_row, s.data_row);
+                                   s.mpc_mc, s.acc_hi, s.acc_lo, s.instruction_mark, s.data_mark);
   for (int a = 0; a < kRamSize; ++a) text += QString::asprintf(" %d", s.Ram(a).Value());
   return text;
 }
@@ -168,9 +168,9 @@ class WindowSoakTest : public QObject {
     // Every tick was exactly one macro step: the same number of steps without a window
     // reaches the same machine.
     MachineState replay = start;
-    CountingView view;
-    for (int step = 0; step < ticks; ++step) MacroStep(replay, view);
-    QCOMPARE(view.notices, 0);
+    int stopping_steps = 0;
+    for (int step = 0; step < ticks; ++step) stopping_steps += MacroStep(replay).StopsRunning();
+    QCOMPARE(stopping_steps, 0);
     QCOMPARE(MachineText(s), MachineText(replay));
   }
 };

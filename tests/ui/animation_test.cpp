@@ -58,6 +58,9 @@ class AnimationTest : public QObject {
   void stepsAndClicksDuringABlinkAreIgnored();
   void microStepDuringABlinkOnlyStopsRunning();
   void runTicksDuringABlinkDoNothing();
+  void operationIsAppliedAfterItsBlink_data();
+  void operationIsAppliedAfterItsBlink();
+  void resetDuringABlinkStillResetsAndStops();
 
   void runAndPause();
   void speedSetsTheRunInterval_data();
@@ -91,13 +94,13 @@ void AnimationTest::buttonBlinksItsShape() {
   bool blinking = false;
   QTimer::singleShot(0, window.get(), [&] {
     during = ShownShapes(*window);
-    blinking = !window->state.blink_done && window->tm_blink->isActive();
+    blinking = !window->blink_done && window->tm_blink->isActive();
   });
   Click(*window, QTest::currentDataTag());
   QCOMPARE(during, QStringList{shape});
   QVERIFY(blinking);
   QCOMPARE(ShownShapes(*window), QStringList{});
-  QVERIFY(window->state.blink_done);
+  QVERIFY(window->blink_done);
   QVERIFY(!window->tm_blink->isActive());
 }
 
@@ -190,6 +193,72 @@ void AnimationTest::runTicksDuringABlinkDoNothing() {
   QVERIFY(!window->tm_run->isActive());
 }
 
+// The shape is shown over the machine as it was; the change comes when it goes away.
+void AnimationTest::operationIsAppliedAfterItsBlink_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("shape");
+  QTest::newRow("click") << "pb_PC_INC"
+                         << "sh_PC_INC";
+  QTest::newRow("micro step") << "pb_microstep"
+                              << "sh_PC_TAB";  // the first cell of the standard fetch
+}
+
+void AnimationTest::operationIsAppliedAfterItsBlink() {
+  QFETCH(QString, button);
+  QFETCH(QString, shape);
+  auto window = UncoveredWindow(60);
+  window->state.pc = 41;
+  window->visualize();
+  QStringList shown;
+  int pc_during = -1, ab_during = -1, mpc_during = -1;
+  QString label_during;
+  QTimer::singleShot(0, window.get(), [&] {
+    shown = ShownShapes(*window);
+    pc_during = window->state.pc;
+    ab_during = window->state.ab;
+    mpc_during = window->state.MpcAddress();
+    label_during = LabelText(*window, "lb_PC_CT");
+  });
+  Click(*window, qPrintable(button));
+
+  QCOMPARE(shown, QStringList{shape});
+  QCOMPARE(pc_during, 41);
+  QCOMPARE(ab_during, 0);
+  QCOMPARE(mpc_during, 0);
+  QCOMPARE(label_during, QString("041"));
+  if (button == "pb_PC_INC") {
+    QCOMPARE(window->state.pc, 42);
+    QCOMPARE(LabelText(*window, "lb_PC_CT"), QString("042"));
+  } else {
+    QCOMPARE(window->state.ab, 41);
+    QCOMPARE(window->state.MpcAddress(), 1);
+    QCOMPARE(window->sg_RAM->currentRow(), 42);  // "pc->ab" marks the instruction fetched
+  }
+}
+
+// Reset is not one of the commands that wait for a blink.
+void AnimationTest::resetDuringABlinkStillResetsAndStops() {
+  auto window = UncoveredWindow(100);
+  window->state.pc = 41;
+  window->state.acc_lo = 5;
+  window->visualize();
+  bool running_after = true;
+  int pc_after = -1, acc_after = -1;
+  QTimer::singleShot(0, window.get(), [&] {
+    Click(*window, "pb_macro_run");
+    Click(*window, "pb_macro_reset");
+    running_after = window->tm_run->isActive();
+    pc_after = window->state.pc;
+    acc_after = window->state.Acc().Value();
+  });
+  Click(*window, "pb_ACC_TDB");
+
+  QVERIFY(!running_after);
+  QCOMPARE(pc_after, 0);
+  QCOMPARE(acc_after, 0);
+  QCOMPARE(window->sg_RAM->currentRow(), 1);
+}
+
 void AnimationTest::runAndPause() {
   auto window = MakeWindow();
   QVERIFY(!window->tm_run->isActive());
@@ -239,7 +308,7 @@ void AnimationTest::resetZeroesTheRegistersAndStops() {
   s.ins_op = 4;
   s.ins_ad = 321;
   s.pc = 41;
-  s.pc_row = 42;
+  s.instruction_mark = 41;
   s.mpc_op = 3;
   s.mpc_mc = 2;
   s.acc_hi = 1;

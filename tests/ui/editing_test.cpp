@@ -10,7 +10,6 @@
 
 #include "machine/machine_state.h"
 #include "ui/main_window.h"
-#include "ui/number_text.h"
 #include "ui/ram_line_dialog.h"
 #include "ui/text_formats.h"
 #include "ui_test_support.h"
@@ -64,7 +63,7 @@ class ModalGuard {
 // What the editor showed when it opened, read before it is answered.
 struct EditorView {
   QString address, hi, lo, list;
-  int pc_row = -1;
+  int mark = -2;
   int marked_row = -1;
 };
 
@@ -110,7 +109,7 @@ class EditingTest : public QObject {
       seen->hi = dialog->ed_hi->text();
       seen->lo = dialog->ed_lo->text();
       seen->list = dialog->cb_makro->currentText();
-      seen->pc_row = w->state.pc_row;
+      seen->mark = w->state.instruction_mark;
       seen->marked_row = w->sg_RAM->currentRow();
       answer(dialog);
     });
@@ -141,38 +140,6 @@ class EditingTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
   }
   void cleanup() { w_.reset(); }
-
-  void numberRule_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("number");
-    QTest::newRow("digits") << "42" << 42;
-    QTest::newRow("leading blanks and tabs") << " \t 42" << 42;
-    QTest::newRow("plus sign") << "+8" << 8;
-    QTest::newRow("minus sign") << "-17" << -17;
-    QTest::newRow("leading zeros") << "007" << 7;
-    QTest::newRow("largest") << "2147483647" << 2147483647;
-    QTest::newRow("smallest") << "-2147483648" << std::numeric_limits<int>::min();
-    QTest::newRow("one past the largest") << "2147483648" << 0;
-    QTest::newRow("one past the smallest") << "-2147483649" << 0;
-    QTest::newRow("eleven digits") << "12345678901" << 0;
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("only blanks") << "   " << 0;
-    QTest::newRow("sign alone") << "-" << 0;
-    QTest::newRow("blank after the digits") << "42 " << 0;
-    QTest::newRow("blank after the sign") << "- 4" << 0;
-    QTest::newRow("letters") << "abc" << 0;
-    QTest::newRow("letter after digits") << "12x" << 0;
-    QTest::newRow("hexadecimal") << "0x1F" << 0;
-    QTest::newRow("decimal point") << "1.5" << 0;
-    QTest::newRow("two signs") << "--3" << 0;
-    QTest::newRow("digits of another script") << QString::fromUtf8("\u0663") << 0;
-    QTest::newRow("full-width digits") << QString::fromUtf8("\uFF17") << 0;
-  }
-  void numberRule() {
-    QFETCH(QString, text);
-    QFETCH(int, number);
-    QCOMPARE(NumberFromText(text), number);
-  }
 
   void busFields_data() {
     QTest::addColumn<QString>("field");
@@ -260,20 +227,22 @@ class EditingTest : public QObject {
 
   // The data view marks the address put on the bus by hand; the data bus leaves it.
   void dataRowFollowsTheAddressBusOnly() {
-    S().data_row = 5;
+    S().data_mark = 5;
     Type(w_->ed_DB, "7007");
     QTest::keyClick(w_->ed_DB, Qt::Key_Return);
-    QCOMPARE(S().data_row, 5);
+    QCOMPARE(S().data_mark, 5);
     Type(w_->ed_AB, "123");
     QTest::keyClick(w_->ed_AB, Qt::Key_Return);
-    QCOMPARE(S().data_row, 123);
+    QCOMPARE(S().data_mark, 123);
     QCOMPARE(w_->sg_DRAM->currentRow(), 123);
     Type(w_->ed_DB, "1");
     QTest::keyClick(w_->ed_DB, Qt::Key_Return);
-    QCOMPARE(S().data_row, 123);
+    QCOMPARE(S().data_mark, 123);
+    QCOMPARE(w_->sg_DRAM->currentRow(), 123);
     Type(w_->ed_AB, "5000");
     QTest::keyClick(w_->ed_AB, Qt::Key_Return);
-    QCOMPARE(S().data_row, 999);
+    QCOMPARE(S().data_mark, 999);
+    QCOMPARE(w_->sg_DRAM->currentRow(), 999);
   }
 
   void editorReadBack_data() {
@@ -331,13 +300,14 @@ class EditingTest : public QObject {
     QCOMPARE(seen->hi, QString("04"));
     QCOMPARE(seen->lo, QString("321"));
     QCOMPARE(seen->list, QString("04:SUB"));
-    QCOMPARE(seen->pc_row, 4);
+    QCOMPARE(seen->mark, 3);
     QCOMPARE(seen->marked_row, 4);
     QCOMPARE(S().ram_hi[3], hi);
     QCOMPARE(S().ram_lo[3], lo);
     QCOMPARE(Word(S(), 4), 1001);
     QCOMPARE(w_->selected_cell, 3);
-    QCOMPARE(S().pc_row, 4);
+    QCOMPARE(S().instruction_mark, 3);
+    QCOMPARE(w_->sg_RAM->currentRow(), 4);
     QCOMPARE(w_->sg_RAM->CellText(4, 1), Digits(hi, 2));
     QCOMPARE(w_->sg_RAM->CellText(4, 2), Digits(lo, 3));
   }
@@ -388,21 +358,21 @@ class EditingTest : public QObject {
         QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
     });
     QCOMPARE(Word(S(), 3), 4321);
-    QCOMPARE(S().pc_row, 4);
+    QCOMPARE(S().instruction_mark, 3);
     QCOMPARE(w_->sg_RAM->currentRow(), 4);
     QCOMPARE(w_->frm_ramline->decision, 2);
   }
 
   void headingRowOpensNothing() {
     SetWord(S(), 0, 1234);
-    S().pc_row = 6;
+    S().instruction_mark = 5;
     w_->visualize();
     const RamSnapshot before(S());
     ModalGuard guard;
 
     PressHeading(Qt::RightButton);
     QTest::qWait(30);
-    QCOMPARE(S().pc_row, 6);
+    QCOMPARE(S().instruction_mark, 5);
     QCOMPARE(w_->sg_RAM->currentRow(), 6);
     QVERIFY(!w_->pmInsertDelete->isVisible());
 
@@ -410,7 +380,8 @@ class EditingTest : public QObject {
     QTest::qWait(30);
     QCOMPARE(guard.seen(), 0);
     QCOMPARE(w_->selected_cell, -1);
-    QCOMPARE(S().pc_row, 0);
+    QCOMPARE(S().instruction_mark, kNoMark);  // as after Reset: the heading row
+    QCOMPARE(w_->sg_RAM->currentRow(), 1);
     QVERIFY(RamSnapshot(S()) == before);
   }
 
@@ -462,7 +433,8 @@ class EditingTest : public QObject {
 
     QCOMPARE(message, QString(kCheckMessage));
     QCOMPARE(w_->selected_cell, pressed);
-    QCOMPARE(S().pc_row, pressed + 1);
+    QCOMPARE(S().instruction_mark, pressed);
+    QCOMPARE(w_->sg_RAM->currentRow(), pressed + 1);
     QList<int> got;
     for (int i = 0; i < after.size(); ++i) got << Word(S(), first + i);
     QCOMPARE(got, after);
@@ -485,8 +457,8 @@ class EditingTest : public QObject {
     S().ab = 44;
     S().db_hi = 3;
     S().db_lo = 45;
-    S().pc_row = 9;
-    S().data_row = 44;
+    S().instruction_mark = 8;
+    S().data_mark = 44;
     S().mpm[70] = 16;
     S().op_names[7] = "ADD2";
     w_->selected_cell = 8;
@@ -499,8 +471,8 @@ class EditingTest : public QObject {
     QCOMPARE(S().pc, 17);
     QCOMPARE(S().ab, 44);
     QCOMPARE(S().DataBus(), (CellValue{3, 45}));
-    QCOMPARE(S().pc_row, 9);
-    QCOMPARE(S().data_row, 44);
+    QCOMPARE(S().instruction_mark, 8);
+    QCOMPARE(S().data_mark, 44);
     QCOMPARE(S().mpm[70], 16);
     QCOMPARE(S().op_names[7], std::string("ADD2"));
     QCOMPARE(w_->selected_cell, 8);

@@ -77,8 +77,9 @@ QString WindowMismatch(Tfrm_gmain& w) {
     if (shown != expected) out << QString("%1 current row %2, expected %3").arg(name).arg(shown).arg(expected);
   };
   row("sg_MPM", w.sg_MPM->currentRow(), mpc + 1);
-  row("sg_RAM", w.sg_RAM->currentRow(), std::clamp(s.pc_row, 1, kRamSize));
-  row("sg_DRAM", w.sg_DRAM->currentRow(), std::clamp(s.data_row, 0, kRamSize - 1));
+  // The program view has a heading row: address a is row a + 1.
+  row("sg_RAM", w.sg_RAM->currentRow(), std::clamp(s.instruction_mark + 1, 1, kRamSize));
+  row("sg_DRAM", w.sg_DRAM->currentRow(), std::clamp(s.data_mark, 0, kRamSize - 1));
   if (w.sg_MPM->CellText(mpc + 1, 1) != mnemonic)
     out << QString("sg_MPM row %1 reads '%2'").arg(mpc + 1).arg(w.sg_MPM->CellText(mpc + 1, 1));
   return out.join("; ");
@@ -127,20 +128,31 @@ const std::vector<HostileCase>& Cases() {
          s.SetRam(1, {7, 0});
        },
        {kPastEnd}, 1, 5 + 20, {kPastEnd}, 0, {kPastEnd}, nullptr},
-      // ins->mc inside an instruction starts it again, for ever.
+      // ins->mc inside an instruction starts it again, for ever. The step gives up, the
+      // counter goes back to the fetch, and the second click fetches cell 001 (empty).
       {"instruction restarts itself with ins->mc",
        [](MachineState& s) {
          Place(s, 110, {ACC_INC, MPC_FIN});
          s.SetRam(0, {11, 0});
        },
-       {kNoReturn, kNoReturn}, -1, 5 + 6, {}, 110, {kNoReturn}, nullptr},
+       {kNoReturn}, -1, 5 + 6, {}, 110, {kNoReturn}, nullptr},
+      // Each macro step halts once at most; micro steps halt at every "stopp".
       {"halting instruction restarts itself",
        [](MachineState& s) {
          Place(s, 110, {STOPP, MPC_FIN});
          s.SetRam(0, {11, 0});
        },
-       {kHalt, kNoReturn, kHalt, kNoReturn}, -1, 5 + 4, {kHalt, kHalt}, 110, {kHalt, kNoReturn},
-       nullptr},
+       {kHalt, kNoReturn}, -1, 5 + 4, {kHalt, kHalt}, 110, {kHalt, kNoReturn}, nullptr},
+      // A halt that comes round through a second "stopp": block 1 halts and fetches the
+      // word at 005 into the instruction register, block 2 halts and enters itself again.
+      {"halt comes round through a second stopp",
+       [](MachineState& s) {
+         Place(s, 10, {STOPP, INS_TAB, RAM_TDB, INS_FDB, MPC_FIN});
+         Place(s, 20, {STOPP, MPC_FIN});
+         s.SetRam(0, {1, 5});
+         s.SetRam(5, {2, 0});
+       },
+       {kHalt, kNoReturn}, 0, 5 + 5 + 3, {kHalt, kHalt, kHalt}, 21, {kHalt, kNoReturn}, nullptr},
       // Codes outside 0..19 do nothing but still move the counter on; the program is
       // INC2 (two acc++ among strange codes) at 000 and JMP 000 at 001.
       {"codes outside 0..19 in the micro code",
@@ -238,7 +250,7 @@ class HostileTest : public QObject {
       Click("pb_microstep");
       QVERIFY2(WindowMismatch(*w_).isEmpty(),
                qPrintable(QString("after micro step %1: %2").arg(click).arg(WindowMismatch(*w_))));
-      QVERIFY(w_->state.blink_done);
+      QVERIFY(w_->blink_done);
       // Running past the end is told with the step that leaves the memory, not before.
       if (c.micro_messages == QStringList{kPastEnd} && click < c.micro_clicks)
         QVERIFY2(answerer_->texts.isEmpty(), qPrintable(QString("at micro step %1").arg(click)));

@@ -377,7 +377,7 @@ void MainWindowTest::windowAfterStart() {
   QCOMPARE(window->windowTitle(), QString("Tobrin 1.00"));
   QCOMPARE(window->size(), QSize(1010, 730));
   QCOMPARE(window->Panel1->geometry(), QRect(0, 0, 1010, 80));
-  QVERIFY(window->state.blink_done);
+  QVERIFY(window->blink_done);
   QVERIFY(!window->state.recording);
   QVERIFY(!window->state.minzel_mode);
   QVERIFY(window->ControlUnitHidden());
@@ -514,7 +514,7 @@ void MainWindowTest::missingStandardFileIsReportedAndTheWindowStillOpens() {
   QVERIFY2(report->contains("standard.mpc"), qPrintable(*report));
   QVERIFY(window->isVisible());
   QCOMPARE(window->windowTitle(), QString("Tobrin 1.00"));
-  QVERIFY(window->state.blink_done);
+  QVERIFY(window->blink_done);
   QVERIFY(!window->state.minzel_mode);
   QVERIFY(!window->pn_splash->isHidden());
   QVERIFY(!window->tm_splash->isActive());

@@ -7,6 +7,7 @@
 
 #include "machine/machine_state.h"
 #include "machine/micro_ops.h"
+#include "machine/recording.h"
 #include "machine/sequencer.h"
 #include "ui/main_window.h"
 #include "ui_test_support.h"

@@ -261,13 +261,14 @@ void RefreshTest::cellPainting() {
   auto window = MakeWindow();
   window->pn_splash->hide();
   QTest::mouseClick(window->BitBtn2, Qt::LeftButton);  // uncovers the micro code grid
-  window->state.pc_row = 6;
-  window->state.data_row = 4;
+  window->state.instruction_mark = 5;
+  window->state.data_mark = 4;
   window->state.mpc_mc = 3;
   window->visualize();
   StringGrid* grid = window->findChild<StringGrid*>(grid_name);
   const int current_row = grid->currentRow();
-  QCOMPARE(current_row, grid == window->sg_RAM ? 6 : 4);  // pc_row 6, data_row 4, mpc 003
+  // Instruction 005 in row 6 under the heading, data access 004 in row 4, mpc 003.
+  QCOMPARE(current_row, grid == window->sg_RAM ? 6 : 4);
   const int row = current ? current_row : current_row - 2;
 
   const std::optional<QColor> rule = grid->rule()(row, column, current_row);
@@ -282,7 +283,7 @@ void RefreshTest::cellPainting() {
 }
 
 void RefreshTest::wheelMovesTheHighlightButNotPcRow_data() {
-  QTest::addColumn<int>("pc_row");
+  QTest::addColumn<int>("pc_row");         // the row of the instruction mark, 0 for none
   QTest::addColumn<int>("angle");          // negative: the wheel turned down
   QTest::addColumn<int>("highlighted");
   QTest::addColumn<int>("top_row");        // -1: the highlighted row is the bottom one
@@ -303,7 +304,7 @@ void RefreshTest::wheelMovesTheHighlightButNotPcRow() {
 
   auto window = MakeWindow();
   window->pn_splash->hide();
-  window->state.pc_row = pc_row;
+  window->state.instruction_mark = pc_row - 1;
   window->visualize();
   StringGrid* grid = window->sg_RAM;
 
@@ -315,7 +316,7 @@ void RefreshTest::wheelMovesTheHighlightButNotPcRow() {
   } else {
     QCOMPARE(grid->TopVisibleRow(), top_row);
   }
-  QCOMPARE(window->state.pc_row, pc_row);
+  QCOMPARE(window->state.instruction_mark, pc_row - 1);
 
   window->visualize();
   QCOMPARE(grid->currentRow(), std::max(pc_row, 1));
@@ -335,9 +336,10 @@ void RefreshTest::microCodeThatNeverReturnsIsStoppedWithAMessage_data() {
   // Block 19 of the standard set is empty: its micro code runs off the end at 199.
   QTest::newRow("no mc:=0 in block 19, step") << 19 << -1 << 0 << false << past_end << "00" << "pc->ab";
   QTest::newRow("no mc:=0 in block 19, run") << 19 << -1 << 0 << true << past_end << "00" << "pc->ab";
-  // ins->mc inside an instruction starts it again and again.
-  QTest::newRow("ins->mc loop, step") << 11 << 110 << int(MPC_FIN) << false << no_return << "11" << "ins->mc";
-  QTest::newRow("ins->mc loop, run") << 11 << 110 << int(MPC_FIN) << true << no_return << "11" << "ins->mc";
+  // ins->mc inside an instruction starts it again and again; the counter goes back to
+  // the fetch, so the next step cannot fail at once again.
+  QTest::newRow("ins->mc loop, step") << 11 << 110 << int(MPC_FIN) << false << no_return << "00" << "pc->ab";
+  QTest::newRow("ins->mc loop, run") << 11 << 110 << int(MPC_FIN) << true << no_return << "00" << "pc->ab";
 }
 
 void RefreshTest::microCodeThatNeverReturnsIsStoppedWithAMessage() {
@@ -374,7 +376,7 @@ void RefreshTest::microCodeThatNeverReturnsIsStoppedWithAMessage() {
   QCOMPARE(LabelText(*window, "lb_PC_CT"), QString("001"));
   QCOMPARE(LabelText(*window, "lb_INS_OP"), QString::number(operation));
   QCOMPARE(window->sg_MPM->currentRow(), window->state.MpcAddress() + 1);
-  QVERIFY(window->state.blink_done);
+  QVERIFY(window->blink_done);
 
   QTest::mouseClick(Button(*window, "pb_macro_reset"), Qt::LeftButton);
   QCOMPARE(LabelText(*window, "lb_MPC_OP"), QString("00"));

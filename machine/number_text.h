@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The one reading of typed numbers and the one writing of numbers in fixed widths.
+// Bus fields, the RAM line editor, the labels and the grids all go through these, so a
+// word reads and looks the same wherever a pupil meets it.
+
+namespace tobrin {
+
+// A number typed by hand: optional leading blanks or tabs, an optional sign, decimal
+// digits and nothing after them, within the signed 32-bit range. Any other text counts
+// as 0; a pupil's typo is never an error, the callers clamp the value.
+int NumberFromText(std::string_view text);
+
+// An integer with at least `digits` digits, zero-padded, as "%N.Nd" writes it: -1 with
+// two digits is "-01", a longer number is written in full.
+std::string ZeroPadded(int value, int digits);
+
+// A word on a label, "%2.2d %3.3d": 03 042.
+std::string WordText(int hi, int lo);
+
+// A word in the data-bus field, "%2.2d%3.3d": 03042.
+std::string WordEntryText(int hi, int lo);
+
+}  // namespace tobrin
