@@ -178,13 +178,12 @@ std::string LoadMachine(MachineState& state, const RunnerOptions& options,
   } else {
     const MicroCodePair pair = MicroCodePairPaths(options.micro);
     micro_path = pair.mpc_path;
-    ReadMicroCode(state, pair.mpc_path);
-    ReadOpNames(state, pair.nam_path);
+    TakeMicroCodeSet(state, ReadMicroCodeSet(pair.mpc_path, pair.nam_path));
   }
   if (ProgramKindOf(options.program) == ProgramKind::kMinzelProgram) {
-    ReadMinzelProgram(state, options.program);
+    TakeRam(state, ReadMinzelProgram(RamOf(state), options.program));
   } else {
-    ReadRAMFile(state, options.program);
+    TakeRam(state, ReadRAMFile(options.program));
   }
   for (const CellAssignment& set : options.sets) {
     state.SetRam(set.address, CellValue::FromValue(set.value));

@@ -161,15 +161,15 @@ void Tfrm_gmain::bb_LoadRAMClick() {
     switch (ProgramKindOf(path)) {
       case ProgramKind::kRam:
         state.minzel_mode = false;
-        ReadRAMFile(state, path);
+        TakeRam(state, ReadRAMFile(path));
         break;
       case ProgramKind::kMinzelInstructions:
         state.minzel_mode = true;
-        ReadRAMFile(state, path);
+        TakeRam(state, ReadRAMFile(path));
         break;
       case ProgramKind::kMinzelProgram:
         state.minzel_mode = true;
-        ReadMinzelProgram(state, path);
+        TakeRam(state, ReadMinzelProgram(RamOf(state), path));
         break;
       case ProgramKind::kUnknown:
         break;
@@ -194,9 +194,8 @@ void Tfrm_gmain::pb_saveram_mzlClick() {
     ShowRefusal(this, caption, Text(kMinzelModeOnly));
     return;
   }
-  const std::string check = CheckMinzelProgram(state);
-  if (check != kMinzelValid) {
-    ShowRefusal(this, caption, Text(check));
+  if (const std::optional<std::string> refusal = CheckMinzelProgram(state)) {
+    ShowRefusal(this, caption, Text(*refusal));
     return;
   }
   QFileDialog* dialog = FileDialog(sd_saveramminzelmzl, "sd_saveramminzelmzl");
