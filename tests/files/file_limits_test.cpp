@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <new>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "files/file_error.h"
@@ -57,20 +59,20 @@ constexpr long kAllowedGrowthKb = 16 * 1024;
 
 enum class Content { kBlankLines, kOneLineOfDigits };
 
-// The two big files, written once for all the cases with large blocks.
+// The two big files, each written with large blocks when a case first needs it and
+// kept for the other cases of the run.
 class BigFiles : public ::testing::Test {
  public:
-  static void SetUpTestSuite() {
-    dir_ = new TempDir;
-    Write(Path(Content::kBlankLines), "\r\n");
-    Write(Path(Content::kOneLineOfDigits), "1");
-  }
+  static void SetUpTestSuite() { dir_ = new TempDir; }
   static void TearDownTestSuite() {
     delete dir_;
     dir_ = nullptr;
   }
   static std::string Path(Content content) {
-    return dir_->File(content == Content::kBlankLines ? "blank" : "digits");
+    const bool blank = content == Content::kBlankLines;
+    const std::string path = dir_->File(blank ? "blank" : "digits");
+    if (!std::filesystem::exists(path)) Write(path, blank ? "\r\n" : "1");
+    return path;
   }
 
  private:
@@ -81,7 +83,7 @@ class BigFiles : public ::testing::Test {
     for (long written = 0; written < kFileBytes; written += static_cast<long>(block.size())) {
       out.write(block.data(), static_cast<std::streamsize>(block.size()));
     }
-    ASSERT_TRUE(out.good()) << path;
+    if (!out.good()) throw std::runtime_error("cannot write " + path);
   }
 
   static TempDir* dir_;
