@@ -6,6 +6,7 @@
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
 #include "files/standard_sets.h"
+#include "machine/loaded_content.h"
 #include "machine/micro_ops.h"
 #include "machine/sequencer.h"
 
@@ -22,13 +23,12 @@ std::string LoadMachine(MachineState& state, const RunnerOptions& options,
   } else {
     const MicroCodePair pair = MicroCodePairPaths(options.micro);
     micro_path = pair.mpc_path;
-    ReadMicroCode(state, pair.mpc_path);
-    ReadOpNames(state, pair.nam_path);
+    TakeMicroCodeSet(state, ReadMicroCodeSet(pair.mpc_path, pair.nam_path));
   }
   if (ProgramKindOf(options.program) == ProgramKind::kMinzelProgram) {
-    ReadMinzelProgram(state, options.program);
+    TakeRam(state, ReadMinzelProgram(RamOf(state), options.program));
   } else {
-    ReadRAMFile(state, options.program);
+    TakeRam(state, ReadRAMFile(options.program));
   }
   for (const CellAssignment& set : options.sets) {
     state.SetRam(set.address, CellValue::FromValue(set.value));

@@ -25,8 +25,8 @@ constexpr int kLoopInstructions = 4;
 MachineState LoopingMachine() {
   MachineState state;
   PrepareStartState(state);
-  ReadMicroCode(state, std::string(TOBRIN_BENCH_DATA_DIR) + "/standard.mpc");
-  ReadOpNames(state, std::string(TOBRIN_BENCH_DATA_DIR) + "/standard.nam");
+  TakeMicroCodeSet(state, ReadMicroCodeSet(std::string(TOBRIN_BENCH_DATA_DIR) + "/standard.mpc",
+                                           std::string(TOBRIN_BENCH_DATA_DIR) + "/standard.nam"));
   state.SetRam(0, {1, 20});
   state.SetRam(1, {7, 0});
   state.SetRam(2, {2, 20});
@@ -81,7 +81,7 @@ void RamRoundTrip(benchmark::State& bench, const std::filesystem::path& director
   MachineState read;
   for (auto _ : bench) {
     WriteRAMFile(written, path);
-    ReadRAMFile(read, path);
+    TakeRam(read, ReadRAMFile(path));
     benchmark::DoNotOptimize(read.ram_lo.data());
   }
   std::filesystem::remove(path);

@@ -15,23 +15,22 @@ std::string NotANumberText(std::string_view token, IntText status) {
     return QuotedText(token) + (token[0] == '-' ? " is too small" : " is too large") +
            " to be read as a number.";
   }
-  return QuotedText(token) + " is not a valid integer.";
+  return NotAnIntegerText(token);
 }
 
-// The first blank-separated token at or after line `next`, with its 1-based line
-// number; `next` moves past that line, so the rest of it is never looked at. An empty
-// token means the file has no more numbers.
-std::string_view NextToken(const std::vector<std::string>& lines, std::size_t& next,
-                           int& line_number) {
-  while (next < lines.size()) {
-    const std::string_view rest = SkipLeadingBlanks(lines[next]);
-    ++next;
-    if (!rest.empty()) {
-      line_number = static_cast<int>(next);
-      return rest.substr(0, rest.find_first_of(" \t"));
-    }
+// A name cut at kKeptLineBytes ends with whole characters: the bytes of a UTF-8
+// character that the cut split are dropped.
+std::string WholeCharacters(std::string text) {
+  std::size_t lead = text.size();
+  while (lead > 0 && text.size() - lead < 3 &&
+         (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80) {
+    --lead;
   }
-  return {};
+  if (lead == 0) return text;
+  const unsigned char first = static_cast<unsigned char>(text[lead - 1]);
+  const std::size_t needed = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+  if (needed > text.size() - lead + 1) text.resize(lead - 1);
+  return text;
 }
 
 bool IsSeparator(char c) {
@@ -44,31 +43,53 @@ char AsciiUpper(char c) {
 
 }  // namespace
 
-void ReadMicroCode(MachineState& state, const std::string& path) {
-  const std::vector<std::string> lines = ReadTextLines(path);
-  std::size_t next = 0;
-  for (int a = 0; a < kMpmSize; ++a) {
-    int line_number = 0;
-    const std::string_view token = NextToken(lines, next, line_number);
-    if (token.empty()) {
-      state.mpm[a] = 0;
-      continue;
+std::array<std::int32_t, kMpmSize> ReadMicroCode(const std::string& path) {
+  return ReadingFile(path, [&] {
+    TextLineReader reader(path);
+    std::array<std::int32_t, kMpmSize> mpm{};
+    TextLine line;
+    int a = 0;
+    // Only the first token of a line counts; the rest of the line is never looked at.
+    while (a < kMpmSize && reader.Next(line)) {
+      const std::string_view rest = SkipLeadingBlanks(line.text);
+      if (rest.empty() && !line.cut) continue;
+      const std::size_t end = rest.find_first_of(" \t");
+      const std::string_view token = rest.substr(0, end);
+      if (end == std::string_view::npos && line.cut) {
+        // The token runs on past the part of the line that was kept.
+        throw LineError(path, reader.LineNumber(),
+                        HoldsNonDigit(token)
+                            ? NotAnIntegerText(token)
+                            : QuotedText(token.empty() ? std::string_view(line.text) : token) +
+                                  " is too long to be read as a number.");
+      }
+      const ParsedInt parsed = ParseInt32(token);
+      if (parsed.status != IntText::kValid) {
+        throw LineError(path, reader.LineNumber(), NotANumberText(token, parsed.status));
+      }
+      mpm[a++] = parsed.value;
     }
-    const ParsedInt parsed = ParseInt32(token);
-    state.mpm[a] = parsed.value;
-    if (parsed.status != IntText::kValid) {
-      throw LineError(path, line_number, NotANumberText(token, parsed.status));
-    }
-    if (a % kStepsPerOp == 0 && state.mpm[a] != 0) state.last_macro = a;
-  }
+    return mpm;
+  });
 }
 
-void ReadOpNames(MachineState& state, const std::string& path) {
-  for (std::string& name : state.op_names) name.clear();
-  const std::vector<std::string> lines = ReadTextLines(path);
-  for (std::size_t k = 0; k < lines.size() && k < state.op_names.size(); ++k) {
-    state.op_names[k] = lines[k];
-  }
+std::array<std::string, kOpCount> ReadOpNames(const std::string& path) {
+  return ReadingFile(path, [&] {
+    TextLineReader reader(path);
+    std::array<std::string, kOpCount> names;
+    TextLine line;
+    for (std::size_t k = 0; k < names.size() && reader.Next(line); ++k) {
+      names[k] = line.cut ? WholeCharacters(std::move(line.text)) : line.text;
+    }
+    return names;
+  });
+}
+
+MicroCodeSet ReadMicroCodeSet(const std::string& mpc_path, const std::string& nam_path) {
+  MicroCodeSet set;
+  set.mpm = ReadMicroCode(mpc_path);
+  set.names = ReadOpNames(nam_path);
+  return set;
 }
 
 std::string MicroCodeText(const MachineState& state) {

@@ -1,21 +1,29 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "machine/loaded_content.h"
 #include "machine/machine_state.h"
 
 namespace tobrin {
 
-// Reads 200 micro-operation codes into mpm and updates last_macro. Empty lines are
-// skipped, text after the first number on a line is ignored, missing numbers read as
-// 0. A token that is not an integer stores 0 in its cell and throws FileError; the
-// cells before it keep their new values, the ones after it their old ones.
-void ReadMicroCode(MachineState& state, const std::string& path);
+// Reads the 200 micro-operation codes of a micro code file. Empty lines are skipped,
+// text after the first number on a line is ignored, missing numbers read as 0, and
+// nothing after the 200th number is read. A token that is not an integer (or is too
+// long to be one) throws FileError naming the file, the line and the token.
+std::array<std::int32_t, kMpmSize> ReadMicroCode(const std::string& path);
 
-// Reads up to 20 names, one per line, kept exactly as written; lines past the 20th
-// are ignored. All names are emptied first.
-void ReadOpNames(MachineState& state, const std::string& path);
+// Reads up to 20 names, one per line, kept exactly as written; missing lines give
+// empty names and lines past the 20th are not read. A line longer than
+// kKeptLineBytes keeps its beginning, cut between two characters.
+std::array<std::string, kOpCount> ReadOpNames(const std::string& path);
+
+// Reads both files of a pair, the micro code first; the set is returned only when both
+// were read, so that a pair whose names cannot be read changes nothing.
+MicroCodeSet ReadMicroCodeSet(const std::string& mpc_path, const std::string& nam_path);
 
 std::string MicroCodeText(const MachineState& state);  // 200 lines, CR LF
 std::string OpNamesText(const MachineState& state);    // 20 lines, CR LF

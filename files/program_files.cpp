@@ -24,26 +24,26 @@ std::string Formatted(const char* format, int a, int b) {
 }
 
 std::string OutsideCellRange(std::string_view number) {
-  return std::string(number) + " is outside the range of a memory cell (0 to " +
+  return PrintableText(number, kQuotedChars) + " is outside the range of a memory cell (0 to " +
          std::to_string(kMaxValue) + ").";
 }
 
 // The value of one RAM file line, or the FileError that says what is wrong with it.
-CellValue RAMLineValue(const std::string& path, const std::vector<std::string>& lines,
-                       int address) {
-  const int line_number = address + 1;
-  if (static_cast<std::size_t>(address) >= lines.size()) {
-    throw LineError(
-        path, line_number,
-        "the file ends before this line; a RAM file has " + std::to_string(kRamSize) + " lines.");
+CellValue RAMLineValue(const std::string& path, const TextLine& line, int line_number) {
+  if (line.text.empty()) {
+    throw LineError(path, line_number, "an empty line is not a valid integer.");
   }
-  const std::string& line = lines[address];
-  if (line.empty()) throw LineError(path, line_number, "an empty line is not a valid integer.");
-
-  const std::string_view number = SkipLeadingBlanks(line);
+  const std::string_view number = SkipLeadingBlanks(line.text);
+  if (line.cut) {
+    // Only the beginning is known: enough to refuse a line that holds something else,
+    // and one as long as this is too long for a number in any case.
+    throw LineError(path, line_number,
+                    HoldsNonDigit(number) ? NotAnIntegerText(line.text)
+                                          : QuotedText(line.text) + " is too long to be read as a number.");
+  }
   const ParsedInt parsed = ParseInt32(number);
   if (parsed.status == IntText::kNotInteger) {
-    throw LineError(path, line_number, QuotedText(line) + " is not a valid integer.");
+    throw LineError(path, line_number, NotAnIntegerText(line.text));
   }
   // Any other number would give an operation code or an address the machine does not
   // have, so the line is refused rather than bent into range.
@@ -70,9 +70,22 @@ CellValue MinzelLineValue(const std::string& line) {
 
 }  // namespace
 
-void ReadRAMFile(MachineState& state, const std::string& path) {
-  const std::vector<std::string> lines = ReadTextLines(path);
-  for (int a = 0; a < kRamSize; ++a) state.SetRam(a, RAMLineValue(path, lines, a));
+RamImage ReadRAMFile(const std::string& path) {
+  return ReadingFile(path, [&] {
+    TextLineReader reader(path);
+    RamImage image;
+    TextLine line;
+    for (int a = 0; a < kRamSize; ++a) {
+      const int line_number = a + 1;
+      if (!reader.Next(line)) {
+        throw LineError(path, line_number,
+                        "the file ends before this line; a RAM file has " +
+                            std::to_string(kRamSize) + " lines.");
+      }
+      image.SetCell(a, RAMLineValue(path, line, line_number));
+    }
+    return image;
+  });
 }
 
 std::string RAMFileText(const MachineState& state) {
@@ -86,15 +99,17 @@ void WriteRAMFile(const MachineState& state, const std::string& path) {
   WriteFileAtomically(path, RAMFileText(state));
 }
 
-void ReadMinzelProgram(MachineState& state, const std::string& path) {
-  const std::vector<std::string> lines = ReadTextLines(path);
-  int a = 0;
-  for (const std::string& line : lines) {
-    if (a >= kRamSize) break;
-    const bool comment = !line.empty() && line[0] == ';';
-    if (!comment) state.SetRam(a, MinzelLineValue(line));
-    ++a;
-  }
+RamImage ReadMinzelProgram(const RamImage& before, const std::string& path) {
+  return ReadingFile(path, [&] {
+    TextLineReader reader(path);
+    RamImage image = before;
+    TextLine line;
+    for (int a = 0; a < kRamSize && reader.Next(line); ++a) {
+      const bool comment = !line.text.empty() && line.text[0] == ';';
+      if (!comment) image.SetCell(a, MinzelLineValue(line.text));
+    }
+    return image;
+  });
 }
 
 std::string MinzelProgramText(const MachineState& state) {
@@ -118,7 +133,7 @@ int ProgramLength(const MachineState& state) {
   return a + 1;
 }
 
-std::string CheckMinzelProgram(const MachineState& state) {
+std::optional<std::string> CheckMinzelProgram(const MachineState& state) {
   const int length = ProgramLength(state);
   if (length > 64) return std::string(kMinzelTooLong);
   for (int a = 0; a < length; ++a) {
@@ -127,7 +142,7 @@ std::string CheckMinzelProgram(const MachineState& state) {
       return std::string(kMinzelTooLarge);
     }
   }
-  return std::string(kMinzelValid);
+  return std::nullopt;
 }
 
 ProgramKind ProgramKindOf(std::string_view path) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/micro_code_files.h"
+#include "machine/loaded_content.h"
 
 namespace tobrin {
 
@@ -32,8 +33,8 @@ std::string FindDataFile(const std::string& bare_name, const std::string& execut
 
 void LoadStandardSet(MachineState& state, const std::string& executable_dir) {
   const StandardSetNames names = StandardSetFor(state.minzel_mode);
-  ReadMicroCode(state, FindDataFile(names.mpc, executable_dir));
-  ReadOpNames(state, FindDataFile(names.nam, executable_dir));
+  TakeMicroCodeSet(state, ReadMicroCodeSet(FindDataFile(names.mpc, executable_dir),
+                                           FindDataFile(names.nam, executable_dir)));
 }
 
 }  // namespace tobrin

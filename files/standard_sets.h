@@ -18,7 +18,8 @@ StandardSetNames StandardSetFor(bool minzel_mode);
 // the bare name is returned, so that the error names the file the user expects.
 std::string FindDataFile(const std::string& bare_name, const std::string& executable_dir);
 
-// Reads the standard set of the mode that minzel_mode names: micro code, then names.
+// Reads the standard set of the mode that minzel_mode names, micro code and names, and
+// loads it only when both files were read.
 void LoadStandardSet(MachineState& state, const std::string& executable_dir);
 
 }  // namespace tobrin

@@ -1,69 +1,309 @@
 #include "files/text_file.h"
 
-#include <filesystem>
-
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <random>
+#include <system_error>
 #include <utility>
-
-#include "files/file_error.h"
 
 namespace tobrin {
 
 namespace {
 
 constexpr char kEndOfFile = 26;  // Ctrl-Z
+constexpr std::size_t kBufferBytes = 64 * 1024;
+constexpr std::size_t kUtf16Sample = 128;  // bytes, 64 pairs
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 std::string ErrnoText(int error) {
   return std::strerror(error);
 }
 
-FileError WriteError(const std::string& path, int error) {
-  return FileError("Cannot write \"" + path + "\": " + ErrnoText(error));
+FileError OpenError(const std::string& path, const std::string& why) {
+  return FileError("Cannot open " + QuotedPath(path) + ": " + why);
 }
 
-std::string ReadAllBytes(const std::string& path) {
+FileError ReadError(const std::string& path, int error) {
+  return FileError("Cannot read " + QuotedPath(path) + ": " + ErrnoText(error));
+}
+
+FileError WriteError(const std::string& path, int error) {
+  return FileError("Cannot write " + QuotedPath(path) + ": " + ErrnoText(error));
+}
+
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n' || c == kEndOfFile;
+}
+
+}  // namespace
+
+// ---- reading -------------------------------------------------------------------
+
+TextLineReader::TextLineReader(const std::string& path) : path_(path) {
   // A pipe or a device would block the open or the read for ever: only files and
-  // folders (which report themselves below) are opened.
+  // folders (which report themselves when read) are opened.
   struct stat info;
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-    throw FileError("Cannot open \"" + path + "\": it is not a regular file");
+    throw OpenError(path, "it is not a regular file");
   }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    throw FileError("Cannot open \"" + path + "\": " + ErrnoText(errno));
+  buffer_ = std::make_unique<char[]>(kBufferBytes);
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) throw OpenError(path, ErrnoText(errno));
+
+  try {
+    while (end_ < kUtf16Sample && Fill()) {
+    }
+  } catch (...) {
+    ::close(fd_);
+    throw;
   }
-  std::string bytes;
-  char buffer[8192];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (failed) throw FileError("Cannot read \"" + path + "\": " + ErrnoText(error));
-  return bytes;
+  const std::string_view start(buffer_.get(), end_);
+  if (LooksLikeUtf16(start)) {
+    ::close(fd_);
+    throw FileError(PrintableText(path) +
+                    " looks like UTF-16 text (\"Unicode\"); save it as plain text (ANSI or "
+                    "UTF-8) and open it again.");
+  }
+  // Editors put the mark in front of UTF-8 text; it is no part of the first line.
+  if (start.starts_with(kUtf8Mark)) begin_ = kUtf8Mark.size();
 }
 
-std::vector<std::string> SplitLines(std::string_view bytes) {
-  bytes = bytes.substr(0, bytes.find(kEndOfFile));
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c != '\r' && c != '\n') continue;
-    lines.emplace_back(bytes.substr(start, i - start));
-    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
+TextLineReader::~TextLineReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+// Appends to the bytes in the buffer; called when it has room after end_.
+bool TextLineReader::Fill() {
+  for (;;) {
+    const ssize_t got = ::read(fd_, buffer_.get() + end_, kBufferBytes - end_);
+    if (got > 0) {
+      end_ += static_cast<std::size_t>(got);
+      return true;
+    }
+    if (got == 0) return false;
+    if (errno != EINTR) throw ReadError(path_, errno);
   }
-  if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
-  return lines;
+}
+
+bool TextLineReader::NextByte(char& c) {
+  if (at_end_) return false;
+  if (begin_ == end_) {
+    begin_ = end_ = 0;
+    if (!Fill()) {
+      at_end_ = true;
+      return false;
+    }
+  }
+  c = buffer_[begin_];
+  if (c == kEndOfFile) {
+    at_end_ = true;
+    return false;
+  }
+  return true;
+}
+
+void TextLineReader::PassLineEnd(char c) {
+  ++begin_;
+  cr_ended_line_ = c == '\r';
+}
+
+void TextLineReader::SkipRestOfLine() {
+  char c;
+  while (NextByte(c)) {
+    const char* const from = buffer_.get() + begin_;
+    const char* const to = buffer_.get() + end_;
+    const char* const stop = std::find_if(from, to, IsLineEnd);
+    begin_ += static_cast<std::size_t>(stop - from);
+    if (stop == to) continue;
+    if (*stop != kEndOfFile) PassLineEnd(*stop);
+    return;
+  }
+}
+
+bool TextLineReader::Next(TextLine& line) {
+  line.text.clear();
+  line.cut = false;
+  if (skip_rest_) {
+    skip_rest_ = false;
+    SkipRestOfLine();
+  }
+  char c;
+  if (cr_ended_line_) {
+    cr_ended_line_ = false;
+    if (NextByte(c) && c == '\n') ++begin_;
+  }
+  if (!NextByte(c)) return false;
+  ++line_number_;
+  while (NextByte(c)) {
+    const char* const from = buffer_.get() + begin_;
+    const char* const to = buffer_.get() + end_;
+    const char* const stop = std::find_if(from, to, IsLineEnd);
+    const std::size_t room = kKeptLineBytes - line.text.size();
+    const std::size_t length = static_cast<std::size_t>(stop - from);
+    if (length > room) {
+      line.text.append(from, room);
+      begin_ += room;
+      line.cut = true;
+      skip_rest_ = true;
+      return true;
+    }
+    line.text.append(from, length);
+    begin_ += length;
+    if (stop == to) continue;
+    if (*stop != kEndOfFile) PassLineEnd(*stop);
+    return true;
+  }
+  return true;
+}
+
+bool LooksLikeUtf16(std::string_view start) {
+  if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return true;
+  const auto ascii = [](char c) { return c > 0 && static_cast<unsigned char>(c) < 0x80; };
+  const std::size_t pairs = std::min(start.size(), kUtf16Sample) / 2;
+  if (pairs < 2) return false;
+  std::size_t low_first = 0;
+  std::size_t high_first = 0;
+  for (std::size_t i = 0; i < pairs; ++i) {
+    const char a = start[2 * i];
+    const char b = start[2 * i + 1];
+    if (ascii(a) && b == 0) ++low_first;
+    if (a == 0 && ascii(b)) ++high_first;
+  }
+  return 2 * std::max(low_first, high_first) >= pairs;
+}
+
+ParsedInt ParseInt32(std::string_view text) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) i = 1;
+  if (i == text.size()) return {};
+
+  constexpr std::int64_t kLimit = std::int64_t{1} << 31;  // magnitude of INT32_MIN
+  std::int64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9') return {};
+    // Past the limit the exact value no longer matters; stopping keeps it from overflowing.
+    if (magnitude <= kLimit) magnitude = magnitude * 10 + (c - '0');
+  }
+  if (magnitude > (negative ? kLimit : kLimit - 1)) return {IntText::kTooLarge, 0};
+  return {IntText::kValid, static_cast<std::int32_t>(negative ? -magnitude : magnitude)};
+}
+
+bool HoldsNonDigit(std::string_view number) {
+  if (!number.empty() && (number[0] == '+' || number[0] == '-')) number.remove_prefix(1);
+  return number.find_first_not_of("0123456789") != std::string_view::npos;
+}
+
+std::string_view SkipLeadingBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+std::string JoinCrLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+// ---- writing -------------------------------------------------------------------
+
+namespace {
+
+// A path split into its directory, with the separator ("" for the current one), and
+// the file's own name.
+struct PathParts {
+  std::string dir;
+  std::string name;
+};
+
+PathParts SplitPath(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {"", path};
+  return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// The files a save keeps beside its target while it runs are hidden and carry the
+// program's name and the process number:
+//   .NAME.tobrin-tmp-PID-XXXXXXXX  the new content, renamed over NAME at the end
+//   .NAME.tobrin-old-PID-N         the old NAME while several files are replaced
+constexpr std::string_view kTempTag = ".tobrin-tmp-";
+constexpr std::string_view kBackupTag = ".tobrin-old-";
+static_assert(kTempTag.size() == kBackupTag.size());
+constexpr std::size_t kTempLetters = 8;
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+// Reads a process number at the start of `text` up to `-`: digits only, no more than
+// a pid_t holds. 0 when there is none.
+int LeadingPid(std::string_view& text) {
+  const std::size_t dash = text.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash > 9 || text[0] == '0') return 0;
+  int pid = 0;
+  for (const char c : text.substr(0, dash)) {
+    if (c < '0' || c > '9') return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  text.remove_prefix(dash + 1);
+  return pid;
+}
+
+// The process number in the name of a temporary or backup file of the target `name`,
+// or 0 when `entry` is no such name, exactly.
+int LeftoverPid(std::string_view entry, std::string_view name) {
+  if (!entry.starts_with('.') || entry.substr(1, name.size()) != name) return 0;
+  entry.remove_prefix(1 + name.size());
+  const bool temp = entry.starts_with(kTempTag);
+  if (!temp && !entry.starts_with(kBackupTag)) return 0;
+  entry.remove_prefix(kTempTag.size());
+  const int pid = LeadingPid(entry);
+  if (pid <= 0) return 0;
+  if (temp) {
+    const bool letters = entry.size() == kTempLetters &&
+                         entry.find_first_not_of(kLetters) == std::string_view::npos;
+    return letters ? pid : 0;
+  }
+  const bool number = !entry.empty() && entry.size() <= 3 &&
+                      entry.find_first_not_of("0123456789") == std::string_view::npos;
+  return number ? pid : 0;
+}
+
+bool IsRunning(int pid) {
+  return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// A save that was cut off (a crash, kill -9, a power cut) leaves its temporary and
+// backup files beside the target; the next save of that target removes them. Only a
+// regular file whose name is exactly that of such a file of this target counts, and
+// only when the process named in it no longer runs, so neither a file the program did
+// not make nor one of a save still in flight is touched. (A process number means
+// nothing on another machine: on a shared folder this can remove the file of a save
+// running elsewhere at the same moment; that save then fails with a message and keeps
+// its old file.) Failures are ignored; the save itself does not need the cleanup.
+void RemoveLeftovers(const PathParts& target) {
+  DIR* dir = ::opendir(target.dir.empty() ? "." : target.dir.c_str());
+  if (dir == nullptr) return;
+  const int own_pid = static_cast<int>(::getpid());
+  while (const dirent* entry = ::readdir(dir)) {
+    const int pid = LeftoverPid(entry->d_name, target.name);
+    if (pid == 0 || pid == own_pid || IsRunning(pid)) continue;
+    const std::string path = target.dir + entry->d_name;
+    struct stat info;
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
+  }
+  ::closedir(dir);
 }
 
 // A temporary file that is removed again unless it has been renamed over its target.
@@ -86,10 +326,13 @@ class TempFile {
 // only within one file system.
 int CreateTempBeside(const std::string& target, std::string& temp_path) {
   static std::mt19937_64 generator{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  const PathParts parts = SplitPath(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp_path = target + ".tmp-";
-    for (int i = 0; i < 8; ++i) temp_path += kLetters[generator() % (sizeof kLetters - 1)];
+    temp_path = parts.dir + "." + parts.name + std::string(kTempTag) +
+                std::to_string(::getpid()) + "-";
+    for (std::size_t i = 0; i < kTempLetters; ++i) {
+      temp_path += kLetters[generator() % (sizeof kLetters - 1)];
+    }
     const int fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -132,75 +375,50 @@ TempFile WriteTempFile(const std::string& target, const std::string& content) {
   return temp;
 }
 
+// A symbolic link is followed, so that saving through it changes the file it names, as
+// writing in place would, and creates that file when it does not exist yet. A relative
+// link is relative to the link's directory; a chain of links is followed to its end.
+std::string ResolvedTarget(const std::string& path) {
+  constexpr int kMaxLinks = 40;  // as many as the system follows in one path
+  std::string current = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat info;
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(current, error).string();
+    if (error) throw WriteError(path, error.value());
+    current = target.starts_with('/') ? target : SplitPath(current).dir + target;
+  }
+  throw WriteError(path, ELOOP);
+}
+
 }  // namespace
-
-std::vector<std::string> ReadTextLines(const std::string& path) {
-  return SplitLines(ReadAllBytes(path));
-}
-
-ParsedInt ParseInt32(std::string_view text) {
-  std::size_t i = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) i = 1;
-  if (i == text.size()) return {};
-
-  constexpr std::int64_t kLimit = std::int64_t{1} << 31;  // magnitude of INT32_MIN
-  std::int64_t magnitude = 0;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9') return {};
-    // Past the limit the exact value no longer matters; stopping keeps it from overflowing.
-    if (magnitude <= kLimit) magnitude = magnitude * 10 + (c - '0');
-  }
-  if (magnitude > (negative ? kLimit : kLimit - 1)) return {IntText::kTooLarge, 0};
-  return {IntText::kValid, static_cast<std::int32_t>(negative ? -magnitude : magnitude)};
-}
-
-std::string_view SkipLeadingBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
-}
-
-std::string JoinCrLf(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
 
 void WriteFileAtomically(const std::string& path, const std::string& content) {
   WriteFilesAtomically({{path, content}});
 }
 
-// A symbolic link is followed, so that saving through it changes the file it names,
-// as writing in place would.
-std::string ResolvedTarget(const std::string& path) {
-  struct stat info;
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  std::error_code error;
-  const std::filesystem::path target = std::filesystem::canonical(path, error);
-  return error ? path : target.string();
-}
-
 void WriteFilesAtomically(const std::vector<FileContent>& requested) {
   std::vector<FileContent> files;
   for (const FileContent& file : requested) files.push_back({ResolvedTarget(file.path), file.content});
+  for (const FileContent& file : files) RemoveLeftovers(SplitPath(file.path));
   std::vector<TempFile> temps;
   temps.reserve(files.size());
   for (const FileContent& file : files) temps.push_back(WriteTempFile(file.path, file.content));
 
   // Every new file is complete on disk before the first old one is replaced. Each old
   // file is kept under a second name (a hard link) until all renames succeeded, so a
-  // rename that fails late puts back the files already replaced.
+  // rename that fails late puts back the files already replaced. A single file needs
+  // no second name: its one rename either happens or not.
   std::vector<TempFile> backups;
   std::vector<bool> existed;
   for (const FileContent& file : files) {
     std::string backup_path;
     bool has_backup = false;
-    for (int attempt = 0; attempt < 100 && !has_backup; ++attempt) {
-      backup_path = file.path + ".old-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    const PathParts parts = SplitPath(file.path);
+    for (int attempt = 0; files.size() > 1 && attempt < 100 && !has_backup; ++attempt) {
+      backup_path = parts.dir + "." + parts.name + std::string(kBackupTag) +
+                    std::to_string(::getpid()) + "-" + std::to_string(attempt);
       if (::link(file.path.c_str(), backup_path.c_str()) == 0) has_backup = true;
       else if (errno != EEXIST) break;
     }

@@ -14,11 +14,13 @@
 #include <exception>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <typeinfo>
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/printable_text.h"
+#include "files/text_file.h"
+#include "machine/loaded_content.h"
 #include "machine/machine_state.h"
 
 #define FUZZ_CHECK(condition) \
@@ -61,9 +63,11 @@ class InputFile {
   std::string path_;
 };
 
-// The lines of an input as the readers must see them, split here on their own: CR LF,
-// LF or CR end a line, the last line may lack its end, a Ctrl-Z ends the text.
+// The lines of an input as the readers must see them, split here on their own: a UTF-8
+// byte-order mark at the start is no part of them, CR LF, LF or CR end a line, the
+// last line may lack its end, a Ctrl-Z ends the text.
 inline std::vector<std::string> ExpectedLines(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   text = text.substr(0, text.find('\x1a'));
   std::vector<std::string> lines;
   std::string line;
@@ -84,45 +88,28 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// Every field, so that a target can show the reader touched nothing it must not.
-inline auto AllFields(const MachineState& s) {
-  return std::tie(s.ab, s.db_hi, s.db_lo, s.ins_op, s.ins_ad, s.pc, s.mpc_op, s.mpc_mc, s.acc_hi,
-                  s.acc_lo, s.ram_hi, s.ram_lo, s.mpm, s.op_names, s.instruction_mark,
-                  s.data_mark, s.recording, s.rec_addr, s.last_macro, s.minzel_mode);
+// The cells of RAM in which no cell holds a value a reader would write by chance, to
+// tell the cells a reader kept from the ones it set. All are valid machine words.
+inline RamImage SentinelRam() {
+  RamImage image;
+  for (int a = 0; a < kRamSize; ++a) image.SetCell(a, {a % (kMaxHi + 1), (a * 37 + 11) % (kMaxLo + 1)});
+  return image;
 }
 
-// A state in which no field holds a value a reader would write by chance: registers and
-// marks away from 0, micro code cells negative, names that no line reads as. RAM holds
-// valid cells only, because RAM must stay valid whatever a reader does.
-inline MachineState SentinelState() {
-  MachineState s;
-  s.ab = 101, s.db_hi = 102, s.db_lo = 103, s.ins_op = 104, s.ins_ad = 105, s.pc = 106;
-  s.mpc_op = 107, s.mpc_mc = 108, s.acc_hi = 109, s.acc_lo = 110;
-  for (int a = 0; a < kRamSize; ++a) s.SetRam(a, {a % (kMaxHi + 1), (a * 37 + 11) % (kMaxLo + 1)});
-  for (int a = 0; a < kMpmSize; ++a) s.mpm[a] = -1000 - a;
-  for (int k = 0; k < kOpCount; ++k) s.op_names[k] = "\r(sentinel " + std::to_string(k) + ")";
-  s.instruction_mark = 111, s.data_mark = 112, s.recording = true;
-  s.rec_addr = 113, s.last_macro = 120, s.minzel_mode = true;
-  return s;
-}
-
-// `after` differs from `before` at most in the fields that `may_change` copies over.
-template <typename MayChange>
-void CheckOnlyChanged(const MachineState& before, const MachineState& after, MayChange may_change) {
-  MachineState expected = before;
-  may_change(expected, after);
-  FUZZ_CHECK(AllFields(expected) == AllFields(after));
-}
-
-inline void CheckRamInRange(const MachineState& s, int max_hi = kMaxHi) {
+inline void CheckRamInRange(const RamImage& image, int max_hi = kMaxHi) {
   for (int a = 0; a < kRamSize; ++a) {
-    FUZZ_CHECK(s.ram_hi[a] >= 0 && s.ram_hi[a] <= max_hi);
-    FUZZ_CHECK(s.ram_lo[a] >= 0 && s.ram_lo[a] <= kMaxLo);
+    FUZZ_CHECK(image.hi[a] >= 0 && image.hi[a] <= max_hi);
+    FUZZ_CHECK(image.lo[a] >= 0 && image.lo[a] <= kMaxLo);
   }
 }
 
+// A message is a sentence or two: whatever the file holds, it is never longer than
+// this, and it shows no raw control character, NUL or broken UTF-8.
+inline constexpr std::size_t kMaxMessageBytes = 512;
+
 // Runs `read`: true when the file was read, false when it was refused with a FileError
-// whose message names the file. Any other exception is a fault.
+// whose message names the file and is short and printable. Any other exception is a
+// fault.
 template <typename Read>
 bool ReadOrRefused(const std::string& path, Read read) {
   try {
@@ -132,6 +119,8 @@ bool ReadOrRefused(const std::string& path, Read read) {
     const std::string message = error.what();
     FUZZ_CHECK(!message.empty());
     FUZZ_CHECK(message.find(path) != std::string::npos);
+    FUZZ_CHECK(message.size() <= kMaxMessageBytes);
+    FUZZ_CHECK(IsPrintableText(message));
     return false;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "not a FileError: %s: %s\n", typeid(error).name(), error.what());

@@ -77,6 +77,10 @@ struct MachineState {
   // Address of the micro program cell the control unit reads next; may lie outside
   // 0..199 when micro code runs past the end (the sequencer guards every read).
   int MpcAddress() const { return mpc_op * kStepsPerOp + mpc_mc; }
+
+  // Every field compared: two states are equal when nothing a view or a file could
+  // show differs.
+  friend bool operator==(const MachineState&, const MachineState&) = default;
 };
 
 constexpr bool IsMpmAddress(int address) { return address >= 0 && address < kMpmSize; }

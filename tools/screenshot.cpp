@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   window.pn_splashClick();
   window.BitBtn2Click();
   if (argc > 2) {
-    tobrin::ReadRAMFile(window.state, argv[2]);
+    tobrin::TakeRam(window.state, tobrin::ReadRAMFile(argv[2]));
     const int steps = argc > 3 ? std::atoi(argv[3]) : 0;
     for (int i = 0; i < steps; ++i) window.pb_macro_stepClick();
     window.visualize();

@@ -114,7 +114,7 @@ void Tfrm_gmain::bb_LOAD_MPMClick() {
   StopRunTimer();
   if (!Confirmed(FileDialog(od_openmpm, "od_openmpm"))) return;
   const MicroCodePair pair = MicroCodePairPaths(ChosenPath(od_openmpm));
-  // A read error ends the command here: what was read stays, nothing is refreshed.
+  // A read error ends the command here: nothing was taken, nothing needs a refresh.
   LoadMicroCodePair(pair.mpc_path, pair.nam_path);
   visualize();
 }
@@ -139,25 +139,17 @@ void Tfrm_gmain::bb_LoadRAMClick() {
   FileDialog(od_openram, "od_openram")->selectNameFilter(od_openram->nameFilters().value(state.minzel_mode ? 1 : 0));
   if (Confirmed(FileDialog(od_openram, "od_openram"))) {
     const std::string path = ChosenPath(od_openram);
-    // The mode follows the kind of file before it is read, so it stays switched when
-    // the read fails.
-    switch (ProgramKindOf(path)) {
-      case ProgramKind::kRam:
-        SetMinzelMode(state, false);
-        ReadRAMFile(state, path);
-        break;
-      case ProgramKind::kMinzelInstructions:
-        SetMinzelMode(state, true);
-        ReadRAMFile(state, path);
-        break;
-      case ProgramKind::kMinzelProgram:
-        SetMinzelMode(state, true);
-        ReadMinzelProgram(state, path);
-        break;
-      case ProgramKind::kUnknown:
-        break;
+    const ProgramKind kind = ProgramKindOf(path);
+    if (kind != ProgramKind::kUnknown) {
+      // The whole file is read before anything changes: a file that fails leaves the
+      // program, the mode and the micro code as they were.
+      const RamImage image = kind == ProgramKind::kMinzelProgram
+                                 ? ReadMinzelProgram(RamOf(state), path)
+                                 : ReadRAMFile(path);
+      SetMinzelMode(state, kind != ProgramKind::kRam);
+      if (state.minzel_mode != was_minzel) ChangeMode();
+      TakeRam(state, image);
     }
-    if (state.minzel_mode != was_minzel) ChangeMode();
     visualize();
   }
   visualize();
@@ -177,9 +169,8 @@ void Tfrm_gmain::pb_saveram_mzlClick() {
     ShowRefusal(this, caption, Text(kMinzelModeOnly));
     return;
   }
-  const std::string check = CheckMinzelProgram(state);
-  if (check != kMinzelValid) {
-    ShowRefusal(this, caption, Text(check));
+  if (const std::optional<std::string> refusal = CheckMinzelProgram(state)) {
+    ShowRefusal(this, caption, Text(*refusal));
     return;
   }
   QFileDialog* dialog = FileDialog(sd_saveramminzelmzl, "sd_saveramminzelmzl");

@@ -445,9 +445,8 @@ void Tfrm_gmain::FormCreate() {
 }
 
 void Tfrm_gmain::LoadMicroCodePair(const std::string& mpc_path, const std::string& nam_path) {
-  ReadMicroCode(state, mpc_path);
+  TakeMicroCodeSet(state, ReadMicroCodeSet(mpc_path, nam_path));
   SetProposedRecordAddress();
-  ReadOpNames(state, nam_path);
 }
 
 void Tfrm_gmain::LoadStandardSetOfMode() {

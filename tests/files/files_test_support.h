@@ -11,9 +11,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/text_file.h"
 #include "machine/machine_state.h"
 
 namespace tobrin {
@@ -71,6 +73,30 @@ std::string FileErrorOf(Action&& action) {
   }
   ADD_FAILURE() << "expected a FileError";
   return {};
+}
+
+// The texts of the lines of a file, as TextLineReader gives them.
+inline std::vector<std::string> LinesOf(const std::string& path) {
+  TextLineReader reader(path);
+  std::vector<std::string> lines;
+  TextLine line;
+  while (reader.Next(line)) lines.push_back(line.text);
+  return lines;
+}
+
+// Every field of the state, so that a test can show that a load touched nothing else.
+inline const MachineState& AllFields(const MachineState& s) { return s; }
+
+// A state in which no field holds its initial value, so that any write shows.
+inline MachineState BusyState() {
+  MachineState s;
+  s.ab = 1, s.db_hi = 2, s.db_lo = 3, s.ins_op = 4, s.ins_ad = 5, s.pc = 6, s.mpc_op = 7;
+  s.mpc_mc = 8, s.acc_hi = 9, s.acc_lo = 10;
+  s.ram_hi.fill(11), s.ram_lo.fill(12), s.mpm.fill(77);
+  s.op_names.fill("old");
+  s.instruction_mark = 13, s.data_mark = 14, s.recording = true;
+  s.rec_addr = 15, s.last_macro = 70, s.minzel_mode = true;
+  return s;
 }
 
 // The names of the entries of a directory, sorted.

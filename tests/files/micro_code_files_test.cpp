@@ -15,28 +15,19 @@
 namespace tobrin {
 namespace {
 
+using testing::AllFields;
+using testing::BusyState;
 using testing::FileErrorOf;
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 
-// Every field of the state, so that a test can show that a reader touched nothing else.
-auto AllFields(const MachineState& s) {
-  return std::tie(s.ab, s.db_hi, s.db_lo, s.ins_op, s.ins_ad, s.pc, s.mpc_op, s.mpc_mc, s.acc_hi,
-                  s.acc_lo, s.ram_hi, s.ram_lo, s.mpm, s.op_names, s.instruction_mark,
-                  s.data_mark, s.recording, s.rec_addr, s.last_macro, s.minzel_mode);
+// What the window does with a file: read it whole, then take it.
+void LoadMicroCode(MachineState& state, const std::string& path) {
+  TakeMicroCode(state, ReadMicroCode(path));
 }
-
-// A state in which no field holds its initial value, so that any write shows.
-MachineState BusyState() {
-  MachineState s;
-  s.ab = 1, s.db_hi = 2, s.db_lo = 3, s.ins_op = 4, s.ins_ad = 5, s.pc = 6, s.mpc_op = 7;
-  s.mpc_mc = 8, s.acc_hi = 9, s.acc_lo = 10;
-  s.ram_hi.fill(11), s.ram_lo.fill(12), s.mpm.fill(77);
-  s.op_names.fill("old");
-  s.instruction_mark = 13, s.data_mark = 14, s.recording = true;
-  s.rec_addr = 15, s.last_macro = 70, s.minzel_mode = true;
-  return s;
+void LoadOpNames(MachineState& state, const std::string& path) {
+  TakeOpNames(state, ReadOpNames(path));
 }
 
 std::string Numbers(int first, int count) {
@@ -58,7 +49,7 @@ class MicroCodeFile : public ::testing::Test {
 };
 
 TEST_F(MicroCodeFile, ShortFileFillsTheRestWithZeroWithoutError) {
-  ReadMicroCode(state_, Fixture(Numbers(1, 50)));  // cell a holds a + 1
+  LoadMicroCode(state_, Fixture(Numbers(1, 50)));  // cell a holds a + 1
   for (int a = 0; a < 50; ++a) EXPECT_EQ(state_.mpm[a], a + 1) << a;
   for (int a = 50; a < kMpmSize; ++a) EXPECT_EQ(state_.mpm[a], 0) << a;
   EXPECT_EQ(state_.last_macro, 40);
@@ -66,7 +57,7 @@ TEST_F(MicroCodeFile, ShortFileFillsTheRestWithZeroWithoutError) {
 }
 
 TEST_F(MicroCodeFile, EmptyLinesAreSkippedAndTextAfterTheNumberIgnored) {
-  ReadMicroCode(state_, Fixture("\r\n  5\t9\r\n\r\n \t \r\n-3 junk 4x\n+4\r\t12\r\n"));
+  LoadMicroCode(state_, Fixture("\r\n  5\t9\r\n\r\n \t \r\n-3 junk 4x\n+4\r\t12\r\n"));
   EXPECT_EQ(state_.mpm[0], 5);
   EXPECT_EQ(state_.mpm[1], -3);
   EXPECT_EQ(state_.mpm[2], 4);
@@ -75,7 +66,7 @@ TEST_F(MicroCodeFile, EmptyLinesAreSkippedAndTextAfterTheNumberIgnored) {
 }
 
 TEST_F(MicroCodeFile, EmptyFileGivesZeroCellsAndKeepsLastMacro) {
-  ReadMicroCode(state_, Fixture(""));
+  LoadMicroCode(state_, Fixture(""));
   for (int a = 0; a < kMpmSize; ++a) EXPECT_EQ(state_.mpm[a], 0) << a;
   EXPECT_EQ(state_.last_macro, 70);
 }
@@ -86,19 +77,19 @@ TEST_F(MicroCodeFile, LastMacroIsTheHighestNonZeroFirstCellOfABlock) {
     const bool filled = a == 0 || a == 30 || a == 190 || a == 45;
     text += filled ? "6\r\n" : "0\r\n";
   }
-  ReadMicroCode(state_, Fixture(text));
+  LoadMicroCode(state_, Fixture(text));
   EXPECT_EQ(state_.last_macro, 190);
   EXPECT_EQ(ProposedRecordAddress(state_), 190);  // the limit, not 200
 }
 
 TEST_F(MicroCodeFile, NonZeroCellsOffTheBlockStartsLeaveLastMacro) {
-  ReadMicroCode(state_, Fixture("0\r\n5\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n7\r\n"));
+  LoadMicroCode(state_, Fixture("0\r\n5\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n7\r\n"));
   EXPECT_EQ(state_.mpm[11], 7);
   EXPECT_EQ(state_.last_macro, 70);
 }
 
 TEST_F(MicroCodeFile, CodesOutsideTheOperationsAreStoredAsRead) {
-  ReadMicroCode(state_, Fixture("25\r\n-1\r\n2147483647\r\n-2147483648\r\n"));
+  LoadMicroCode(state_, Fixture("25\r\n-1\r\n2147483647\r\n-2147483648\r\n"));
   EXPECT_EQ(state_.mpm[0], 25);
   EXPECT_EQ(state_.mpm[1], -1);
   EXPECT_EQ(state_.mpm[2], 2147483647);
@@ -106,21 +97,18 @@ TEST_F(MicroCodeFile, CodesOutsideTheOperationsAreStoredAsRead) {
 }
 
 TEST_F(MicroCodeFile, NumbersAfterTheTwoHundredthAreNotRead) {
-  ReadMicroCode(state_, Fixture(Numbers(1, 200) + "garbage\r\n"));
+  LoadMicroCode(state_, Fixture(Numbers(1, 200) + "garbage\r\n"));
   EXPECT_EQ(state_.mpm[199], 200);
 }
 
-TEST_F(MicroCodeFile, InvalidTokenStopsWithZeroInItsCellAndOldCellsAfterIt) {
+TEST_F(MicroCodeFile, InvalidTokenChangesNoCell) {
   const std::string path = Fixture(
       "3\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
       "4\r\n\r\n4x2 more\r\n9\r\n");
-  EXPECT_EQ(FileErrorOf([&] { ReadMicroCode(state_, path); }),
+  const MachineState before = state_;
+  EXPECT_EQ(FileErrorOf([&] { LoadMicroCode(state_, path); }),
             path + ", line 13: \"4x2\" is not a valid integer.");
-  EXPECT_EQ(state_.mpm[0], 3);
-  EXPECT_EQ(state_.mpm[10], 4);
-  EXPECT_EQ(state_.mpm[11], 0);
-  for (int a = 12; a < kMpmSize; ++a) EXPECT_EQ(state_.mpm[a], 77) << a;
-  EXPECT_EQ(state_.last_macro, 10);
+  EXPECT_TRUE(AllFields(state_) == AllFields(before));
 }
 
 struct BadTokenCase {
@@ -137,7 +125,7 @@ class MicroCodeBadToken : public MicroCodeFile,
 
 TEST_P(MicroCodeBadToken, MessageNamesLineAndText) {
   const std::string path = Fixture(GetParam().bytes);
-  EXPECT_EQ(FileErrorOf([&] { ReadMicroCode(state_, path); }), path + ", " + GetParam().message);
+  EXPECT_EQ(FileErrorOf([&] { LoadMicroCode(state_, path); }), path + ", " + GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MicroCodeFile, MissingFileChangesNothing) {
   const MachineState before = state_;
   const std::string path = dir_.File("none.mpc");
-  EXPECT_EQ(FileErrorOf([&] { ReadMicroCode(state_, path); }),
+  EXPECT_EQ(FileErrorOf([&] { LoadMicroCode(state_, path); }),
             "Cannot open \"" + path + "\": No such file or directory");
   EXPECT_TRUE(AllFields(state_) == AllFields(before));
 }
@@ -167,7 +155,7 @@ TEST_F(MicroCodeFile, MissingFileChangesNothing) {
 class NameFile : public MicroCodeFile {};
 
 TEST_F(NameFile, ShortFileLeavesTheLaterNamesEmpty) {
-  ReadOpNames(state_, Fixture("fetch\r\nLOAD\r\nSTORE"));
+  LoadOpNames(state_, Fixture("fetch\r\nLOAD\r\nSTORE"));
   EXPECT_EQ(state_.op_names[0], "fetch");
   EXPECT_EQ(state_.op_names[1], "LOAD");
   EXPECT_EQ(state_.op_names[2], "STORE");
@@ -175,7 +163,7 @@ TEST_F(NameFile, ShortFileLeavesTheLaterNamesEmpty) {
 }
 
 TEST_F(NameFile, NamesAreKeptExactlyAsWritten) {
-  ReadOpNames(state_, Fixture("  ADD \r\n\r\n\tJMP;x\r\n\xe4nd\n"));
+  LoadOpNames(state_, Fixture("  ADD \r\n\r\n\tJMP;x\r\n\xe4nd\n"));
   EXPECT_EQ(state_.op_names[0], "  ADD ");
   EXPECT_EQ(state_.op_names[1], "");
   EXPECT_EQ(state_.op_names[2], "\tJMP;x");
@@ -188,16 +176,17 @@ TEST_F(NameFile, LinesPastTheTwentiethTouchNothing) {
   MachineState expected = state_;
   for (int k = 0; k < kOpCount; ++k) expected.op_names[k] = "N" + std::to_string(k);
 
-  ReadOpNames(state_, Fixture(text));
+  LoadOpNames(state_, Fixture(text));
 
   EXPECT_TRUE(AllFields(state_) == AllFields(expected));
 }
 
-TEST_F(NameFile, MissingFileLeavesAllNamesEmpty) {
+TEST_F(NameFile, MissingFileChangesNoName) {
+  const MachineState before = state_;
   const std::string path = dir_.File("none.nam");
-  EXPECT_EQ(FileErrorOf([&] { ReadOpNames(state_, path); }),
+  EXPECT_EQ(FileErrorOf([&] { LoadOpNames(state_, path); }),
             "Cannot open \"" + path + "\": No such file or directory");
-  for (int k = 0; k < kOpCount; ++k) EXPECT_EQ(state_.op_names[k], "") << k;
+  EXPECT_TRUE(AllFields(state_) == AllFields(before));
 }
 
 TEST(MicroCodeText, OneUnpaddedNumberPerCrLfLine) {
@@ -240,8 +229,7 @@ TEST(MicroCodePair, RoundTripIsExactForOddNames) {
   WriteMicroCodePair(written, pair.mpc_path, pair.nam_path);
 
   MachineState read = BusyState();
-  ReadMicroCode(read, pair.mpc_path);
-  ReadOpNames(read, pair.nam_path);
+  TakeMicroCodeSet(read, ReadMicroCodeSet(pair.mpc_path, pair.nam_path));
   EXPECT_EQ(read.mpm, written.mpm);
   EXPECT_EQ(read.op_names, written.op_names);
   EXPECT_EQ(ReadBytes(folder + "/my prog.v2.nam").substr(0, 11), "\r\n LOAD  \r\n");
@@ -256,8 +244,8 @@ TEST(MicroCodePair, SingleWritersRoundTripToo) {
   WriteOpNames(written, dir.File("a.nam"));
 
   MachineState read;
-  ReadMicroCode(read, dir.File("a.mpc"));
-  ReadOpNames(read, dir.File("a.nam"));
+  LoadMicroCode(read, dir.File("a.mpc"));
+  LoadOpNames(read, dir.File("a.nam"));
   EXPECT_EQ(read.mpm, written.mpm);
   EXPECT_EQ(read.op_names, written.op_names);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,6 +25,14 @@ MachineState StateFilledWith(CellValue cell) {
   MachineState state;
   for (int a = 0; a < kRamSize; ++a) state.SetRam(a, cell);
   return state;
+}
+
+// What the window does with a file: read it whole, then take it.
+void LoadRAMFile(MachineState& state, const std::string& path) {
+  TakeRam(state, ReadRAMFile(path));
+}
+void LoadMinzelProgram(MachineState& state, const std::string& path) {
+  TakeRam(state, ReadMinzelProgram(RamOf(state), path));
 }
 
 // `count` lines of the same text, CR LF ended.
@@ -59,7 +68,7 @@ void PrintTo(const RamLineCase& c, std::ostream* out) {
 class RamLineRead : public ProgramFile, public ::testing::WithParamInterface<RamLineCase> {};
 
 TEST_P(RamLineRead, GivesTheCell) {
-  ReadRAMFile(state_, Fixture(GetParam().line + "\r\n" + Repeated("000", 999)));
+  LoadRAMFile(state_, Fixture(GetParam().line + "\r\n" + Repeated("000", 999)));
   EXPECT_EQ(state_.Ram(0), GetParam().cell);
   EXPECT_EQ(state_.Ram(1), (CellValue{0, 0}));
 }
@@ -90,7 +99,7 @@ class RamLineRejected : public ProgramFile,
 
 TEST_P(RamLineRejected, NamesLineAndTextAndChangesNoCell) {
   const std::string path = Fixture(GetParam().line + "\r\n" + Repeated("000", 999));
-  EXPECT_EQ(FileErrorOf([&] { ReadRAMFile(state_, path); }),
+  EXPECT_EQ(FileErrorOf([&] { LoadRAMFile(state_, path); }),
             path + ", line 1: " + GetParam().message);
   EXPECT_EQ(state_.Ram(0), kOld);
   EXPECT_EQ(state_.Ram(1), kOld);
@@ -116,30 +125,28 @@ INSTANTIATE_TEST_SUITE_P(
                          "integer."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ProgramFile, RejectedLineKeepsTheCellsReadBefore) {
+TEST_F(ProgramFile, RejectedLineChangesNoCell) {
   const std::string path = Fixture(Repeated("1005", 11) + "25000\r\n" + Repeated("000", 988));
-  EXPECT_EQ(FileErrorOf([&] { ReadRAMFile(state_, path); }),
+  EXPECT_EQ(FileErrorOf([&] { LoadRAMFile(state_, path); }),
             path + ", line 12: 25000 is outside the range of a memory cell (0 to 19999).");
-  for (int a = 0; a < 11; ++a) EXPECT_EQ(state_.Ram(a), (CellValue{1, 5})) << a;
-  for (int a = 11; a < kRamSize; ++a) EXPECT_EQ(state_.Ram(a), kOld) << a;
+  for (int a = 0; a < kRamSize; ++a) EXPECT_EQ(state_.Ram(a), kOld) << a;
 }
 
-TEST_F(ProgramFile, FileOf999LinesLoadsThemAndFailsOnTheMissingLine) {
+TEST_F(ProgramFile, FileOf999LinesFailsOnTheMissingLineAndChangesNoCell) {
   const std::string path = Fixture(Repeated("2003", 999));
-  EXPECT_EQ(FileErrorOf([&] { ReadRAMFile(state_, path); }),
+  EXPECT_EQ(FileErrorOf([&] { LoadRAMFile(state_, path); }),
             path + ", line 1000: the file ends before this line; a RAM file has 1000 lines.");
-  for (int a = 0; a < 999; ++a) EXPECT_EQ(state_.Ram(a), (CellValue{2, 3})) << a;
-  EXPECT_EQ(state_.Ram(999), kOld);
+  for (int a = 0; a < kRamSize; ++a) EXPECT_EQ(state_.Ram(a), kOld) << a;
 }
 
 TEST_F(ProgramFile, CtrlZEndsARamFileEarly) {
   const std::string path = Fixture(Repeated("001", 500) + "\x1a" + Repeated("001", 500));
-  EXPECT_EQ(FileErrorOf([&] { ReadRAMFile(state_, path); }),
+  EXPECT_EQ(FileErrorOf([&] { LoadRAMFile(state_, path); }),
             path + ", line 501: the file ends before this line; a RAM file has 1000 lines.");
 }
 
 TEST_F(ProgramFile, LinesAfterTheThousandthAreNotRead) {
-  ReadRAMFile(state_, Fixture(Repeated("001", 1000) + "garbage\r\n\x1a"));
+  LoadRAMFile(state_, Fixture(Repeated("001", 1000) + "garbage\r\n\x1a"));
   EXPECT_EQ(state_.Ram(999), (CellValue{0, 1}));
 }
 
@@ -149,16 +156,16 @@ TEST_F(ProgramFile, RamFileWithLfOrCrEndsAndNoFinalEnd) {
     lf += std::to_string(a) + (a < 999 ? "\n" : "");
     cr += std::to_string(a + 19000) + "\r";
   }
-  ReadRAMFile(state_, Fixture(lf));
+  LoadRAMFile(state_, Fixture(lf));
   EXPECT_EQ(state_.Ram(999), (CellValue{0, 999}));
-  ReadRAMFile(state_, Fixture(cr));
+  LoadRAMFile(state_, Fixture(cr));
   EXPECT_EQ(state_.Ram(0), (CellValue{19, 0}));
   EXPECT_EQ(state_.Ram(999), (CellValue{19, 999}));
 }
 
 TEST_F(ProgramFile, MissingFileNamesIt) {
   const std::string path = dir_.File("gone.ram");
-  EXPECT_EQ(FileErrorOf([&] { ReadRAMFile(state_, path); }),
+  EXPECT_EQ(FileErrorOf([&] { LoadRAMFile(state_, path); }),
             "Cannot open \"" + path + "\": No such file or directory");
 }
 
@@ -177,7 +184,7 @@ TEST_F(ProgramFile, RamFileRoundTripIsExact) {
   EXPECT_EQ(bytes.substr(0, 30), "000\r\n007\r\n1005\r\n12040\r\n19999\r\n");
   EXPECT_EQ(bytes, RAMFileText(written));
 
-  ReadRAMFile(state_, path);
+  LoadRAMFile(state_, path);
   EXPECT_EQ(state_.ram_hi, written.ram_hi);
   EXPECT_EQ(state_.ram_lo, written.ram_lo);
 }
@@ -196,7 +203,7 @@ void PrintTo(const MinzelLineCase& c, std::ostream* out) {
 class MinzelLineRead : public ProgramFile, public ::testing::WithParamInterface<MinzelLineCase> {};
 
 TEST_P(MinzelLineRead, GivesTheCell) {
-  ReadMinzelProgram(state_, Fixture(GetParam().line + "\r\n", "prog.mma"));
+  LoadMinzelProgram(state_, Fixture(GetParam().line + "\r\n", "prog.mma"));
   EXPECT_EQ(state_.Ram(0), GetParam().cell);
   EXPECT_EQ(state_.Ram(1), kOld);
 }
@@ -222,13 +229,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramFile, ShortMinzelProgramLeavesTheLaterCells) {
-  ReadMinzelProgram(state_, Fixture(Repeated("10005", 10), "prog.mma"));
+  LoadMinzelProgram(state_, Fixture(Repeated("10005", 10), "prog.mma"));
   for (int a = 0; a < 10; ++a) EXPECT_EQ(state_.Ram(a), (CellValue{1, 5})) << a;
   for (int a = 10; a < kRamSize; ++a) EXPECT_EQ(state_.Ram(a), kOld) << a;
 }
 
 TEST_F(ProgramFile, CommentLinesTakeAnAddressAndChangeNothing) {
-  ReadMinzelProgram(state_, Fixture(";1234 load\r\n;\r\n30012\r\n;x\n40005", "prog.mma"));
+  LoadMinzelProgram(state_, Fixture(";1234 load\r\n;\r\n30012\r\n;x\n40005", "prog.mma"));
   EXPECT_EQ(state_.Ram(0), kOld);
   EXPECT_EQ(state_.Ram(1), kOld);
   EXPECT_EQ(state_.Ram(2), (CellValue{3, 12}));
@@ -238,7 +245,7 @@ TEST_F(ProgramFile, CommentLinesTakeAnAddressAndChangeNothing) {
 }
 
 TEST_F(ProgramFile, EmptyLinesInAMinzelProgramGiveZeroCells) {
-  ReadMinzelProgram(state_, Fixture("30012\r\n\r\n40005\r\n\r\n", "prog.mma"));
+  LoadMinzelProgram(state_, Fixture("30012\r\n\r\n40005\r\n\r\n", "prog.mma"));
   EXPECT_EQ(state_.Ram(0), (CellValue{3, 12}));
   EXPECT_EQ(state_.Ram(1), (CellValue{0, 0}));
   EXPECT_EQ(state_.Ram(2), (CellValue{4, 5}));
@@ -247,13 +254,13 @@ TEST_F(ProgramFile, EmptyLinesInAMinzelProgramGiveZeroCells) {
 }
 
 TEST_F(ProgramFile, MinzelLinesPastCell999AreIgnored) {
-  ReadMinzelProgram(state_, Fixture(Repeated("10001", 1000) + Repeated("50005", 5), "big.mma"));
+  LoadMinzelProgram(state_, Fixture(Repeated("10001", 1000) + Repeated("50005", 5), "big.mma"));
   for (int a = 0; a < kRamSize; ++a) EXPECT_EQ(state_.Ram(a), (CellValue{1, 1})) << a;
 }
 
 TEST_F(ProgramFile, MissingMinzelProgramNamesIt) {
   const std::string path = dir_.File("gone.mma");
-  EXPECT_EQ(FileErrorOf([&] { ReadMinzelProgram(state_, path); }),
+  EXPECT_EQ(FileErrorOf([&] { LoadMinzelProgram(state_, path); }),
             "Cannot open \"" + path + "\": No such file or directory");
 }
 
@@ -289,7 +296,7 @@ TEST_F(ProgramFile, MinzelRoundTripGivesBackTheProgramCells) {
   WriteMinzelProgram(written, path);
   EXPECT_EQ(ReadBytes(path), MinzelProgramText(written));
 
-  ReadMinzelProgram(state_, path);
+  LoadMinzelProgram(state_, path);
   for (int a = 0; a < 64; ++a) EXPECT_EQ(state_.Ram(a), written.Ram(a)) << a;
   EXPECT_EQ(state_.Ram(64), kOld);
 }
@@ -300,7 +307,7 @@ struct CellsCase {
   const char* name;
   std::vector<std::pair<int, CellValue>> cells;  // address and value, the rest 0
   int length;
-  std::string_view check;
+  std::optional<std::string_view> refusal;  // nothing when the program fits
 };
 void PrintTo(const CellsCase& c, std::ostream* out) {
   *out << c.name;
@@ -312,23 +319,23 @@ TEST_P(ProgramChecks, LengthAndMinzelCheck) {
   MachineState state;
   for (const auto& [address, cell] : GetParam().cells) state.SetRam(address, cell);
   EXPECT_EQ(ProgramLength(state), GetParam().length);
-  EXPECT_EQ(CheckMinzelProgram(state), GetParam().check);
+  EXPECT_EQ(CheckMinzelProgram(state), GetParam().refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ProgramFiles, ProgramChecks,
     ::testing::Values(
-        CellsCase{"EmptyRam", {}, 1, kMinzelValid},
-        CellsCase{"OnlyCellZero", {{0, {0, 1}}}, 1, kMinzelValid},
-        CellsCase{"OperationPartAlone", {{9, {1, 0}}}, 10, kMinzelValid},
-        CellsCase{"EndsAt63", {{63, {5, 63}}}, 64, kMinzelValid},
+        CellsCase{"EmptyRam", {}, 1, std::nullopt},
+        CellsCase{"OnlyCellZero", {{0, {0, 1}}}, 1, std::nullopt},
+        CellsCase{"OperationPartAlone", {{9, {1, 0}}}, 10, std::nullopt},
+        CellsCase{"EndsAt63", {{63, {5, 63}}}, 64, std::nullopt},
         CellsCase{"EndsAt64", {{64, {0, 1}}}, 65, kMinzelTooLong},
         CellsCase{"TooLongWinsOverBadCells", {{0, {19, 999}}, {64, {0, 1}}}, 65, kMinzelTooLong},
         CellsCase{"LastCell", {{999, {0, 1}}}, 1000, kMinzelTooLong},
         CellsCase{"OperationSix", {{5, {6, 0}}}, 6, kMinzelTooLarge},
-        CellsCase{"Number255", {{0, {0, 255}}}, 1, kMinzelValid},
+        CellsCase{"Number255", {{0, {0, 255}}}, 1, std::nullopt},
         CellsCase{"Number256", {{0, {0, 256}}}, 1, kMinzelTooLarge},
-        CellsCase{"Address63", {{0, {1, 63}}}, 1, kMinzelValid},
+        CellsCase{"Address63", {{0, {1, 63}}}, 1, std::nullopt},
         CellsCase{"Address64", {{0, {1, 64}}}, 1, kMinzelTooLarge},
         CellsCase{"BadCellBeforeTheEnd", {{2, {0, 300}}, {40, {1, 1}}}, 41, kMinzelTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });

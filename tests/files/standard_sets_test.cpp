@@ -11,6 +11,9 @@
 namespace tobrin {
 namespace {
 
+using testing::AllFields;
+using testing::BusyState;
+using testing::FileErrorOf;
 using testing::TempDir;
 using testing::WriteBytes;
 
@@ -83,6 +86,17 @@ TEST_F(DataFiles, LoadStandardSetReadsThePairOfTheMode) {
   EXPECT_EQ(state.op_names[1], "INC");
   EXPECT_EQ(state.op_names[2], "DEC");
   EXPECT_TRUE(state.minzel_mode);
+}
+
+TEST_F(DataFiles, SetWhoseNamesAreMissingChangesNothing) {
+  WriteBytes(bin_ + "/standard.mpc", "4\r\n5\r\n");
+  MachineState state = BusyState();
+  state.minzel_mode = false;
+  const MachineState before = state;
+
+  EXPECT_EQ(FileErrorOf([&] { LoadStandardSet(state, bin_); }),
+            "Cannot open \"standard.nam\": No such file or directory");
+  EXPECT_TRUE(AllFields(state) == AllFields(before));
 }
 
 TEST_F(DataFiles, SetInTheCurrentDirectoryWins) {

@@ -1,7 +1,12 @@
 #include "files/text_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <ostream>
@@ -16,10 +21,17 @@ namespace {
 
 using testing::DirectoryEntries;
 using testing::FileErrorOf;
+using testing::LinesOf;
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 using Lines = std::vector<std::string>;
+
+std::string Repeated(const std::string& text, int count) {
+  std::string all;
+  for (int i = 0; i < count; ++i) all += text;
+  return all;
+}
 
 struct LineEndCase {
   const char* name;
@@ -36,7 +48,7 @@ TEST_P(LineEnds, SplitIntoTheLinesWritten) {
   TempDir dir;
   const std::string path = dir.File("lines.txt");
   WriteBytes(path, GetParam().bytes);
-  EXPECT_EQ(ReadTextLines(path), GetParam().lines);
+  EXPECT_EQ(LinesOf(path), GetParam().lines);
 }
 
 using namespace std::string_literals;
@@ -65,19 +77,87 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         LineEndCase{"EmptyFile", "", {}}, LineEndCase{"OnlyALineEnd", "\r\n", {""}},
         LineEndCase{
-            "BytesUnchanged", "\xe4\xf6\xfc\0x\t y \x7f\r\n"s, {"\xe4\xf6\xfc\0x\t y \x7f"s}}),
+            "BytesUnchanged", "\xe4\xf6\xfc\0x\t y \x7f\r\n"s, {"\xe4\xf6\xfc\0x\t y \x7f"s}},
+        LineEndCase{"Utf8MarkIsPassedOver", "\xEF\xBB\xBF" "a\r\nb", {"a", "b"}},
+        LineEndCase{"Utf8MarkLaterIsText", "a\r\n\xEF\xBB\xBF" "b", {"a", "\xEF\xBB\xBF" "b"}},
+        LineEndCase{"Utf8MarkThenCtrlZ", "\xEF\xBB\xBF\x1a" "a", {}},
+        LineEndCase{"LongLineKeepsItsBeginning", std::string(5000, 'x') + "\r\nb",
+                    {std::string(kKeptLineBytes, 'x'), "b"}},
+        LineEndCase{"LineOfExactlyTheKeptLength", std::string(kKeptLineBytes, 'x') + "\nb",
+                    {std::string(kKeptLineBytes, 'x'), "b"}},
+        LineEndCase{"LongLineEndedByCtrlZ", std::string(3000, 'x') + "\x1a" "b",
+                    {std::string(kKeptLineBytes, 'x')}},
+        // A line end split between two reads of the file is still one line end: the
+        // reader takes 64 KiB at a time.
+        LineEndCase{"CrLfAcrossReadsAfterAShortLine",
+                    "bb" + Repeated("a\r\n", 21844) + "c\r\nd",
+                    [] {
+                      Lines lines{"bba"};
+                      for (int i = 1; i < 21844; ++i) lines.push_back("a");
+                      lines.push_back("c");
+                      lines.push_back("d");
+                      return lines;
+                    }()},
+        LineEndCase{"CrLfAcrossReadsAfterALongLine", std::string(65535, 'x') + "\r\nd",
+                    {std::string(kKeptLineBytes, 'x'), "d"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReadTextLines, MissingFileNamesTheFileAndTheReason) {
+TEST(TextLineReader, ALongLineIsMarkedCut) {
+  TempDir dir;
+  const std::string path = dir.File("lines.txt");
+  WriteBytes(path, std::string(kKeptLineBytes, 'x') + "\n" + std::string(kKeptLineBytes + 1, 'y'));
+  TextLineReader reader(path);
+  TextLine line;
+  ASSERT_TRUE(reader.Next(line));
+  EXPECT_FALSE(line.cut);
+  ASSERT_TRUE(reader.Next(line));
+  EXPECT_TRUE(line.cut);
+  EXPECT_EQ(line.text, std::string(kKeptLineBytes, 'y'));
+  EXPECT_EQ(reader.LineNumber(), 2);
+  EXPECT_FALSE(reader.Next(line));
+}
+
+struct Utf16Case {
+  const char* name;
+  std::string start;
+  bool utf16;
+};
+void PrintTo(const Utf16Case& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Utf16Starts : public ::testing::TestWithParam<Utf16Case> {};
+
+TEST_P(Utf16Starts, AreToldFromPlainText) {
+  EXPECT_EQ(LooksLikeUtf16(GetParam().start), GetParam().utf16);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFiles, Utf16Starts,
+    ::testing::Values(Utf16Case{"LowFirstMark", "\xFF\xFE", true},
+                      Utf16Case{"HighFirstMark", "\xFE\xFF" "\0" "1", true},
+                      Utf16Case{"LowFirstText", "1\0" "0\0" "2\0" "0\0\r\0\n\0"s, true},
+                      Utf16Case{"HighFirstText", "\0" "1\0" "0\0\r\0\n"s, true},
+                      Utf16Case{"HalfThePairs", "1\0" "2\0" "34" "56"s, true},
+                      Utf16Case{"LessThanHalf", "1\0" "23" "45"s, false},
+                      Utf16Case{"OnePairIsTooLittle", "5\0"s, false},
+                      Utf16Case{"ZeroFilled", std::string(64, '\0'), false},
+                      Utf16Case{"PlainDigits", "1020\r\n0\r\n", false},
+                      Utf16Case{"Utf8Mark", "\xEF\xBB\xBF" "1020\r\n", false},
+                      Utf16Case{"NotAsciiBesideTheZero", "\xE4\0\xF6\0"s, false},
+                      Utf16Case{"EmptyFile", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextLineReader, MissingFileNamesTheFileAndTheReason) {
   TempDir dir;
   const std::string path = dir.File("x.mpc");
-  EXPECT_EQ(FileErrorOf([&] { ReadTextLines(path); }),
+  EXPECT_EQ(FileErrorOf([&] { LinesOf(path); }),
             "Cannot open \"" + path + "\": No such file or directory");
 }
 
-TEST(ReadTextLines, DirectoryCannotBeRead) {
+TEST(TextLineReader, DirectoryCannotBeRead) {
   TempDir dir;
-  EXPECT_EQ(FileErrorOf([&] { ReadTextLines(dir.path()); }),
+  EXPECT_EQ(FileErrorOf([&] { LinesOf(dir.path()); }),
             "Cannot read \"" + dir.path() + "\": Is a directory");
 }
 
@@ -216,11 +296,11 @@ TEST(WriteFilesAtomically, FailedLaterReplacePutsBackTheFilesAlreadyReplaced) {
   EXPECT_EQ(DirectoryEntries(dir.path()), (Lines{"prog.mpc", "prog.nam"}));
 }
 
-TEST(ReadTextLines, PipeIsRefusedInsteadOfWaitingForAWriter) {
+TEST(TextLineReader, PipeIsRefusedInsteadOfWaitingForAWriter) {
   TempDir dir;
   const std::string pipe = dir.File("prog.ram");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  EXPECT_EQ(FileErrorOf([&] { ReadTextLines(pipe); }),
+  EXPECT_EQ(FileErrorOf([&] { LinesOf(pipe); }),
             "Cannot open \"" + pipe + "\": it is not a regular file");
 }
 
@@ -243,6 +323,177 @@ TEST(WriteFilesAtomically, WritesEveryFile) {
   WriteFilesAtomically({{dir.File("a.mpc"), "1\r\n"}, {dir.File("a.nam"), "LOAD\r\n"}});
   EXPECT_EQ(ReadBytes(dir.File("a.mpc")), "1\r\n");
   EXPECT_EQ(ReadBytes(dir.File("a.nam")), "LOAD\r\n");
+}
+
+// ---- symbolic links
+
+struct LinkCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> links;  // link and what it names
+  std::string saved;    // the path the save is given
+  std::string created;  // the file that must receive the content
+};
+void PrintTo(const LinkCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SaveThroughLink : public ::testing::TestWithParam<LinkCase> {};
+
+// "$" in a link's target stands for the test's directory, to make it absolute.
+TEST_P(SaveThroughLink, CreatesTheFileTheLinkNamesAndKeepsTheLink) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("sub"));
+  std::filesystem::create_directory(dir.File("data"));
+  for (const auto& [link, target] : GetParam().links) {
+    std::string named = target;
+    if (named.starts_with('$')) named = dir.path() + named.substr(1);
+    std::filesystem::create_symlink(named, dir.File(link));
+  }
+
+  WriteFileAtomically(dir.File(GetParam().saved), "new");
+
+  EXPECT_EQ(ReadBytes(dir.File(GetParam().created)), "new");
+  for (const auto& [link, target] : GetParam().links) {
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File(link))) << link;
+  }
+  // Nothing but the links, the new file and the two folders.
+  for (const std::string folder : {"", "sub", "data"}) {
+    for (const std::string& entry : DirectoryEntries(dir.File(folder))) {
+      EXPECT_FALSE(entry.starts_with('.')) << folder << "/" << entry;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFiles, SaveThroughLink,
+    ::testing::Values(
+        LinkCase{"RelativeToTheLinksFolder", {{"sub/prog.ram", "../data/prog.ram"}},
+                 "sub/prog.ram", "data/prog.ram"},
+        LinkCase{"Absolute", {{"prog.ram", "$/data/real.ram"}}, "prog.ram", "data/real.ram"},
+        LinkCase{"Chain", {{"a.ram", "sub/b.ram"}, {"sub/b.ram", "c.ram"}}, "a.ram", "sub/c.ram"},
+        LinkCase{"ChainToAnExistingFile",
+                 {{"data/c.ram", "../sub/old.ram"}, {"a.ram", "data/c.ram"}},
+                 "a.ram", "sub/old.ram"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriteFileAtomically, LinksInALoopAreRefused) {
+  TempDir dir;
+  std::filesystem::create_symlink("b.ram", dir.File("a.ram"));
+  std::filesystem::create_symlink("a.ram", dir.File("b.ram"));
+  std::filesystem::create_symlink("self.ram", dir.File("self.ram"));
+
+  for (const std::string name : {"a.ram", "self.ram"}) {
+    EXPECT_EQ(FileErrorOf([&] { WriteFileAtomically(dir.File(name), "new"); }),
+              "Cannot write \"" + dir.File(name) + "\": Too many levels of symbolic links");
+  }
+  EXPECT_EQ(DirectoryEntries(dir.path()), (Lines{"a.ram", "b.ram", "self.ram"}));
+}
+
+// ---- what a save leaves behind
+
+// A process number that no system hands out (they end at 4194304).
+constexpr const char* kGonePid = "99999999";
+
+TEST(WriteFilesAtomically, RemovesOnlyItsOwnLeftoversOfTheTargetsOfProcessesThatAreGone) {
+  TempDir dir;
+  const std::string own = std::to_string(::getpid());
+  const std::string gone = kGonePid;
+  struct Entry {
+    std::string name;
+    bool removed;
+  };
+  const std::vector<Entry> files = {
+      {".t.mpc.tobrin-tmp-" + gone + "-abcd1234", true},
+      {".t.nam.tobrin-tmp-" + gone + "-0000zzzz", true},
+      {".t.mpc.tobrin-old-" + gone + "-0", true},
+      {".t.nam.tobrin-old-" + gone + "-17", true},
+      {".t.mpc.tobrin-tmp-" + own + "-abcd1234", false},   // a save of this process
+      {".t.mpc.tobrin-tmp-1-abcd1234", false},             // its process still runs
+      {".u.mpc.tobrin-tmp-" + gone + "-abcd1234", false},  // another target
+      {".t.mpc.x.tobrin-tmp-" + gone + "-abcd1234", false},
+      {"t.mpc.tobrin-tmp-" + gone + "-abcd1234", false},   // not hidden
+      {".t.mpc.tobrin-tmp-" + gone + "-abcd123", false},   // one letter short
+      {".t.mpc.tobrin-tmp-" + gone + "-abcd12345", false},
+      {".t.mpc.tobrin-tmp-" + gone + "-ABCD1234", false},
+      {".t.mpc.tobrin-tmp-" + gone + "-abcd1234.bak", false},
+      {".t.mpc.tobrin-tmp-0" + gone + "-abcd1234", false},
+      {".t.mpc.tobrin-tmp--abcd1234", false},
+      {".t.mpc.tobrin-old-" + gone + "-", false},
+      {".t.mpc.tobrin-old-" + gone + "-1x", false},
+      {".t.mpc.tobrin-new-" + gone + "-0", false},
+      {"t.mpc.tmp-abcd1234", false},
+      {"t.mpc.old-" + gone + "-0", false},
+  };
+  for (const Entry& file : files) WriteBytes(dir.File(file.name), "kept?");
+  // Names that fit, but a folder and a link are never what a save leaves.
+  const std::string folder = ".t.mpc.tobrin-old-" + gone + "-1";
+  const std::string link = ".t.mpc.tobrin-old-" + gone + "-2";
+  std::filesystem::create_directory(dir.File(folder));
+  std::filesystem::create_symlink("t.mpc.tmp-abcd1234", dir.File(link));
+
+  WriteFilesAtomically({{dir.File("t.mpc"), "code"}, {dir.File("t.nam"), "names"}});
+
+  Lines expected{"t.mpc", "t.nam", folder, link};
+  for (const Entry& file : files) {
+    if (!file.removed) expected.push_back(file.name);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(DirectoryEntries(dir.path()), expected);
+  EXPECT_EQ(ReadBytes(dir.File("t.mpc")), "code");
+}
+
+// A save killed at any moment leaves each target old or new, never torn; what it leaves
+// beside them is hidden, carries the program's name and the save's process, and the
+// next save removes it.
+TEST(WriteFilesAtomically, SaveKilledAtAnyMomentLeavesWholeFilesAndOnlyItsOwnLeftovers) {
+  TempDir dir;
+  const std::string mpc = dir.File("t.mpc");
+  const std::string nam = dir.File("t.nam");
+  const std::string old_code = "old code";
+  const std::string code_a(64 * 1024, 'a'), code_b(64 * 1024, 'b');
+  WriteFilesAtomically({{mpc, old_code}, {nam, old_code}});
+
+  std::vector<std::string> killed;
+  for (int round = 0; round < 20; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) {
+        try {
+          const std::string& code = i % 2 == 0 ? code_a : code_b;
+          WriteFilesAtomically({{mpc, code}, {nam, code}});
+        } catch (...) {
+          ::_exit(1);
+        }
+      }
+    }
+    ::usleep(1000 + 700 * round);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the saving process ended on its own";
+    killed.push_back(std::to_string(child));
+
+    for (const std::string& target : {mpc, nam}) {
+      const std::string content = ReadBytes(target);
+      EXPECT_TRUE(content == old_code || content == code_a || content == code_b)
+          << target << " torn: " << content.size() << " bytes";
+    }
+    for (const std::string& entry : DirectoryEntries(dir.path())) {
+      if (entry == "t.mpc" || entry == "t.nam") continue;
+      bool ours = false;
+      for (const std::string& pid : killed) {
+        for (const std::string target : {".t.mpc", ".t.nam"}) {
+          ours = ours || entry.starts_with(target + ".tobrin-tmp-" + pid + "-") ||
+                 entry.starts_with(target + ".tobrin-old-" + pid + "-");
+        }
+      }
+      EXPECT_TRUE(ours) << entry;
+    }
+  }
+
+  WriteFilesAtomically({{mpc, "code"}, {nam, "names"}});
+  EXPECT_EQ(DirectoryEntries(dir.path()), (Lines{"t.mpc", "t.nam"}));
 }
 
 }  // namespace

@@ -147,16 +147,16 @@ TEST_P(MinzelExample, FitsTheMinzelMachine) {
   MachineState state;
   PrepareStartState(state);
   if (ProgramKindOf(row.file) == ProgramKind::kMinzelProgram) {
-    ReadMinzelProgram(state, ExamplePath(row.file));
+    TakeRam(state, ReadMinzelProgram(RamOf(state), ExamplePath(row.file)));
   } else {
-    ReadRAMFile(state, ExamplePath(row.file));
+    TakeRam(state, ReadRAMFile(ExamplePath(row.file)));
   }
-  EXPECT_EQ(CheckMinzelProgram(state), kMinzelValid);
+  EXPECT_EQ(CheckMinzelProgram(state), std::nullopt);
   for (const std::string& text : row.try_set) {
     const CellAssignment cell = ParseCellAssignment("--set", text);
     state.SetRam(cell.address, CellValue::FromValue(cell.value));
   }
-  EXPECT_EQ(CheckMinzelProgram(state), kMinzelValid) << "with the inputs of Try --set";
+  EXPECT_EQ(CheckMinzelProgram(state), std::nullopt) << "with the inputs of Try --set";
 }
 
 std::vector<ExampleRow> MinzelRows() {

@@ -17,8 +17,8 @@ namespace {
 MachineState LoadedSet(const std::string& base) {
   MachineState state;
   PrepareStartState(state);
-  ReadMicroCode(state, DataDir() + "/" + base + ".mpc");
-  ReadOpNames(state, DataDir() + "/" + base + ".nam");
+  TakeMicroCodeSet(state, ReadMicroCodeSet(DataDir() + "/" + base + ".mpc",
+                                           DataDir() + "/" + base + ".nam"));
   return state;
 }
 

@@ -70,8 +70,7 @@ MachineState StandardSet(bool minzel) {
   MachineState set;
   const QString data = QStringLiteral(TOBRIN_SOURCE_DIR "/data/");
   const QString base = minzel ? "standard_minzel" : "standard";
-  ReadMicroCode(set, Native(data + base + ".mpc"));
-  ReadOpNames(set, Native(data + base + ".nam"));
+  TakeMicroCodeSet(set, ReadMicroCodeSet(Native(data + base + ".mpc"), Native(data + base + ".nam")));
   return set;
 }
 
@@ -298,8 +297,8 @@ class FileCommandsTest : public QObject {
     QVERIFY(Refreshed());
   }
 
-  // The mode follows the file before it is read; a failed read leaves it switched,
-  // keeps what was read, loads no set and refreshes nothing.
+  // The whole file is read before anything changes: a failed read leaves the mode,
+  // every cell and the set as they were, and refreshes nothing.
   void openReadErrorReachesReport() {
     MachineState& state = window_->state;
     for (int a = 0; a < 10; ++a) state.SetRam(a, CellValue::FromValue(900 + a));
@@ -314,10 +313,9 @@ class FileCommandsTest : public QObject {
     QCOMPARE(report->value(0), QString("error_report"));
     QVERIFY2(report->value(2).contains(Path("short.mit")), qPrintable(report->value(2)));
     QVERIFY2(report->value(2).contains("line 6"), qPrintable(report->value(2)));
-    QVERIFY(state.minzel_mode);
+    QVERIFY(!state.minzel_mode);
     QVERIFY(HasSet(state, StandardSet(false)));
-    QCOMPARE(state.Ram(4).Value(), 1005);
-    QCOMPARE(state.Ram(5).Value(), 905);
+    for (int a = 0; a < 10; ++a) QCOMPARE(state.Ram(a).Value(), 900 + a);
     QVERIFY(!Refreshed());
   }
 
@@ -490,13 +488,15 @@ class FileCommandsTest : public QObject {
     QCOMPARE(window_->sg_MPM->CellText(121, 0), QString("120: MINE "));
   }
 
-  // The name file belongs to the micro code file chosen; when it is missing the names
-  // are empty, the micro code stays read and the window is not refreshed.
+  // The name file belongs to the micro code file chosen; when it is missing neither
+  // the micro code nor the names change and the window is not refreshed.
   void microCodeOpenWithoutNamesReports() {
     QStringList codes(200, "0");
     codes[0] = "3";
     codes[150] = "7";
     WriteLines(Path("half.mpc"), codes);
+    const MachineState before = window_->state;
+    const int address_before = window_->se_address->value();
     ChangeBehindTheWindow();
 
     auto dialog = Choose(Path("half.mpc"));
@@ -506,9 +506,8 @@ class FileCommandsTest : public QObject {
     QVERIFY(dialog->seen);
     QCOMPARE(report->value(0), QString("error_report"));
     QVERIFY2(report->value(2).contains(Path("half.nam")), qPrintable(report->value(2)));
-    QCOMPARE(window_->state.mpm[150], 7);
-    QCOMPARE(window_->state.op_names[1], std::string());
-    QCOMPARE(window_->se_address->value(), 160);
+    QVERIFY(HasSet(window_->state, before));
+    QCOMPARE(window_->se_address->value(), address_before);
     QVERIFY(!Refreshed());
   }
 

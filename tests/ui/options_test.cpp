@@ -23,8 +23,7 @@ MachineState StandardSet(bool minzel) {
   MachineState set;
   const std::string data = TOBRIN_SOURCE_DIR "/data/";
   const StandardSetNames names = StandardSetFor(minzel);
-  ReadMicroCode(set, data + names.mpc);
-  ReadOpNames(set, data + names.nam);
+  TakeMicroCodeSet(set, ReadMicroCodeSet(data + names.mpc, data + names.nam));
   return set;
 }
 

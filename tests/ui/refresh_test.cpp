@@ -63,7 +63,7 @@ class RefreshTest : public QObject {
 void RefreshTest::microAndMacroStepsReachLabelsAndGrids() {
   auto window = MakeWindow();
   ShortenTimers(*window);
-  ReadRAMFile(window->state, TOBRIN_SOURCE_DIR "/data/examples/add.ram");
+  TakeRam(window->state, ReadRAMFile(TOBRIN_SOURCE_DIR "/data/examples/add.ram"));
   window->visualize();
   QCOMPARE(window->sg_RAM->CellText(1, 3), QString("LOAD"));
   QCOMPARE(window->sg_RAM->CellText(1, 4), QString("020"));
