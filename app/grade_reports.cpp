@@ -218,6 +218,7 @@ std::string GradeJson(const Exercise& exercise, const std::vector<SubmissionResu
   Json& about = json["exercise"];
   about["file"] = ValidUtf8Text(exercise.path);
   about["title"] = ValidUtf8Text(exercise.title);
+  about["task"] = ValidUtf8Text(exercise.task);
   about["kind"] = ExerciseKindName(exercise.kind);
   about["mode"] = ExerciseModeName(exercise.minzel_mode);
   about["max_points"] = MaxPoints(exercise);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "exercises_test_support.h"
@@ -241,6 +242,25 @@ TEST_F(ExerciseFilesTest, AMissingFileIsNamedInTheError) {
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find(PathOf("absent.toml")), std::string::npos) << e.what();
   }
+}
+
+// The complete example of docs/exercises.md, its first toml block, is a good file.
+TEST(ExerciseReader, TheDocumentedExampleReads) {
+  std::ifstream doc(std::string(TOBRIN_SOURCE_DIR) + "/docs/exercises.md");
+  std::string text, line;
+  bool inside = false;
+  while (std::getline(doc, line)) {
+    if (inside && line == "```") break;
+    if (inside) text += line + "\n";
+    if (line == "```toml") inside = true;
+  }
+  ASSERT_FALSE(text.empty());
+  const Exercise e = ParseExercise(text, "docs/example.toml");
+  EXPECT_EQ(e.title, "Multiplication");
+  ASSERT_EQ(e.cases.size(), 2u);
+  EXPECT_EQ(e.cases[1].expect_acc, 0);
+  EXPECT_EQ(e.cases[1].max_steps, 100);
+  EXPECT_TRUE(e.cases[1].hidden);
 }
 
 TEST(ShippedExercises, EveryOneReads) {

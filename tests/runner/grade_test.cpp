@@ -62,7 +62,9 @@ TEST_P(ShippedExercise, SampleSolutionPassesAndWrongSubmissionFailsItsCases) {
   }
   EXPECT_EQ(failed, row.failed_cases);
   EXPECT_EQ(submission["points"], points);
-  if (row.failed_cases.empty()) EXPECT_EQ(submission["points"], report["exercise"]["max_points"]);
+  if (row.failed_cases.empty()) {
+    EXPECT_EQ(submission["points"], report["exercise"]["max_points"]);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
