@@ -4,6 +4,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "app/runner_grade.h"
 #include "files/file_error.h"
 #include "files/program_files.h"
 #include "machine/sequencer.h"
@@ -37,6 +38,9 @@ int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (line.command == RunnerCommand::kHelp) {
     out << RunnerHelpText();
     return kExitHalted;
+  }
+  if (line.command == RunnerCommand::kGrade) {
+    return RunGrade(line.grade, out, err, executable_dir);
   }
   const RunnerOptions& options = line.run;
 

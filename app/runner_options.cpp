@@ -124,10 +124,81 @@ CellAssignment ParseCellAssignment(std::string_view option, std::string_view tex
   return cell;
 }
 
+namespace {
+
+// The words after "grade", read as ParseRunnerArgs reads a run: CLI11 splits them, the
+// meaning and the messages are ours.
+void ParseGradeArgs(const std::vector<std::string>& args, RunnerCommandLine& line) {
+  CLI::App app;
+  app.set_help_flag();
+  CLI::Option* help = app.add_flag("-h,--help");
+  app.allow_extras();
+  const auto value_option = [&app](const std::string& name) {
+    return app.add_option(name)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  };
+  CLI::Option* csv = value_option("--csv");
+  CLI::Option* json = value_option("--json");
+  CLI::Option* junit = value_option("--junit");
+  CLI::Option* jobs = value_option("--jobs");
+  CLI::Option* operands =
+      app.add_option("OPERANDS")->expected(0, -1)->allow_extra_args()->multi_option_policy(
+          CLI::MultiOptionPolicy::TakeAll);
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ArgumentMismatch&) {
+    const std::string& last = args.back();
+    throw UsageError(last.substr(0, last.find('=')) + " needs a value");
+  } catch (const CLI::ParseError& e) {
+    throw UsageError(e.what());
+  }
+  RefuseUnknownOptions(app);
+  RefuseFlagValues({help});
+  if (help->count() > 0) {
+    line.command = RunnerCommand::kHelp;
+    return;
+  }
+  GradeOptions& options = line.grade;
+  for (auto [option, target] : {std::pair{csv, &options.csv}, std::pair{json, &options.json},
+                                std::pair{junit, &options.junit}}) {
+    const std::vector<std::string>& values = option->results();
+    if (values.size() > 1) throw UsageError(option->get_name() + " given twice");
+    if (values.size() == 1) {
+      if (values.front().empty()) throw UsageError(option->get_name() + " needs a value");
+      *target = values.front();
+    }
+  }
+  if (jobs->count() > 0) {
+    if (jobs->results().size() > 1) throw UsageError("--jobs given twice");
+    int value = 0;
+    if (!ParseWholeNumber(jobs->results().front(), 1, static_cast<int>(kMaxJobs), value)) {
+      throw UsageError("--jobs " + jobs->results().front() + ": expected a whole number from 1 to " +
+                       std::to_string(kMaxJobs));
+    }
+    options.jobs = static_cast<unsigned>(value);
+  }
+  const std::vector<std::string> words = operands->results();
+  if (words.empty()) throw UsageError("grade: no exercise file given");
+  options.exercise = words.front();
+  options.submissions.assign(words.begin() + 1, words.end());
+  if (options.submissions.empty()) throw UsageError("grade: no submission given");
+  for (const std::string& submission : options.submissions) {
+    if (submission.empty()) throw UsageError("grade: an empty submission name");
+  }
+}
+
+}  // namespace
+
 // The run is the command line without a subcommand, so its options sit on the app
-// itself. A subcommand gets its own CLI::App from app.add_subcommand, its own words and
-// its own RunnerCommand; "grade" is not a program file name, so the two never meet.
+// itself. A subcommand is recognised by its first word and gets its own CLI::App, its
+// own options struct and its own RunnerCommand; "grade" is not a program file name, so
+// the two never meet.
 void ParseRunnerArgs(const std::vector<std::string>& args, RunnerCommandLine& line) {
+  if (!args.empty() && args.front() == "grade") {
+    line.command = RunnerCommand::kGrade;
+    return ParseGradeArgs({args.begin() + 1, args.end()}, line);
+  }
   CLI::App app;
   app.set_help_flag();  // the help is RunnerHelpText, written for a teacher
   CLI::Option* help = app.add_flag("-h,--help");
@@ -173,6 +244,7 @@ void ParseRunnerArgs(const std::vector<std::string>& args, RunnerCommandLine& li
 
 std::string RunnerHelpText() {
   return R"(Usage: tobrin-run [options] PROGRAM
+       tobrin-run grade [options] EXERCISE SUBMISSION...
 
 Runs a Tobrin program without the window, as "Run Macro Code" would, until the
 micro code halts it with "stopp", then prints the registers and every RAM cell
@@ -219,10 +291,35 @@ The state is printed also when the run ends at the step limit or with an error.
 Names, file names and messages are printed with their control characters and the
 bytes that are not UTF-8 made visible: NUL as \0, tab as \t, the others as \xNN.
 
+Grading a class:
+  tobrin-run grade [options] EXERCISE SUBMISSION...
+EXERCISE is an exercise file (TOML: title, task, mode, kind, micro code, cases;
+see docs/exercises.md). Each SUBMISSION is a file, or a folder searched through
+its subfolders for what the exercise takes: .ram programs (Tobrin mode), .mit and
+.mma programs (Minzel mode) or .mpc micro code with its .nam beside it. A file is
+named by its file name, a submission found in a folder by the folder's name and
+its path inside it. Every submission runs every case, also the hidden ones; the
+table on standard output shows each case's outcome per submission and the
+points. A submission that cannot be read, does not halt within its step limit or
+whose micro code fails is a failed entry with the reason.
+  --csv FILE         also write the table as CSV: one row per submission, one
+                     column per case (its outcome), points, max_points, passed,
+                     error
+  --json FILE        also write every result as JSON: the exercise, and one
+                     object per submission with each case's outcome, steps,
+                     points and every checked value, expected and got
+  --junit FILE       also write JUnit XML: one test suite per submission, one
+                     test case per case
+  --jobs N           grade on N threads (default: one for each core)
+
 Exit codes:
   0  the program halted and every --expect was met
+     grade: every submission passed every case
   1  the program halted, but a cell did not hold what --expect said
+     grade: a submission failed a case
   2  bad usage, or a file could not be read (missing, or not in its format)
+     grade: also a mistake in the exercise file or a file it names, or a
+     report that could not be written
   3  the step limit was reached before the program halted
   4  the micro code ended the run with an error (it ran past cell 199, or an
      instruction never returned to 000 with "mc:=0")

@@ -37,17 +37,31 @@ struct RunnerOptions {
   bool json = false;
 };
 
+// What "tobrin-run grade" needs: the exercise file, the submissions (files and
+// folders) and where the reports go (empty: no such report).
+struct GradeOptions {
+  std::string exercise;
+  std::vector<std::string> submissions;
+  std::string csv;
+  std::string json;
+  std::string junit;
+  unsigned jobs = 0;  // grading threads; 0: one for each core
+};
+inline constexpr unsigned kMaxJobs = 256;
+
 // What the command line asks for. A subcommand gets its own value here and its own
 // options struct beside `run`.
-enum class RunnerCommand { kRun, kHelp };
+enum class RunnerCommand { kRun, kGrade, kHelp };
 
 struct RunnerCommandLine {
   RunnerCommand command = RunnerCommand::kRun;
   RunnerOptions run;
+  GradeOptions grade;
 };
 
 // Fills line from args (without the program's own name) and throws UsageError at the
-// first mistake. What was read before the mistake stays in line, so that the error can
+// first mistake. A first word "grade" makes the rest the grade command's (command is
+// kGrade from then on, also when a mistake follows). What was read before the mistake stays in line, so that the error can
 // still be reported as asked (--json) and name the program. With --help nothing else is
 // required.
 void ParseRunnerArgs(const std::vector<std::string>& args, RunnerCommandLine& line);

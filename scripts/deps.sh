@@ -7,7 +7,8 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libcli11-dev
+  python3  # the tests read the grade reports back with Python's CSV, XML and JSON readers
+  nlohmann-json3-dev libcli11-dev libtomlplusplus-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
 )

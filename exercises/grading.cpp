@@ -1,0 +1,309 @@
+#include "exercises/grading.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <system_error>
+#include <thread>
+
+#include "exercises/exercise_files.h"
+#include "files/file_error.h"
+#include "files/micro_code_files.h"
+#include "files/standard_sets.h"
+#include "machine/counting_view.h"
+#include "machine/micro_ops.h"
+#include "machine/sequencer.h"
+
+namespace tobrin {
+namespace {
+
+// The window without a window: the halt message means the program ended, any other
+// notice is the machine refusing to go on.
+class GradingView : public CountingView {
+ public:
+  void ShowNotice(const std::string& text) override {
+    if (text == kHaltMessage) {
+      halted = true;
+    } else if (error.empty()) {
+      error = text;
+    }
+  }
+  bool halted = false;
+  std::string error;
+};
+
+MicroCodeSet StandardSet(bool minzel_mode, const std::string& executable_dir) {
+  const StandardSetNames names = StandardSetFor(minzel_mode);
+  return LoadMicroCodeFiles(FindDataFile(names.mpc, executable_dir),
+                            FindDataFile(names.nam, executable_dir));
+}
+
+std::string Address(int address) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%3.3d", address);
+  return text;
+}
+
+// The first cell of block 0 that differs from the standard set, in words; empty when
+// the fetch routine is the standard one.
+std::string FetchDifference(const MicroCodeSet& set,
+                            const std::array<std::int32_t, kStepsPerOp>& standard) {
+  for (int a = 0; a < kStepsPerOp; ++a) {
+    if (set.mpm[a] == standard[a]) continue;
+    return "the fetch routine (cells 000..009) must stay as in the standard set: cell " +
+           Address(a) + " holds " + std::to_string(set.mpm[a]) + ", the standard set " +
+           std::to_string(standard[a]);
+  }
+  return "";
+}
+
+std::vector<CheckedValue> Checks(const ExerciseCase& c, const MachineState& state) {
+  std::vector<CheckedValue> checks;
+  for (const CellAt& cell : c.expect) {
+    checks.push_back({CheckedValue::Where::kCell, cell.address, cell.value,
+                      state.Ram(cell.address).Value()});
+  }
+  if (c.expect_acc) {
+    checks.push_back({CheckedValue::Where::kAcc, 0, *c.expect_acc, state.Acc().Value()});
+  }
+  if (c.expect_pc) checks.push_back({CheckedValue::Where::kPc, 0, *c.expect_pc, state.pc});
+  return checks;
+}
+
+CaseResult RunCase(const PreparedExercise& prepared, const SubmissionContent& content,
+                   std::size_t index) {
+  const Exercise& exercise = prepared.exercise;
+  const ExerciseCase& c = exercise.cases[index];
+  const bool pupils_micro_code = exercise.kind == ExerciseKind::kMicroCode;
+
+  MachineState state;
+  PrepareStartState(state);
+  state.minzel_mode = exercise.minzel_mode;
+  TakeMicroCodeSet(state, pupils_micro_code ? content.micro_code : prepared.micro_code);
+  TakeRam(state, pupils_micro_code ? prepared.programs[index] : content.program);
+  for (const CellAt& cell : c.set) state.SetRam(cell.address, CellValue::FromValue(cell.value));
+
+  const RunRecord run = RunToHalt(state, c.max_steps);
+  CaseResult result;
+  result.case_index = index;
+  result.steps = run.steps;
+  switch (run.end) {
+    case RunEnd::kRefused:
+      result.outcome = CaseOutcome::kMicroCodeError;
+      result.error = run.error;
+      return result;
+    case RunEnd::kStepLimit:
+      result.outcome = CaseOutcome::kStepLimit;
+      result.error = "did not halt within " + std::to_string(c.max_steps) + " macro steps";
+      return result;
+    case RunEnd::kHalted:
+      break;
+  }
+  result.checks = Checks(c, state);
+  const bool all_met = std::all_of(result.checks.begin(), result.checks.end(),
+                                   [](const CheckedValue& v) { return v.met(); });
+  result.outcome = all_met ? CaseOutcome::kPassed : CaseOutcome::kWrong;
+  result.points = all_met ? c.points : 0;
+  return result;
+}
+
+std::vector<std::size_t> CasesToRun(const Exercise& exercise, WhichCases which) {
+  std::vector<std::size_t> indices;
+  for (std::size_t i = 0; i < exercise.cases.size(); ++i) {
+    if (which == WhichCases::kAll || !exercise.cases[i].hidden) indices.push_back(i);
+  }
+  return indices;
+}
+
+SubmissionResult NotGraded(const PreparedExercise& prepared, const Submission& submission,
+                           const std::string& error) {
+  SubmissionResult result;
+  result.submission = submission;
+  result.error = error;
+  for (const std::size_t i : CasesToRun(prepared.exercise, WhichCases::kAll)) {
+    CaseResult c;
+    c.case_index = i;
+    c.error = "not run";
+    result.cases.push_back(c);
+  }
+  return result;
+}
+
+std::string ExtensionList(const std::vector<std::string>& extensions) {
+  std::string list;
+  for (std::size_t i = 0; i < extensions.size(); ++i) {
+    if (i > 0) list += i + 1 == extensions.size() ? " or " : ", ";
+    list += extensions[i];
+  }
+  return list;
+}
+
+SubmissionContent LoadSubmission(const Exercise& exercise, const std::string& path) {
+  SubmissionContent content;
+  if (exercise.kind == ExerciseKind::kMicroCode) {
+    const std::string nam = std::filesystem::path(path).replace_extension(".nam").string();
+    content.micro_code = LoadMicroCodeFiles(path, nam);
+  } else {
+    content.program = LoadProgramFile(path);
+  }
+  return content;
+}
+
+}  // namespace
+
+bool SubmissionResult::passed() const {
+  return error.empty() && std::all_of(cases.begin(), cases.end(), [](const CaseResult& c) {
+           return c.outcome == CaseOutcome::kPassed;
+         });
+}
+
+std::string_view CaseOutcomeName(CaseOutcome outcome) {
+  switch (outcome) {
+    case CaseOutcome::kPassed:
+      return "passed";
+    case CaseOutcome::kWrong:
+      return "wrong";
+    case CaseOutcome::kStepLimit:
+      return "step-limit";
+    case CaseOutcome::kMicroCodeError:
+      return "micro-code-error";
+    case CaseOutcome::kNotRun:
+      return "not-run";
+  }
+  return "";
+}
+
+PreparedExercise PrepareExercise(Exercise exercise, const std::string& executable_dir) {
+  PreparedExercise prepared;
+  if (exercise.kind == ExerciseKind::kProgram) {
+    if (exercise.micro_code.empty()) {
+      prepared.micro_code = StandardSet(exercise.minzel_mode, executable_dir);
+    } else {
+      const MicroCodePair pair = MicroCodePairPaths(exercise.micro_code);
+      try {
+        prepared.micro_code = LoadMicroCodeFiles(pair.mpc_path, pair.nam_path);
+      } catch (const FileError& e) {
+        throw LineError(exercise.path, exercise.micro_code_line, e.what());
+      }
+    }
+  } else {
+    // Cases often share one program: each file is read once.
+    std::map<std::string, RamImage> read;
+    for (const ExerciseCase& c : exercise.cases) {
+      auto found = read.find(c.program);
+      if (found == read.end()) {
+        try {
+          found = read.emplace(c.program, LoadProgramFile(c.program)).first;
+        } catch (const FileError& e) {
+          throw LineError(exercise.path, c.program_line, e.what());
+        }
+      }
+      prepared.programs.push_back(found->second);
+    }
+    if (exercise.keep_fetch) {
+      const MicroCodeSet standard = StandardSet(exercise.minzel_mode, executable_dir);
+      std::copy_n(standard.mpm.begin(), kStepsPerOp, prepared.standard_fetch.begin());
+    }
+  }
+  prepared.exercise = std::move(exercise);
+  return prepared;
+}
+
+RunRecord RunToHalt(MachineState& state, int max_steps) {
+  GradingView view;
+  RunRecord record;
+  MacroRun(view);
+  while (view.running && record.steps < max_steps) {
+    MacroStep(state, view);
+    ++record.steps;
+  }
+  if (!view.error.empty()) {
+    record.end = RunEnd::kRefused;
+    record.error = view.error;
+  } else if (view.halted) {
+    record.end = RunEnd::kHalted;
+  } else if (view.running) {
+    record.end = RunEnd::kStepLimit;
+  } else {
+    // Only "stopp" and the sequencer's refusals stop the run timer, each with a
+    // notice; a silent stop must not pass for a halt.
+    record.end = RunEnd::kRefused;
+    record.error = "Running stopped without the halt message.";
+  }
+  return record;
+}
+
+SubmissionResult GradeContent(const PreparedExercise& prepared, const SubmissionContent& content,
+                              WhichCases which) {
+  SubmissionResult result;
+  const Exercise& exercise = prepared.exercise;
+  if (exercise.kind == ExerciseKind::kMicroCode && exercise.keep_fetch) {
+    if (std::string difference = FetchDifference(content.micro_code, prepared.standard_fetch);
+        !difference.empty()) {
+      result = NotGraded(prepared, {}, difference);
+      if (which == WhichCases::kVisible) {
+        std::erase_if(result.cases, [&](const CaseResult& c) {
+          return exercise.cases[c.case_index].hidden;
+        });
+      }
+      return result;
+    }
+  }
+  for (const std::size_t i : CasesToRun(exercise, which)) {
+    result.cases.push_back(RunCase(prepared, content, i));
+    result.points += result.cases.back().points;
+  }
+  return result;
+}
+
+SubmissionResult GradeSubmission(const PreparedExercise& prepared, const Submission& submission) {
+  if (!submission.problem.empty()) return NotGraded(prepared, submission, submission.problem);
+  const std::vector<std::string> extensions = prepared.exercise.SubmissionExtensions();
+  const std::string extension = std::filesystem::path(submission.path).extension().string();
+  if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) {
+    return NotGraded(prepared, submission,
+                     "this exercise takes " + ExtensionList(extensions) + " files");
+  }
+  try {
+    SubmissionResult result =
+        GradeContent(prepared, LoadSubmission(prepared.exercise, submission.path), WhichCases::kAll);
+    result.submission = submission;
+    return result;
+  } catch (const std::exception& e) {
+    // Unreadable files above all; anything else that goes wrong with one submission
+    // must not end the grading of the others either.
+    return NotGraded(prepared, submission, e.what());
+  }
+}
+
+std::vector<SubmissionResult> GradeSubmissions(const PreparedExercise& prepared,
+                                               const std::vector<Submission>& submissions,
+                                               unsigned threads) {
+  std::vector<SubmissionResult> results(submissions.size());
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  threads = static_cast<unsigned>(std::min<std::size_t>(threads, submissions.size()));
+  // Each thread takes the next submission not yet taken and writes only its own slot.
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < submissions.size();) {
+      results[i] = GradeSubmission(prepared, submissions[i]);
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (unsigned t = 1; t < threads; ++t) {
+      try {
+        helpers.emplace_back(work);
+      } catch (const std::system_error&) {
+        break;  // fewer threads than asked for: those there take all the work
+      }
+    }
+    work();
+  }
+  return results;
+}
+
+}  // namespace tobrin

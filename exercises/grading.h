@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "exercises/exercise.h"
+#include "exercises/submissions.h"
+#include "machine/loaded_content.h"
+#include "machine/machine_state.h"
+
+namespace tobrin {
+
+// An exercise with the files it names already read: what every submission is graded
+// against. Read once, then shared by all grading threads, which only read it.
+struct PreparedExercise {
+  Exercise exercise;
+  MicroCodeSet micro_code;             // program exercises: the set programs run on
+  std::vector<RamImage> programs;      // micro code exercises: each case's program
+  std::array<std::int32_t, kStepsPerOp> standard_fetch{};  // block 0 of the mode's standard set
+};
+
+// Reads the micro code and the programs the exercise names, and the standard set of its
+// mode (found as FindDataFile finds it). Throws FileError; an error in a file the
+// exercise names gives the exercise file and the line that named it.
+PreparedExercise PrepareExercise(Exercise exercise, const std::string& executable_dir);
+
+// What a pupil hands in, whole. Program exercises use `program`, micro code exercises
+// `micro_code`; the window fills it from its machine, grading a class from files.
+struct SubmissionContent {
+  RamImage program;
+  MicroCodeSet micro_code;
+};
+
+// How one run ended: the program halted with "stopp", the step limit came first, or
+// the machine refused to go on (micro code that ran past its end or never returned).
+enum class RunEnd { kHalted, kStepLimit, kRefused };
+struct RunRecord {
+  RunEnd end = RunEnd::kRefused;
+  int steps = 0;
+  std::string error;  // the machine's message when it refused
+};
+// The one place that runs a machine for grading: macro steps as the run timer would
+// make them, until the halt, a refusal, or max_steps.
+RunRecord RunToHalt(MachineState& state, int max_steps);
+
+enum class CaseOutcome { kPassed, kWrong, kStepLimit, kMicroCodeError, kNotRun };
+std::string_view CaseOutcomeName(CaseOutcome outcome);  // "passed", "wrong", "step-limit", ...
+
+// One value a case checks, as expected and as found after the halt.
+struct CheckedValue {
+  enum class Where { kCell, kAcc, kPc };
+  Where where = Where::kCell;
+  int address = 0;  // cells only
+  int expected = 0;
+  int got = 0;
+  bool met() const { return expected == got; }
+};
+
+struct CaseResult {
+  std::size_t case_index = 0;  // into exercise.cases
+  CaseOutcome outcome = CaseOutcome::kNotRun;
+  int steps = 0;
+  std::string error;                  // the machine's message, or why it did not run
+  std::vector<CheckedValue> checks;   // after a halt: every value the case checks
+  int points = 0;                     // the case's points when passed, else 0
+};
+
+struct SubmissionResult {
+  Submission submission;
+  std::string error;  // why no case ran: unreadable, not the wanted kind, fetch changed
+  std::vector<CaseResult> cases;
+  int points = 0;
+  bool passed() const;  // every case passed
+};
+
+enum class WhichCases { kAll, kVisible };
+
+// Grades content already in memory: every case, or only those not hidden (what a pupil
+// may see). Never throws for anything the content holds.
+SubmissionResult GradeContent(const PreparedExercise& prepared, const SubmissionContent& content,
+                              WhichCases which);
+
+// Reads one submission and grades it against every case. Whatever goes wrong with the
+// submission becomes its error, never an exception.
+SubmissionResult GradeSubmission(const PreparedExercise& prepared, const Submission& submission);
+
+// Grades all submissions on `threads` threads (0: one for each core); the results are
+// in the order of the submissions, whatever the threads' timing.
+std::vector<SubmissionResult> GradeSubmissions(const PreparedExercise& prepared,
+                                               const std::vector<Submission>& submissions,
+                                               unsigned threads = 0);
+
+}  // namespace tobrin

@@ -1,0 +1,94 @@
+#include "exercises/submissions.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+namespace tobrin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder's own name, also for "class/", "." and "..".
+std::string FolderName(const std::string& argument) {
+  fs::path folder = fs::path(argument).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  std::string name = folder.filename().string();
+  if (name.empty() || name == "." || name == "..") {
+    std::error_code error;
+    name = fs::weakly_canonical(argument, error).filename().string();
+  }
+  return name;
+}
+
+std::string Listed(const std::vector<std::string>& extensions) {
+  std::string list;
+  for (std::size_t i = 0; i < extensions.size(); ++i) {
+    if (i > 0) list += i + 1 == extensions.size() ? " or " : ", ";
+    list += extensions[i];
+  }
+  return list;
+}
+
+void AddFolder(const std::string& argument, const std::vector<std::string>& extensions,
+               std::vector<Submission>& found) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  fs::recursive_directory_iterator it(argument, fs::directory_options::skip_permission_denied,
+                                      error);
+  for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    const fs::path& path = it->path();
+    // Hidden files and folders (".git", editors' back-ups) are no pupil's work.
+    if (path.filename().string().starts_with(".")) {
+      if (it->is_directory(error)) it.disable_recursion_pending();
+      error.clear();
+      continue;
+    }
+    const std::string extension = path.extension().string();
+    if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) continue;
+    if (it->is_regular_file(error)) files.push_back(path);
+    error.clear();
+  }
+  if (error) {
+    found.push_back({argument, argument, "the folder could not be searched: " + error.message()});
+    return;
+  }
+  if (files.empty()) {
+    found.push_back({argument, argument, "the folder holds no " + Listed(extensions) + " file"});
+    return;
+  }
+  std::sort(files.begin(), files.end());
+  const std::string prefix = FolderName(argument);
+  for (const fs::path& file : files) {
+    const std::string inside = file.lexically_relative(argument).generic_string();
+    found.push_back({prefix.empty() ? inside : prefix + "/" + inside, file.string(), ""});
+  }
+}
+
+}  // namespace
+
+std::vector<Submission> FindSubmissions(const Exercise& exercise,
+                                        const std::vector<std::string>& arguments) {
+  const std::vector<std::string> extensions = exercise.SubmissionExtensions();
+  std::vector<Submission> found;
+  for (const std::string& argument : arguments) {
+    std::error_code error;
+    const fs::file_status status = fs::status(argument, error);
+    if (fs::is_directory(status)) {
+      AddFolder(argument, extensions, found);
+    } else if (fs::exists(status)) {
+      found.push_back({fs::path(argument).filename().string(), argument, ""});
+    } else {
+      found.push_back({argument, argument, "not found"});
+    }
+  }
+  std::map<std::string, int> uses;
+  for (const Submission& s : found) ++uses[s.name];
+  for (Submission& s : found) {
+    if (uses[s.name] > 1) s.name = s.path;
+  }
+  return found;
+}
+
+}  // namespace tobrin

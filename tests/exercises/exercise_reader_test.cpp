@@ -1,0 +1,274 @@
+// The exercise file a teacher writes by hand: everything in it is read, and every
+// mistake is reported with the file, its line and what is wrong, before anything runs.
+
+#include "exercises/exercise_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "exercises_test_support.h"
+#include "files/file_error.h"
+
+namespace tobrin::test {
+namespace {
+
+TEST(ExerciseReader, ReadsEveryPartOfAProgramExercise) {
+  const Exercise e = ParseExercise(R"(# a comment
+title = "Multiplication"
+task = """
+Multiply A by B.
+"""
+mode = "tobrin"
+kind = "program"
+micro_code = "sets/mine.mpc"
+max_steps = 500
+
+[[case]]
+name = "six times seven"
+set = { 31 = 7, 030 = 6 }
+expect = { 32 = 42, acc = 42, pc = 14 }
+points = 3
+
+[[case]]
+expect = { 999 = 19999 }
+max_steps = 7
+hidden = true
+)",
+                                   "course/ex/multiply.toml");
+  EXPECT_EQ(e.path, "course/ex/multiply.toml");
+  EXPECT_EQ(e.title, "Multiplication");
+  EXPECT_EQ(e.task, "Multiply A by B.\n");
+  EXPECT_FALSE(e.minzel_mode);
+  EXPECT_EQ(e.kind, ExerciseKind::kProgram);
+  EXPECT_EQ(e.micro_code, "course/ex/sets/mine.mpc");  // beside the exercise file
+  EXPECT_EQ(e.micro_code_line, 8);
+  EXPECT_EQ(e.max_steps, 500);
+  ASSERT_EQ(e.cases.size(), 2u);
+
+  const ExerciseCase& first = e.cases[0];
+  EXPECT_EQ(first.name, "six times seven");
+  EXPECT_EQ(first.line, 11);
+  EXPECT_EQ(first.set, (std::vector<CellAt>{{30, 6}, {31, 7}}));  // in address order
+  EXPECT_EQ(first.expect, (std::vector<CellAt>{{32, 42}}));
+  EXPECT_EQ(first.expect_acc, 42);
+  EXPECT_EQ(first.expect_pc, 14);
+  EXPECT_EQ(first.max_steps, 500);  // the exercise's
+  EXPECT_EQ(first.points, 3);
+  EXPECT_FALSE(first.hidden);
+
+  const ExerciseCase& second = e.cases[1];
+  EXPECT_EQ(second.name, "case 2");
+  EXPECT_TRUE(second.set.empty());
+  EXPECT_EQ(second.expect, (std::vector<CellAt>{{999, 19999}}));
+  EXPECT_FALSE(second.expect_acc.has_value());
+  EXPECT_FALSE(second.expect_pc.has_value());
+  EXPECT_EQ(second.max_steps, 7);
+  EXPECT_EQ(second.points, 1);
+  EXPECT_TRUE(second.hidden);
+  EXPECT_EQ(e.MaxPoints(), 4);
+  EXPECT_EQ(e.SubmissionExtensions(), std::vector<std::string>{".ram"});
+}
+
+TEST(ExerciseReader, MicroCodeExerciseRunsTheDefaultProgramUnlessACaseNamesItsOwn) {
+  const Exercise e = ParseExercise(R"(title = "ADDM"
+task = ""
+mode = "minzel"
+kind = "micro_code"
+keep_fetch = true
+program = "progs/one.mma"
+
+[[case]]
+expect = { 1 = 1 }
+
+[[case]]
+program = "/abs/two.mit"
+expect = { 2 = 2 }
+)",
+                                   "ex/addm.toml");
+  EXPECT_TRUE(e.minzel_mode);
+  EXPECT_EQ(e.kind, ExerciseKind::kMicroCode);
+  EXPECT_TRUE(e.keep_fetch);
+  EXPECT_TRUE(e.micro_code.empty());
+  EXPECT_EQ(e.max_steps, kDefaultExerciseMaxSteps);
+  ASSERT_EQ(e.cases.size(), 2u);
+  EXPECT_EQ(e.cases[0].program, "ex/progs/one.mma");
+  EXPECT_EQ(e.cases[0].program_line, 6);
+  EXPECT_EQ(e.cases[1].program, "/abs/two.mit");
+  EXPECT_EQ(e.cases[1].program_line, 12);
+  EXPECT_EQ(e.SubmissionExtensions(), std::vector<std::string>{".mpc"});
+}
+
+TEST(ExerciseReader, ModesTakeTheirOwnProgramKinds) {
+  const std::string head = "title = \"t\"\ntask = \"\"\nkind = \"program\"\n";
+  const std::string one_case = "[[case]]\nexpect = { 1 = 1 }\n";
+  EXPECT_EQ(ParseExercise(head + "mode = \"minzel\"\n" + one_case, "x.toml").SubmissionExtensions(),
+            (std::vector<std::string>{".mit", ".mma"}));
+  // "standard" is the standard set of the mode, as an empty micro_code is.
+  EXPECT_TRUE(ParseExercise(head + "mode = \"tobrin\"\nmicro_code = \"standard\"\n" + one_case,
+                            "x.toml")
+                  .micro_code.empty());
+}
+
+struct ReaderError {
+  const char* name;
+  std::string text;
+  int line;
+  const char* says;
+};
+
+void PrintTo(const ReaderError& e, std::ostream* os) { *os << e.name; }
+
+class ExerciseReaderError : public ::testing::TestWithParam<ReaderError> {};
+
+// Lines 1..4; a case follows from line 5.
+const std::string kProgramHead =
+    "title = \"T\"\ntask = \"t\"\nmode = \"tobrin\"\nkind = \"program\"\n";
+const std::string kMicroHead =
+    "title = \"T\"\ntask = \"t\"\nmode = \"tobrin\"\nkind = \"micro_code\"\n";
+const std::string kCase = "[[case]]\nexpect = { 1 = 1 }\n";
+
+TEST_P(ExerciseReaderError, NamesFileLineAndWhatIsWrong) {
+  const ReaderError& c = GetParam();
+  try {
+    ParseExercise(c.text, "ex/bad.toml");
+    FAIL() << "no error for:\n" << c.text;
+  } catch (const FileError& e) {
+    const std::string message = e.what();
+    EXPECT_EQ(message.rfind("ex/bad.toml, line " + std::to_string(c.line) + ": ", 0), 0u)
+        << message;
+    EXPECT_NE(message.find(c.says), std::string::npos) << message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ExerciseReaderError,
+    ::testing::Values(
+        ReaderError{"not_toml", kProgramHead + "[[case]]\nexpect = { 1 = }\n", 6, ""},
+        ReaderError{"key_twice", kProgramHead + "title = \"again\"\n" + kCase, 5, ""},
+        ReaderError{"unknown_key", kProgramHead + "max_step = 5\n" + kCase, 5,
+                    "unknown key \"max_step\""},
+        ReaderError{"unknown_case_key", kProgramHead + kCase + "expcet = { 2 = 2 }\n", 7,
+                    "unknown key \"expcet\""},
+        ReaderError{"no_title", "task = \"t\"\nmode = \"tobrin\"\nkind = \"program\"\n" + kCase,
+                    1, "title is missing"},
+        ReaderError{"empty_title", "title = \"\"\n" + kProgramHead.substr(12) + kCase, 1,
+                    "title is empty"},
+        ReaderError{"title_not_text", "title = 5\n" + kProgramHead.substr(12) + kCase, 1,
+                    "title must be a text"},
+        ReaderError{"bad_mode",
+                    "title = \"T\"\ntask = \"t\"\nmode = \"Tobrin\"\nkind = \"program\"\n" + kCase,
+                    3, "mode must be \"tobrin\" or \"minzel\""},
+        ReaderError{"bad_kind",
+                    "title = \"T\"\ntask = \"t\"\nmode = \"tobrin\"\nkind = \"ram\"\n" + kCase, 4,
+                    "kind must be"},
+        ReaderError{"micro_code_not_mpc", kProgramHead + "micro_code = \"set.txt\"\n" + kCase, 5,
+                    "micro_code must be \"standard\" or a file NAME.mpc"},
+        ReaderError{"micro_code_in_micro_exercise",
+                    kMicroHead + "program = \"p.ram\"\nmicro_code = \"a.mpc\"\n" + kCase, 6,
+                    "micro_code belongs to program exercises"},
+        ReaderError{"keep_fetch_in_program_exercise", kProgramHead + "keep_fetch = true\n" + kCase,
+                    5, "keep_fetch belongs to micro code exercises"},
+        ReaderError{"keep_fetch_not_boolean", kMicroHead + "program = \"p.ram\"\nkeep_fetch = 1\n" + kCase,
+                    6, "keep_fetch must be true or false"},
+        ReaderError{"program_in_program_exercise", kProgramHead + "program = \"p.ram\"\n" + kCase,
+                    5, "program belongs to micro code exercises"},
+        ReaderError{"program_of_other_mode", kMicroHead + "program = \"p.mma\"\n" + kCase, 5,
+                    "does not fit mode \"tobrin\""},
+        ReaderError{"program_not_a_program", kMicroHead + "program = \"p.RAM\"\n" + kCase, 5,
+                    "must end in .ram"},
+        ReaderError{"case_without_program", kMicroHead + kCase, 5, "has no program to run"},
+        ReaderError{"max_steps_zero", kProgramHead + "max_steps = 0\n" + kCase, 5,
+                    "max_steps is 0, outside 1..2000000000"},
+        ReaderError{"max_steps_fraction", kProgramHead + kCase + "max_steps = 2.5\n", 7,
+                    "max_steps must be a whole number, not a number with a fraction"},
+        ReaderError{"no_case", kProgramHead, 1, "has no case"},
+        ReaderError{"case_not_tables", kProgramHead + "case = [1, 2]\n", 5,
+                    "[[case]] tables"},
+        ReaderError{"set_not_a_table", kProgramHead + kCase + "set = [20, 6]\n", 7,
+                    "set must be a table of cells"},
+        ReaderError{"address_not_a_number", kProgramHead + "[[case]]\nexpect = { x = 1 }\n", 6,
+                    "\"x\" is not a cell address (0..999), nor acc or pc"},
+        ReaderError{"register_in_set",
+                    kProgramHead + kCase + "set = { acc = 1 }\n", 7,
+                    "\"acc\" is not a cell address (0..999)"},
+        ReaderError{"address_too_large", kProgramHead + "[[case]]\nexpect = { 1000 = 1 }\n", 6,
+                    "cell address 1000 is outside 0..999"},
+        ReaderError{"address_with_sign", kProgramHead + "[[case]]\nexpect = { \"+5\" = 1 }\n", 6,
+                    "is not a cell address"},
+        ReaderError{"value_too_large", kProgramHead + "[[case]]\nexpect = { 5 = 20000 }\n", 6,
+                    "expect of cell 5 is 20000, outside 0..19999"},
+        ReaderError{"value_negative", kProgramHead + kCase + "set = { 5 = -1 }\n", 7,
+                    "set of cell 5 is -1, outside 0..19999"},
+        ReaderError{"value_as_text", kProgramHead + kCase + "set = { 5 = \"6\" }\n", 7,
+                    "set of cell 5 must be a whole number, not a text"},
+        ReaderError{"cell_twice", kProgramHead + kCase + "set = { 20 = 1, 020 = 2 }\n", 7,
+                    "cell 20 is given twice"},
+        ReaderError{"acc_too_large", kProgramHead + "[[case]]\nexpect = { acc = 20000 }\n", 6,
+                    "expect acc is 20000, outside 0..19999"},
+        ReaderError{"pc_too_large", kProgramHead + "[[case]]\nexpect = { pc = 1000 }\n", 6,
+                    "expect pc is 1000, outside 0..999"},
+        ReaderError{"checks_nothing", kProgramHead + "[[case]]\nset = { 1 = 1 }\n", 5,
+                    "checks nothing"},
+        ReaderError{"same_name_twice",
+                    kProgramHead + "[[case]]\nname = \"a\"\nexpect = { 1 = 1 }\n[[case]]\nname = "
+                                   "\"a\"\nexpect = { 1 = 1 }\n",
+                    8, "a second case named \"a\""},
+        ReaderError{"empty_name", kProgramHead + kCase + "name = \"\"\n", 7, "name is empty"},
+        ReaderError{"points_negative", kProgramHead + kCase + "points = -1\n", 7,
+                    "points is -1, outside 0..1000000"},
+        ReaderError{"hidden_not_boolean", kProgramHead + kCase + "hidden = \"yes\"\n", 7,
+                    "hidden must be true or false, not a text"},
+        ReaderError{"not_utf8", kProgramHead + kCase + "name = \"\xff\"\n", 7, ""}));
+
+TEST_F(ExerciseFilesTest, ReadsAFileWithTheLineNumbersOfAnyLineEnds) {
+  // CR alone ends a line as CR LF and LF do, as in every text file the program reads.
+  const std::string path = WriteText(
+      "cr.toml", "title = \"T\"\rtask = \"t\"\r\nmode = \"tobrin\"\nkind = \"program\"\r[[case]]\r"
+                 "expect = { 1 = 1 }\rpoints = \"2\"\r");
+  try {
+    ReadExercise(path);
+    FAIL() << "points as a text was accepted";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), path + ", line 7: points must be a whole number, not a text");
+  }
+}
+
+TEST_F(ExerciseFilesTest, AMissingFileIsNamedInTheError) {
+  try {
+    ReadExercise(PathOf("absent.toml"));
+    FAIL();
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find(PathOf("absent.toml")), std::string::npos) << e.what();
+  }
+}
+
+// The complete example of docs/exercises.md, its first toml block, is a good file.
+TEST(ExerciseReader, TheDocumentedExampleReads) {
+  std::ifstream doc(std::string(TOBRIN_SOURCE_DIR) + "/docs/exercises.md");
+  std::string text, line;
+  bool inside = false;
+  while (std::getline(doc, line)) {
+    if (inside && line == "```") break;
+    if (inside) text += line + "\n";
+    if (line == "```toml") inside = true;
+  }
+  ASSERT_FALSE(text.empty());
+  const Exercise e = ParseExercise(text, "docs/example.toml");
+  EXPECT_EQ(e.title, "Multiplication");
+  ASSERT_EQ(e.cases.size(), 2u);
+  EXPECT_EQ(e.cases[1].expect_acc, 0);
+  EXPECT_EQ(e.cases[1].max_steps, 100);
+  EXPECT_TRUE(e.cases[1].hidden);
+}
+
+TEST(ShippedExercises, EveryOneReads) {
+  for (const char* name : {"multiply", "minzel_double", "add_to_memory"}) {
+    const Exercise e = ReadExercise(SourceDataDir() + "/exercises/" + name + ".toml");
+    EXPECT_FALSE(e.cases.empty()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace tobrin::test

@@ -1,0 +1,360 @@
+// Grading: every submission runs every case on a machine of its own, and whatever is
+// wrong with one submission is its failed entry, never the end of the grading.
+
+#include "exercises/grading.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "exercises/exercise_reader.h"
+#include "exercises_test_support.h"
+#include "files/file_error.h"
+#include "machine/sequencer.h"
+
+namespace tobrin::test {
+namespace {
+
+using O = CaseOutcome;
+
+// LOAD 020, ADD 021, STO 022, HALT on the standard set.
+const std::map<int, int> kAdd = {{0, 1020}, {1, 3021}, {2, 2022}, {3, 10000}};
+
+const char* kAddExercise = R"(title = "Add"
+task = "C := A + B"
+mode = "tobrin"
+kind = "program"
+max_steps = 50
+
+[[case]]
+name = "small"
+set = { 20 = 2, 21 = 3 }
+expect = { 22 = 5 }
+points = 2
+
+[[case]]
+name = "registers"
+set = { 20 = 1, 21 = 1 }
+expect = { acc = 2, pc = 4 }
+
+[[case]]
+name = "larger"
+set = { 20 = 10, 21 = 20 }
+expect = { 20 = 10, 22 = 30 }
+hidden = true
+)";
+
+std::vector<O> Outcomes(const SubmissionResult& r) {
+  std::vector<O> outcomes;
+  for (const CaseResult& c : r.cases) outcomes.push_back(c.outcome);
+  return outcomes;
+}
+
+struct GradingRow {
+  const char* name;
+  // Writes the submission into the fixture's folder and returns its path.
+  std::function<std::string(ExerciseFilesTest&)> write;
+  std::vector<O> outcomes;
+  int points;
+  const char* error;  // part of the submission's error; "" when it was graded
+};
+
+void PrintTo(const GradingRow& row, std::ostream* os) { *os << row.name; }
+
+class GradeProgram : public ExerciseFilesTest, public ::testing::WithParamInterface<GradingRow> {};
+
+TEST_P(GradeProgram, GivesEachCaseItsOutcomeAndTheSubmissionItsPoints) {
+  const GradingRow& row = GetParam();
+  const PreparedExercise prepared =
+      PrepareExercise(ParseExercise(kAddExercise, PathOf("add.toml")), SourceDataDir());
+  const std::string path = row.write(*this);
+  const SubmissionResult r = GradeSubmission(prepared, {"pupil", path, ""});
+
+  EXPECT_EQ(r.submission.name, "pupil");
+  EXPECT_EQ(Outcomes(r), row.outcomes);
+  EXPECT_EQ(r.points, row.points);
+  EXPECT_EQ(r.passed(), row.points == 4 && std::string(row.error).empty());
+  if (std::string(row.error).empty()) {
+    EXPECT_EQ(r.error, "");
+  } else {
+    EXPECT_NE(r.error.find(row.error), std::string::npos) << r.error;
+  }
+  for (std::size_t i = 0; i < r.cases.size(); ++i) EXPECT_EQ(r.cases[i].case_index, i);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , GradeProgram,
+    ::testing::Values(
+        GradingRow{"passes", [](ExerciseFilesTest& t) { return t.WriteRam("add.ram", kAdd); },
+                   {O::kPassed, O::kPassed, O::kPassed}, 4, ""},
+        // LOAD 020, ADD 020: 2 + 2 in the first case; acc and pc are right for 1 + 1.
+        GradingRow{"wrong_cell",
+                   [](ExerciseFilesTest& t) {
+                     return t.WriteRam("double.ram", {{0, 1020}, {1, 3020}, {2, 2022}, {3, 10000}});
+                   },
+                   {O::kWrong, O::kPassed, O::kWrong}, 1, ""},
+        // An operation 00 before HALT: the cells are right, the halt comes one cell late.
+        GradingRow{"wrong_pc",
+                   [](ExerciseFilesTest& t) {
+                     return t.WriteRam("late.ram", {{0, 1020}, {1, 3021}, {2, 2022}, {4, 10000}});
+                   },
+                   {O::kPassed, O::kWrong, O::kPassed}, 3, ""},
+        GradingRow{"step_limit",
+                   [](ExerciseFilesTest& t) { return t.WriteRam("loop.ram", {{0, 5000}}); },
+                   {O::kStepLimit, O::kStepLimit, O::kStepLimit}, 0, ""},
+        GradingRow{"unreadable",
+                   [](ExerciseFilesTest& t) { return t.WriteText("text.ram", "007\r\nseven\r\n"); },
+                   {O::kNotRun, O::kNotRun, O::kNotRun}, 0, "line 2"},
+        GradingRow{"missing",
+                   [](ExerciseFilesTest& t) { return t.PathOf("absent.ram"); },
+                   {O::kNotRun, O::kNotRun, O::kNotRun}, 0, "Cannot open"},
+        GradingRow{"other_kind",
+                   [](ExerciseFilesTest& t) { return t.WriteText("prog.mma", "10020\r\n"); },
+                   {O::kNotRun, O::kNotRun, O::kNotRun}, 0, "this exercise takes .ram files"}));
+
+TEST_F(ExerciseFilesTest, ACheckShowsExpectedAndGotForEveryValueOfTheCase) {
+  const PreparedExercise prepared =
+      PrepareExercise(ParseExercise(kAddExercise, PathOf("add.toml")), SourceDataDir());
+  const SubmissionResult r = GradeSubmission(
+      prepared, {"p", WriteRam("p.ram", {{0, 1020}, {1, 3020}, {2, 2022}, {3, 10000}}), ""});
+  ASSERT_EQ(r.cases.size(), 3u);
+  // 10 + 10 instead of 10 + 20: cell 020 as expected, cell 022 not.
+  const CaseResult& larger = r.cases[2];
+  ASSERT_EQ(larger.checks.size(), 2u);
+  EXPECT_EQ(larger.checks[0].where, CheckedValue::Where::kCell);
+  EXPECT_EQ(larger.checks[0].address, 20);
+  EXPECT_TRUE(larger.checks[0].met());
+  EXPECT_EQ(larger.checks[1].address, 22);
+  EXPECT_EQ(larger.checks[1].expected, 30);
+  EXPECT_EQ(larger.checks[1].got, 20);
+  EXPECT_EQ(larger.steps, 4);
+
+  const CaseResult& registers = r.cases[1];
+  ASSERT_EQ(registers.checks.size(), 2u);
+  EXPECT_EQ(registers.checks[0].where, CheckedValue::Where::kAcc);
+  EXPECT_EQ(registers.checks[1].where, CheckedValue::Where::kPc);
+  EXPECT_EQ(registers.checks[1].got, 4);
+}
+
+TEST_F(ExerciseFilesTest, StepLimitOfACaseOverridesTheExercisesAndIsReported) {
+  const std::string text = std::string(kAddExercise) + "max_steps = 3\n";  // into "larger"
+  const PreparedExercise prepared = PrepareExercise(ParseExercise(text, PathOf("a.toml")), SourceDataDir());
+  const SubmissionResult r = GradeSubmission(prepared, {"p", WriteRam("p.ram", kAdd), ""});
+  EXPECT_EQ(Outcomes(r), (std::vector<O>{O::kPassed, O::kPassed, O::kStepLimit}));
+  EXPECT_EQ(r.cases[2].steps, 3);
+  EXPECT_EQ(r.cases[2].error, "did not halt within 3 macro steps");
+  EXPECT_TRUE(r.cases[2].checks.empty());
+}
+
+TEST_F(ExerciseFilesTest, APupilsCheckRunsOnlyTheVisibleCasesOfContentInMemory) {
+  const PreparedExercise prepared =
+      PrepareExercise(ParseExercise(kAddExercise, PathOf("add.toml")), SourceDataDir());
+  SubmissionContent content;
+  for (const auto& [address, value] : kAdd) content.program.SetCell(address, CellValue::FromValue(value));
+  const SubmissionResult visible = GradeContent(prepared, content, WhichCases::kVisible);
+  ASSERT_EQ(visible.cases.size(), 2u);
+  EXPECT_EQ(visible.cases[0].case_index, 0u);
+  EXPECT_EQ(visible.cases[1].case_index, 1u);
+  EXPECT_EQ(visible.points, 3);
+  EXPECT_EQ(GradeContent(prepared, content, WhichCases::kAll).cases.size(), 3u);
+}
+
+TEST_F(ExerciseFilesTest, AMinzelExerciseTakesBothMinzelProgramKinds) {
+  const PreparedExercise prepared = PrepareExercise(ParseExercise(R"(title = "inc"
+task = ""
+mode = "minzel"
+kind = "program"
+[[case]]
+set = { 10 = 4 }
+expect = { 10 = 5 }
+)",
+                                                                  PathOf("inc.toml")),
+                                                    SourceDataDir());
+  // INC 10, HLT: as a Minzel machine program and as Minzel instructions.
+  const SubmissionResult mma =
+      GradeSubmission(prepared, {"a", WriteText("a.mma", "10010\r\n50000\r\n"), ""});
+  const SubmissionResult mit =
+      GradeSubmission(prepared, {"b", WriteRam("b.mit", {{0, 1010}, {1, 5000}}), ""});
+  EXPECT_TRUE(mma.passed()) << mma.error;
+  EXPECT_TRUE(mit.passed()) << mit.error;
+  EXPECT_FALSE(GradeSubmission(prepared, {"c", WriteRam("c.ram", {{0, 1010}}), ""}).passed());
+}
+
+// Operation 11 ADDM a: RAM[a] := RAM[a] + acc, run by LOAD 020, ADDM 021, HALT.
+const char* kAddmExercise = R"(title = "ADDM"
+task = "record ADDM"
+mode = "tobrin"
+kind = "micro_code"
+max_steps = 20
+program = "addm.ram"
+
+[[case]]
+set = { 20 = 2, 21 = 3 }
+expect = { 21 = 5, acc = 5 }
+)";
+
+struct MicroRow {
+  const char* name;
+  bool keep_fetch;
+  std::map<int, int> cells;  // changes to the standard set
+  O outcome;
+  const char* error;  // part of the case's error, or of the submission's when not run
+};
+
+void PrintTo(const MicroRow& row, std::ostream* os) { *os << row.name; }
+
+class GradeMicroCode : public ExerciseFilesTest, public ::testing::WithParamInterface<MicroRow> {};
+
+const std::map<int, int> kAddm = {{110, 4}, {111, 2}, {112, 13}, {113, 15}, {114, 1}, {115, 7}};
+
+std::map<int, int> With(std::map<int, int> cells, const std::map<int, int>& more) {
+  for (const auto& [address, code] : more) cells[address] = code;
+  return cells;
+}
+
+TEST_P(GradeMicroCode, RunsTheTeachersProgramOnThePupilsMicroCode) {
+  const MicroRow& row = GetParam();
+  WriteRam("addm.ram", {{0, 1020}, {1, 11021}, {2, 10000}});
+  std::string exercise_text = kAddmExercise;
+  if (row.keep_fetch) exercise_text.insert(exercise_text.find("max_steps"), "keep_fetch = true\n");
+  const PreparedExercise prepared =
+      PrepareExercise(ParseExercise(exercise_text, PathOf("addm.toml")), SourceDataDir());
+  const SubmissionResult r =
+      GradeSubmission(prepared, {"pupil", WriteMicroCode("pupil", row.cells), ""});
+
+  ASSERT_EQ(r.cases.size(), 1u);
+  EXPECT_EQ(r.cases[0].outcome, row.outcome);
+  const std::string error = row.outcome == O::kNotRun ? r.error : r.cases[0].error;
+  if (std::string(row.error).empty()) {
+    EXPECT_EQ(error, "");
+  } else {
+    EXPECT_NE(error.find(row.error), std::string::npos) << error;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , GradeMicroCode,
+    ::testing::Values(
+        MicroRow{"passes", true, kAddm, O::kPassed, ""},
+        MicroRow{"forgets_to_store", true, {{110, 4}, {111, 2}, {112, 13}, {113, 7}}, O::kWrong, ""},
+        MicroRow{"runs_past_the_end", false, {{110, 4}, {111, 2}, {112, 13}}, O::kMicroCodeError,
+                 "ran past the end"},
+        MicroRow{"never_returns", false, {{110, 4}, {111, 5}}, O::kMicroCodeError,
+                 "did not return to 000"},
+        // A fetch routine that still works, with "  ---  " before "ins->mc": graded as
+        // any other without keep_fetch, refused with it.
+        MicroRow{"changed_fetch_allowed", false, With(kAddm, {{4, 0}, {5, 5}}), O::kPassed, ""},
+        MicroRow{"changed_fetch_refused", true, With(kAddm, {{4, 0}, {5, 5}}), O::kNotRun,
+                 "cell 004 holds 0, the standard set 5"}));
+
+TEST_F(ExerciseFilesTest, AMicroCodeSubmissionNeedsItsNamesBesideIt) {
+  WriteRam("addm.ram", {{0, 1020}, {1, 11021}, {2, 10000}});
+  const PreparedExercise prepared =
+      PrepareExercise(ParseExercise(kAddmExercise, PathOf("addm.toml")), SourceDataDir());
+  const std::string mpc = WriteMicroCode("lonely", kAddm);
+  std::filesystem::remove(PathOf("lonely.nam"));
+  const SubmissionResult r = GradeSubmission(prepared, {"lonely", mpc, ""});
+  EXPECT_EQ(Outcomes(r), std::vector<O>{O::kNotRun});
+  EXPECT_NE(r.error.find("lonely.nam"), std::string::npos) << r.error;
+}
+
+TEST_F(ExerciseFilesTest, FilesTheExerciseNamesAreErrorsOfItsLineBeforeAnythingRuns) {
+  struct Row {
+    std::string text;
+    std::string says;
+  };
+  const std::vector<Row> rows = {
+      {"title = \"t\"\ntask = \"\"\nmode = \"tobrin\"\nkind = \"program\"\nmicro_code = "
+       "\"sets/none.mpc\"\n[[case]]\nexpect = { 1 = 1 }\n",
+       ", line 5: Cannot open"},
+      {"title = \"t\"\ntask = \"\"\nmode = \"tobrin\"\nkind = \"micro_code\"\nprogram = \"ok.ram\"\n"
+       "[[case]]\nexpect = { 1 = 1 }\n[[case]]\nprogram = \"bad.ram\"\nexpect = { 1 = 1 }\n",
+       ", line 9: " + PathOf("bad.ram") + ", line 1"},
+  };
+  WriteRam("ok.ram", {});
+  WriteText("bad.ram", "x\n");
+  for (const Row& row : rows) {
+    try {
+      PrepareExercise(ParseExercise(row.text, PathOf("ex.toml")), SourceDataDir());
+      ADD_FAILURE() << "no error for\n" << row.text;
+    } catch (const FileError& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(message.rfind(PathOf("ex.toml") + row.says, 0), 0u) << message;
+    }
+  }
+}
+
+TEST_F(ExerciseFilesTest, ParallelGradingGivesTheResultsOfOneThreadInTheOrderGiven) {
+  const PreparedExercise prepared =
+      PrepareExercise(ParseExercise(kAddExercise, PathOf("add.toml")), SourceDataDir());
+  std::vector<Submission> submissions;
+  for (int i = 0; i < 24; ++i) {
+    const std::string name = "s" + std::to_string(i);
+    switch (i % 4) {
+      case 0:
+        submissions.push_back({name, WriteRam(name + ".ram", kAdd), ""});
+        break;
+      case 1:
+        submissions.push_back({name, WriteRam(name + ".ram", {{0, 5000}}), ""});
+        break;
+      case 2:
+        submissions.push_back({name, WriteRam(name + ".ram", {{0, 1020}, {1, 3020}, {2, 2022}, {3, 10000}}), ""});
+        break;
+      default:
+        submissions.push_back({name, PathOf(name + ".ram"), ""});  // missing
+    }
+  }
+  const std::vector<SubmissionResult> serial = GradeSubmissions(prepared, submissions, 1);
+  ASSERT_EQ(serial.size(), submissions.size());
+  for (unsigned threads : {2u, 5u, 0u}) {
+    const std::vector<SubmissionResult> parallel = GradeSubmissions(prepared, submissions, threads);
+    ASSERT_EQ(parallel.size(), submissions.size());
+    for (std::size_t i = 0; i < submissions.size(); ++i) {
+      EXPECT_EQ(parallel[i].submission, submissions[i]) << threads;
+      EXPECT_EQ(Outcomes(parallel[i]), Outcomes(serial[i])) << i;
+      EXPECT_EQ(parallel[i].points, serial[i].points) << i;
+      EXPECT_EQ(parallel[i].error, serial[i].error) << i;
+    }
+  }
+  EXPECT_EQ(serial[0].points, 4);
+  EXPECT_EQ(serial[1].points, 0);
+  EXPECT_EQ(serial[2].points, 1);
+  EXPECT_FALSE(serial[3].error.empty());
+  EXPECT_TRUE(GradeSubmissions(prepared, {}, 2).empty());
+}
+
+TEST(RunToHalt, TellsAHaltFromTheStepLimitAndARefusal) {
+  // The fetch routine; operation 01 is "stopp", "mc:=0"; operation 02 restarts itself
+  // with "ins->mc" and never returns; operation 00 does nothing.
+  MachineState machine;
+  PrepareStartState(machine);
+  const int fetch[] = {8, 2, 3, 9, 5};
+  for (int a = 0; a < 5; ++a) machine.mpm[a] = fetch[a];
+  machine.mpm[10] = 19;
+  machine.mpm[11] = 7;
+  machine.mpm[20] = 5;
+
+  MachineState halting = machine;
+  halting.SetRam(1, {1, 0});
+  const RunRecord halted = RunToHalt(halting, 10);
+  EXPECT_EQ(halted.end, RunEnd::kHalted);
+  EXPECT_EQ(halted.steps, 2);
+  EXPECT_EQ(halted.error, "");
+
+  MachineState idle = machine;  // nothing but operation 00, for ever
+  const RunRecord limit = RunToHalt(idle, 7);
+  EXPECT_EQ(limit.end, RunEnd::kStepLimit);
+  EXPECT_EQ(limit.steps, 7);
+
+  MachineState restarting = machine;
+  restarting.SetRam(0, {2, 0});
+  const RunRecord refused = RunToHalt(restarting, 10);
+  EXPECT_EQ(refused.end, RunEnd::kRefused);
+  EXPECT_EQ(refused.steps, 1);
+  EXPECT_EQ(refused.error, kNoReturnMessage);
+}
+
+}  // namespace
+}  // namespace tobrin::test
