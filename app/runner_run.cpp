@@ -36,26 +36,28 @@ std::string LoadMachine(MachineState& state, const RunnerOptions& options,
   return micro_path;
 }
 
-// As the run timer of the window: one macro step after the other until one stops
-// running. A step that failed is an error even when it halted first.
 RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& trace) {
-  RunResult result;
-  result.outcome = Outcome::kStepLimit;
   const int name_width = LongestName(state);
-  while (result.steps < options.max_steps) {
-    const int instruction_address = state.pc;
-    const StepOutcome step = MacroStep(state);
-    ++result.steps;
-    if (options.trace) trace << TraceLine(state, instruction_address, name_width) << "\n";
-    if (step.Failed()) {
-      result.outcome = Outcome::kError;
-      result.error = MessageFor(step.end);
-      break;
-    }
-    if (step.halted) {
+  const RunRecord run = RunToHalt(state, options.max_steps,
+                                  [&](const MachineState& after, int instruction_address) {
+                                    if (options.trace) {
+                                      trace << TraceLine(after, instruction_address, name_width)
+                                            << "\n";
+                                    }
+                                  });
+  RunResult result;
+  result.steps = run.steps;
+  result.error = run.error;
+  switch (run.end) {
+    case RunEnd::kHalted:
       result.outcome = Outcome::kHalted;
       break;
-    }
+    case RunEnd::kStepLimit:
+      result.outcome = Outcome::kStepLimit;
+      break;
+    case RunEnd::kRefused:
+      result.outcome = Outcome::kError;
+      break;
   }
   if (result.outcome == Outcome::kHalted) {
     for (const CellAssignment& expect : options.expects) {

@@ -2,25 +2,17 @@
 
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
-#include "machine/machine_state.h"
 
 namespace tobrin {
 
 RamImage LoadProgramFile(const std::string& path) {
-  MachineState scratch;
-  if (ProgramKindOf(path) == ProgramKind::kMinzelProgram) {
-    ReadMinzelProgram(scratch, path);
-  } else {
-    ReadRAMFile(scratch, path);
-  }
-  return RamOf(scratch);
+  // A Minzel program's comment lines keep the cells below them: of an empty RAM here.
+  if (ProgramKindOf(path) == ProgramKind::kMinzelProgram) return ReadMinzelProgram(RamImage{}, path);
+  return ReadRAMFile(path);
 }
 
 MicroCodeSet LoadMicroCodeFiles(const std::string& mpc_path, const std::string& nam_path) {
-  MachineState scratch;
-  ReadMicroCode(scratch, mpc_path);
-  ReadOpNames(scratch, nam_path);
-  return MicroCodeSetOf(scratch);
+  return ReadMicroCodeSet(mpc_path, nam_path);
 }
 
 }  // namespace tobrin

@@ -335,15 +335,6 @@ class ExerciseParser {
   const std::string& path_;
 };
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    text += line;
-    text += '\n';
-  }
-  return text;
-}
-
 }  // namespace
 
 Exercise ParseExercise(std::string_view text, const std::string& path) {
@@ -351,9 +342,30 @@ Exercise ParseExercise(std::string_view text, const std::string& path) {
 }
 
 // Lines are read as every text file of the program is (CR LF, LF or CR), so a file
-// saved on any system parses with the same line numbers.
+// saved on any system parses with the same line numbers. An exercise is written by
+// hand: a line longer than a reader keeps, or a file of more than kMaxExerciseLines
+// lines, is refused rather than read in part.
 Exercise ReadExercise(const std::string& path) {
-  return ParseExercise(JoinLines(ReadTextLines(path)), path);
+  constexpr int kMaxExerciseLines = 20000;
+  std::string text;
+  ReadingFile(path, [&] {
+    TextLineReader reader(path);
+    TextLine line;
+    while (reader.Next(line)) {
+      if (line.cut) {
+        throw LineError(path, reader.LineNumber(),
+                        "the line is longer than " + std::to_string(kKeptLineBytes) +
+                            " characters.");
+      }
+      if (reader.LineNumber() > kMaxExerciseLines) {
+        throw FileError(QuotedPath(path) + " has more than " +
+                        std::to_string(kMaxExerciseLines) + " lines; is it an exercise file?");
+      }
+      text += line.text;
+      text += '\n';
+    }
+  });
+  return ParseExercise(text, path);
 }
 
 }  // namespace tobrin

@@ -13,7 +13,6 @@
 #include "files/file_error.h"
 #include "files/micro_code_files.h"
 #include "files/standard_sets.h"
-#include "machine/counting_view.h"
 #include "machine/micro_ops.h"
 #include "machine/sequencer.h"
 
@@ -22,19 +21,6 @@ namespace {
 
 // The window without a window: the halt message means the program ended, any other
 // notice is the machine refusing to go on.
-class GradingView : public CountingView {
- public:
-  void ShowNotice(const std::string& text) override {
-    if (text == kHaltMessage) {
-      halted = true;
-    } else if (error.empty()) {
-      error = text;
-    }
-  }
-  bool halted = false;
-  std::string error;
-};
-
 MicroCodeSet StandardSet(bool minzel_mode, const std::string& executable_dir) {
   const StandardSetNames names = StandardSetFor(minzel_mode);
   return LoadMicroCodeFiles(FindDataFile(names.mpc, executable_dir),
@@ -80,8 +66,7 @@ CaseResult RunCase(const PreparedExercise& prepared, const SubmissionContent& co
   const bool pupils_micro_code = exercise.kind == ExerciseKind::kMicroCode;
 
   MachineState state;
-  PrepareStartState(state);
-  state.minzel_mode = exercise.minzel_mode;
+  PrepareStartState(state, exercise.minzel_mode);
   TakeMicroCodeSet(state, pupils_micro_code ? content.micro_code : prepared.micro_code);
   TakeRam(state, pupils_micro_code ? prepared.programs[index] : content.program);
   for (const CellAt& cell : c.set) state.SetRam(cell.address, CellValue::FromValue(cell.value));
@@ -210,30 +195,6 @@ PreparedExercise PrepareExercise(Exercise exercise, const std::string& executabl
   }
   prepared.exercise = std::move(exercise);
   return prepared;
-}
-
-RunRecord RunToHalt(MachineState& state, int max_steps) {
-  GradingView view;
-  RunRecord record;
-  MacroRun(view);
-  while (view.running && record.steps < max_steps) {
-    MacroStep(state, view);
-    ++record.steps;
-  }
-  if (!view.error.empty()) {
-    record.end = RunEnd::kRefused;
-    record.error = view.error;
-  } else if (view.halted) {
-    record.end = RunEnd::kHalted;
-  } else if (view.running) {
-    record.end = RunEnd::kStepLimit;
-  } else {
-    // Only "stopp" and the sequencer's refusals stop the run timer, each with a
-    // notice; a silent stop must not pass for a halt.
-    record.end = RunEnd::kRefused;
-    record.error = "Running stopped without the halt message.";
-  }
-  return record;
 }
 
 SubmissionResult GradeContent(const PreparedExercise& prepared, const SubmissionContent& content,

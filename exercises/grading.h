@@ -9,6 +9,7 @@
 #include "exercises/submissions.h"
 #include "machine/loaded_content.h"
 #include "machine/machine_state.h"
+#include "machine/sequencer.h"
 
 namespace tobrin {
 
@@ -32,18 +33,6 @@ struct SubmissionContent {
   RamImage program;
   MicroCodeSet micro_code;
 };
-
-// How one run ended: the program halted with "stopp", the step limit came first, or
-// the machine refused to go on (micro code that ran past its end or never returned).
-enum class RunEnd { kHalted, kStepLimit, kRefused };
-struct RunRecord {
-  RunEnd end = RunEnd::kRefused;
-  int steps = 0;
-  std::string error;  // the machine's message when it refused
-};
-// The one place that runs a machine for grading: macro steps as the run timer would
-// make them, until the halt, a refusal, or max_steps.
-RunRecord RunToHalt(MachineState& state, int max_steps);
 
 enum class CaseOutcome { kPassed, kWrong, kStepLimit, kMicroCodeError, kNotRun };
 std::string_view CaseOutcomeName(CaseOutcome outcome);  // "passed", "wrong", "step-limit", ...

@@ -101,4 +101,26 @@ ClickOutcome ExecuteManual(MachineState& state, int code) {
   return outcome;
 }
 
+RunRecord RunToHalt(MachineState& state, int max_steps,
+                    const std::function<void(const MachineState&, int)>& after_step) {
+  RunRecord record;
+  record.end = RunEnd::kStepLimit;
+  while (record.steps < max_steps) {
+    const int instruction_address = state.pc;
+    const StepOutcome step = MacroStep(state);
+    ++record.steps;
+    if (after_step) after_step(state, instruction_address);
+    if (step.Failed()) {
+      record.end = RunEnd::kRefused;
+      record.error = std::string(MessageFor(step.end));
+      break;
+    }
+    if (step.halted) {
+      record.end = RunEnd::kHalted;
+      break;
+    }
+  }
+  return record;
+}
+
 }  // namespace tobrin

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include <string_view>
 #include <vector>
 
@@ -53,6 +56,22 @@ struct ClickOutcome {
   bool recording_ended = false;  // the micro program memory was full: not recorded
   friend bool operator==(const ClickOutcome&, const ClickOutcome&) = default;
 };
+
+// How running without a window ended: the program halted with "stopp", the step
+// limit came first, or the machine refused to go on (micro code that ran past its end
+// or never returned; error says which).
+enum class RunEnd { kHalted, kStepLimit, kRefused };
+struct RunRecord {
+  RunEnd end = RunEnd::kRefused;
+  int steps = 0;
+  std::string error;
+};
+// The one loop that runs a machine without a window, as the run timer would: macro
+// steps until one stops running or max_steps are done. A step that failed is a
+// refusal even when it halted first. after_step, when given, sees the state after
+// each step and the address the step's instruction was fetched from.
+RunRecord RunToHalt(MachineState& state, int max_steps,
+                    const std::function<void(const MachineState&, int)>& after_step = {});
 
 // What went wrong, in a sentence for the user; empty for a completed step.
 std::string_view MessageFor(StepEnd end);

@@ -152,8 +152,10 @@ TEST_P(HostileText, LineQuotedInAFileErrorIsEscaped) {
   const RunOutput json_run = RunRunner({"--json", PathOf("prog.ram")});
   EXPECT_EQ(json_run.code, kExitUsage);
   EXPECT_TRUE(IsAsciiText(json_run.out)) << json_run.out;
+  // The reader's message quotes the line already made printable, so JSON carries
+  // the same text as the terminal.
   const std::string error = Json::parse(json_run.out).at("error").get<std::string>();
-  EXPECT_NE(error.find("\"" + c.in_json + "\""), std::string::npos) << error;
+  EXPECT_NE(error.find("\"" + c.shown + "\""), std::string::npos) << error;
 }
 
 TEST_P(HostileText, FileNameIsExactInJsonAndEscapedOnTheTerminal) {
