@@ -55,7 +55,8 @@ StringGrid::StringGrid(QWidget* parent, TextGridModel* model, bool has_heading_r
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setSectionsClickable(false);
-  horizontalHeader()->installEventFilter(this);
+  // A press on the heading reaches its viewport, not the heading itself.
+  horizontalHeader()->viewport()->installEventFilter(this);
   // A wheel turned over the scroll bar acts as over the rows.
   verticalScrollBar()->installEventFilter(this);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -133,7 +134,8 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
     wheelEvent(static_cast<QWheelEvent*>(event));
     return true;
   }
-  if (watched == horizontalHeader() && event->type() == QEvent::MouseButtonPress && on_press) {
+  if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress &&
+      on_press) {
     auto* press = static_cast<QMouseEvent*>(event);
     QMouseEvent mapped(press->type(), mapFromGlobal(press->globalPosition()),
                        press->globalPosition(), press->button(), press->buttons(),

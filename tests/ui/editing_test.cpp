@@ -88,8 +88,9 @@ class EditingTest : public QObject {
     QTest::mouseClick(w_->sg_RAM->viewport(), button, modifiers, RowPoint(address));
   }
   void PressHeading(Qt::MouseButton button) {
+    // Where the window system delivers a press on the heading: its viewport.
     QHeaderView* heading = w_->sg_RAM->horizontalHeader();
-    QTest::mouseClick(heading, button, {},
+    QTest::mouseClick(heading->viewport(), button, {},
                       QPoint(heading->sectionViewportPosition(2) + 5, heading->height() / 2));
   }
 
