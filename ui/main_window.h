@@ -148,8 +148,6 @@ class Tfrm_gmain : public QWidget, public MachineView {
   // Reads a micro code file, proposes the next recording slot, then reads the names.
   void LoadMicroCodePair(const std::string& mpc_path, const std::string& nam_path);
   void BuildControls();
-  void BuildGrids();
-  void BuildPanels();
   void BuildTimers();
   void WireMicroOpButtons();
   void WireCommands();

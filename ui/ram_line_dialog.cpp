@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/shape_widget.h"
 #include "ui/text_formats.h"
@@ -19,8 +20,6 @@ static void InitArtResources() {
 
 namespace tobrin {
 namespace {
-
-const QColor kYellow(255, 255, 0);
 
 struct KeypadKey {
   int digit;
