@@ -124,8 +124,8 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
 Tfrm_gmain::~Tfrm_gmain() = default;
 
 void Tfrm_gmain::CreateDialogs() {
-  frm_ramline = new Tfrm_ramline(state, this);
-  frm_options = new Tfrm_options(this);
+  frm_ramline = MadeOnFirstUse<Tfrm_ramline>([this] { return new Tfrm_ramline(state, this); });
+  frm_options = MadeOnFirstUse<Tfrm_options>([this] { return new Tfrm_options(this); });
 }
 
 void Tfrm_gmain::BuildControls() {

@@ -19,6 +19,7 @@
 #include "machine/machine_state.h"
 #include "machine/machine_view.h"
 #include "ui/error_report.h"
+#include "ui/made_on_first_use.h"
 #include "ui/shape_widget.h"
 #include "ui/string_grid.h"
 
@@ -123,8 +124,8 @@ class Tfrm_gmain : public QWidget, public MachineView {
   QTimer* tm_run = nullptr;
   QTimer* tm_makro = nullptr;
   QTimer* tm_splash = nullptr;
-  Tfrm_ramline* frm_ramline = nullptr;
-  Tfrm_options* frm_options = nullptr;
+  MadeOnFirstUse<Tfrm_ramline> frm_ramline;
+  MadeOnFirstUse<Tfrm_options> frm_options;
 
   // File dialogs
   QFileDialog* od_openmpm = nullptr;

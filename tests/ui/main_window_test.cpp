@@ -561,10 +561,20 @@ void MainWindowTest::windowAfterStart() {
   QVERIFY(!window->CheckBox1->isChecked());
   QVERIFY(!window->CheckBox1->isEnabled());
   QVERIFY(!window->pn_splash->isHidden());
-  QVERIFY(window->frm_ramline);
-  QVERIFY(window->frm_options);
-  QVERIFY(window->frm_ramline->isHidden());
-  QVERIFY(window->frm_options->isHidden());
+  // The two dialogs are made when first used, hidden, as the window's own, and then
+  // reused for every showing.
+  QVERIFY(!window->frm_ramline.made());
+  QVERIFY(!window->frm_options.made());
+  Tfrm_ramline* ramline = window->frm_ramline;
+  Tfrm_options* options = window->frm_options;
+  QVERIFY(ramline && options);
+  QVERIFY(window->frm_ramline.made() && window->frm_options.made());
+  QCOMPARE(window->frm_ramline.get(), ramline);
+  QCOMPARE(window->frm_options.get(), options);
+  QCOMPARE(ramline->parentWidget(), window.get());
+  QCOMPARE(options->parentWidget(), window.get());
+  QVERIFY(ramline->isHidden());
+  QVERIFY(options->isHidden());
   // The standard set proposes the slot after its last instruction for recording.
   QCOMPARE(window->se_address->value(), ProposedRecordAddress(window->state));
 }
