@@ -65,7 +65,7 @@ QWidget* Make(const ControlSpec& design, QWidget* parent, const GridMaker& make_
     }
     case K::kBitButton: {
       auto* button = new QToolButton(parent);
-      button->setIcon(QIcon(ToQString(design.glyph)));
+      button->setIcon(SvgGlyph(ToQString(design.glyph)));
       button->setIconSize(design.icon);
       return button;
     }
