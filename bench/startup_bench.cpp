@@ -38,6 +38,7 @@
 #include "ui/error_report.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/svg_picture.h"
 
 extern char** environ;
 
@@ -81,7 +82,7 @@ int RunChild(const std::string& kind, int argc, char** argv) {
     app.installEventFilter(&first_frame);
     QApplication::setApplicationName("Tobrin");
     QApplication::setApplicationDisplayName("Tobrin 1.00");
-    QApplication::setWindowIcon(QIcon(":/art/app_icon.svg"));
+    QApplication::setWindowIcon(tobrin::SvgGlyph(":/art/app_icon.svg"));
     tobrin::InstallFontSubstitutes();
     tobrin::Tfrm_gmain frm_gmain(TOBRIN_BENCH_DATA_DIR);
     frm_gmain.show();

@@ -17,6 +17,7 @@
 #include "ui/layout_table.h"
 #include "ui/options_dialog.h"
 #include "ui/ram_line_dialog.h"
+#include "ui/svg_picture.h"
 #include "ui/text_formats.h"
 
 // The artwork lives in a static library, so its resources are registered by hand.
@@ -104,7 +105,7 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   InitArtResources();
   setObjectName("frm_gmain");
   setWindowTitle(kProgramTitle);
-  setWindowIcon(QIcon(":/art/app_icon.svg"));
+  setWindowIcon(SvgGlyph(":/art/app_icon.svg"));
   setFont(DesignFont(ToQString(kMainWindow.font.family), kMainWindow.font.px));
   resize(kMainWindow.w, kMainWindow.h);
   move(kMainWindow.x, kMainWindow.y);

@@ -79,6 +79,10 @@ void ArtTest::glyphsLookLikeTheToolkitsSvgIcons_data() {
       {":/art/control_unit.svg", {40, 40}, 1.0},
       {":/art/options.svg", {16, 16}, 1.0},
       {":/art/record.svg", {32, 32}, 1.5},
+      // The program's icon, at sizes a desktop asks for.
+      {":/art/app_icon.svg", {16, 16}, 1.0},
+      {":/art/app_icon.svg", {64, 64}, 1.0},
+      {":/art/app_icon.svg", {128, 128}, 2.0},
   };
   for (const auto& other : others) {
     for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
