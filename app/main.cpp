@@ -4,11 +4,12 @@
 #include "ui/file_dialogs.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/svg_picture.h"
 
 int main(int argc, char** argv) {
   tobrin::TobrinApplication app(argc, argv);
   QApplication::setApplicationName("Tobrin");
-  QApplication::setWindowIcon(QIcon(":/art/app_icon.svg"));
+  QApplication::setWindowIcon(tobrin::SvgGlyph(":/art/app_icon.svg"));
   tobrin::InstallFontSubstitutes();
   tobrin::KeepToolkitSettingsAway();
 

@@ -2,13 +2,14 @@
 // window against an empty window of the same size.
 //
 // Without arguments it measures: it starts itself again and again as a child, once as
-// "--child tobrin" (the start of app/main.cpp: the application, the main window with
-// FormCreate and the two dialogs, shown) and once as "--child empty" (an application
-// and a plain QWidget of 1010 x 730, shown). A child writes the moment its window has
-// been exposed and painted to a pipe and ends at once; the parent takes the time from
-// its spawn to that moment and the peak resident set from wait4. All children are
-// this one program, so all load the same libraries: the difference is the window. A
-// third child, "--child text", shows the empty window with one label, for comparison.
+// "--child tobrin" (the start of app/main.cpp: the application and the main window with
+// FormCreate, shown; its dialogs are made when first used) and once as "--child empty"
+// (an application and a plain QWidget of 1010 x 730, shown). A child writes the moment
+// its window has been exposed and painted to a pipe and ends at once; the parent takes
+// the time from its spawn to that moment and the peak resident set from wait4. All
+// children are this one program, so all load the same libraries: the difference is the
+// window. A third child, "--child text", shows the empty window with one label, for
+// comparison.
 //
 // Usage: tobrin_startup_bench [--runs N]   (default 20 runs of each, interleaved)
 
@@ -38,6 +39,7 @@
 #include "ui/error_report.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/svg_picture.h"
 
 extern char** environ;
 
@@ -81,7 +83,7 @@ int RunChild(const std::string& kind, int argc, char** argv) {
     app.installEventFilter(&first_frame);
     QApplication::setApplicationName("Tobrin");
     QApplication::setApplicationDisplayName(tobrin::kProgramTitle);
-    QApplication::setWindowIcon(QIcon(":/art/app_icon.svg"));
+    QApplication::setWindowIcon(tobrin::SvgGlyph(":/art/app_icon.svg"));
     tobrin::InstallFontSubstitutes();
     tobrin::Tfrm_gmain frm_gmain(TOBRIN_BENCH_DATA_DIR);
     frm_gmain.show();

@@ -1,112 +1,219 @@
 #include "ui/layout_table.h"
 
 #include <array>
+#include <cmath>
+
+#include "machine/micro_ops.h"
+#include "ui/colours.h"
 
 namespace tobrin {
 namespace {
 
 using K = ControlSpec::Kind;
-const QColor kBlack(0, 0, 0);
-const QColor kGreen(0, 153, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kGrey(128, 128, 128);
-const QColor kSilver(192, 192, 192);
 
-const std::array kRegisterLabels = {
-    ControlSpec{"lb_RAM_AD", K::kLabel, "", 152, 188, 0, 0, "RAM_AD", "", 0, "Lucida Console", 27, kBlack, true, ""},
-    ControlSpec{"lb_RAM_D", K::kLabel, "", 136, 546, 0, 0, "RAM_D", "", 0, "Lucida Console", 27, kBlack, true, ""},
-    ControlSpec{"lb_AB", K::kLabel, "", 400, 120, 0, 0, "AB", "", 0, "Lucida Console", 27, kBlack, true, ""},
-    ControlSpec{"lb_DB", K::kLabel, "", 416, 668, 0, 0, "DB", "", 0, "Lucida Console", 27, kBlack, true, ""},
-    ControlSpec{"lb_INS_OP", K::kLabel, "", 432, 288, 0, 0, "COM_OP", "", 0, "Lucida Console", 27, kRed, true, ""},
-    ControlSpec{"lb_INS_AD", K::kLabel, "", 472, 288, 0, 0, "COM_AD", "", 0, "Lucida Console", 27, kBlue, true, ""},
-    ControlSpec{"lb_PC_CT", K::kLabel, "", 632, 288, 0, 0, "PC_CT", "", 0, "Lucida Console", 27, kBlack, true, ""},
-    ControlSpec{"lb_MPC_OP", K::kLabel, "", 432, 416, 0, 0, "MPC_OP", "", 0, "Lucida Console", 27, kBlack, true, ""},
-    ControlSpec{"lb_MPC_MC", K::kLabel, "", 504, 416, 0, 0, "MPC_MC", "", 0, "Lucida Console", 27, kBlack, true, ""},
-    ControlSpec{"lb_MPC_Name", K::kLabel, "", 456, 616, 0, 0, "MPC_Name", "", 0, "Lucida Console", 19, kBlack, true, ""},
-    ControlSpec{"lb_ACC_AC", K::kLabel, "", 832, 365, 0, 0, "ALU_AC", "", 0, "Lucida Console", 27, kBlack, true, ""},
-    ControlSpec{"lb_Minzel_Mode", K::kLabel, "", 808, 112, 0, 0, "Minzel Mode", "", 0, "Lucida Console", 21, kBlack, false, ""},
-};
+constexpr FontSpec kLucida11{"Lucida Console", 11};
+constexpr FontSpec kLucida13{"Lucida Console", 13};
+constexpr FontSpec kLucida15{"Lucida Console", 15};
+constexpr FontSpec kLucida16{"Lucida Console", 16};
+constexpr FontSpec kLucida19{"Lucida Console", 19};
+constexpr FontSpec kLucida21{"Lucida Console", 21};
+constexpr FontSpec kLucida27{"Lucida Console", 27};
+constexpr FontSpec kSans13{"Sans", 13};
+constexpr FontSpec kArial48Bold{"Arial", 48, true};
 
-const std::array kDiagramShapes = {
-    ControlSpec{"sh_INS_FDB", K::kShape, "", 360, 288, 27, 359, "", "", 0, "", 0, kGreen, false, ""},
-    ControlSpec{"sh_RAM_FDB", K::kShape, "", 143, 592, 27, 64, "", "", 0, "", 0, kGreen, false, ""},
-    ControlSpec{"sh_RAM_TDB", K::kShape, "", 210, 576, 27, 64, "", "", 0, "", 0, kGreen, false, ""},
-    ControlSpec{"sh_ACC_PM", K::kShape, "", 768, 408, 27, 249, "", "", 0, "", 0, kGreen, false, ""},
-    ControlSpec{"sh_ACC_TDB", K::kShape, "", 874, 448, 27, 187, "", "", 0, "", 0, kGreen, false, ""},
-    ControlSpec{"sh_INS_TAB", K::kShape, "", 486, 174, 27, 107, "", "", 0, "", 0, kBlue, false, ""},
-    ControlSpec{"sh_PC_TAB", K::kShape, "", 644, 174, 27, 107, "", "", 0, "", 0, kBlue, false, ""},
-    ControlSpec{"sh_PC_FCO", K::kShape, "", 531, 291, 80, 18, "", "", 0, "", 0, kBlue, false, ""},
-    ControlSpec{"sh_MPC_FCO", K::kShape, "", 442, 320, 20, 78, "", "", 0, "", 0, kRed, false, ""},
-    ControlSpec{"sh_PC_INZ", K::kShape, "", 616, 342, 88, 41, "", "", 0, "", 0, kRed, false, ""},
-    ControlSpec{"sh_PC_INC", K::kShape, "", 616, 378, 88, 41, "", "", 0, "", 0, kRed, false, ""},
-    ControlSpec{"sh_MPC_RST", K::kShape, "", 616, 528, 88, 41, "", "", 0, "", 0, kRed, false, ""},
-    ControlSpec{"sh_stopp", K::kShape, "", 616, 608, 88, 41, "", "", 0, "", 0, kRed, false, ""},
-    ControlSpec{"sh_ACC_RST", K::kShape, "", 832, 128, 104, 55, "", "", 0, "", 0, kRed, false, ""},
-    ControlSpec{"sh_ACC_INC", K::kShape, "", 832, 182, 104, 51, "", "", 0, "", 0, kRed, false, ""},
-    ControlSpec{"sh_ACC_DEC", K::kShape, "", 832, 232, 104, 51, "", "", 0, "", 0, kRed, false, ""},
-    ControlSpec{"sh_iszero", K::kRoundShape, "", 768, 348, 30, 25, "", "", 0, "", 0, kGrey, true, ""},
-};
+// Helpers for rows that share their kind and more; each fills in what the group has in
+// common and leaves the rest to the row.
 
-// Captions and hints of these buttons come from the micro-operation table.
-const std::array kMicroOpButtons = {
-    ControlSpec{"pb_RAM_FDB", K::kPushButton, "", 115, 608, 72, 25, "", "", 1, "Sans", 13, kBlack, true, ""},
-    ControlSpec{"pb_RAM_TDB", K::kPushButton, "", 191, 608, 72, 25, "", "", 2, "Sans", 13, kBlack, true, ""},
-    ControlSpec{"pb_INS_FDB", K::kPushButton, "", 341, 432, 75, 25, "", "", 3, "Lucida Console", 13, kBlack, true, ""},
-    ControlSpec{"pb_INS_TAB", K::kPushButton, "", 464, 200, 75, 25, "", "", 4, "Lucida Console", 13, kBlack, true, ""},
-    ControlSpec{"pb_MPC_FIN", K::kPushButton, "", 416, 360, 75, 25, "", "", 5, "Lucida Console", 13, kBlack, true, ""},
-    ControlSpec{"pb_MPC_RST", K::kPushButton, "", 621, 536, 75, 25, "", "", 7, "Lucida Console", 13, kBlack, true, ""},
-    ControlSpec{"pb_PC_TAB", K::kPushButton, "", 616, 200, 75, 25, "", "", 8, "Lucida Console", 13, kBlack, true, ""},
-    ControlSpec{"pb_PC_INC", K::kPushButton, "", 621, 383, 75, 26, "", "", 9, "Lucida Console", 13, kBlack, true, ""},
-    ControlSpec{"pb_PC_INZ", K::kPushButton, "", 621, 350, 75, 25, "", "", 10, "Lucida Console", 13, kBlack, true, ""},
-    ControlSpec{"pb_PC_FIN", K::kPushButton, "", 531, 264, 75, 25, "", "", 11, "Lucida Console", 13, kBlack, true, ""},
-    ControlSpec{"pb_ACC_RST", K::kPushButton, "", 840, 135, 87, 43, "", "", 12, "Lucida Console", 13, kBlack, true, ""},
-    ControlSpec{"pb_ACC_PLS", K::kPushButton, "", 744, 472, 75, 25, "", "", 13, "Lucida Console", 13, kBlack, true, ""},
-    ControlSpec{"pb_ACC_MIN", K::kPushButton, "", 744, 507, 75, 25, "", "", 14, "Lucida Console", 13, kBlack, true, ""},
-    ControlSpec{"pb_ACC_TDB", K::kPushButton, "", 848, 546, 75, 25, "", "", 15, "Lucida Console", 13, kBlack, true, ""},
-    ControlSpec{"pb_ACC_INC", K::kPushButton, "", 840, 192, 87, 32, "", "", 16, "Lucida Console", 13, kBlack, true, ""},
-    ControlSpec{"pb_ACC_DEC", K::kPushButton, "", 840, 240, 87, 32, "", "", 17, "Lucida Console", 13, kBlack, true, ""},
-    ControlSpec{"pb_ACC_FDB", K::kPushButton, "", 744, 546, 75, 25, "", "", 18, "Lucida Console", 13, kBlack, true, ""},
-    ControlSpec{"pb_stopp", K::kPushButton, "", 621, 616, 75, 24, "", "", 19, "Lucida Console", 13, kBlack, true, ""},
-};
+// A micro-operation button takes its name, caption and hint from the operation table.
+constexpr ControlSpec OpButton(MicroOp code, ControlSpec spec) {
+  spec.name = kMicroOps[code].button;
+  spec.kind = K::kOpButton;
+  spec.tag = code;
+  spec.caption = kMicroOps[code].mnemonic;
+  spec.hint = kMicroOps[code].hint;
+  if (spec.font.family.empty()) spec.font = kLucida13;
+  return spec;
+}
 
-const std::array kMacroCodeButtons = {
-    ControlSpec{"pb_New", K::kBitButton, "gb_macrocode", 5, 0, 40, 40, "", "New RAM", 0, "", 0, kBlack, true, ":/art/new_ram.svg"},
-    ControlSpec{"bb_LoadRAM", K::kBitButton, "gb_macrocode", 46, 0, 40, 40, "", "Open RAM", 0, "", 0, kBlack, true, ":/art/open.svg"},
-    ControlSpec{"pb_saveram", K::kBitButton, "gb_macrocode", 86, 0, 40, 40, "", "Save RAM as Tobrin File", 0, "", 0, kBlack, true, ":/art/save_ram.svg"},
-    ControlSpec{"pb_saveram_mzl", K::kBitButton, "gb_macrocode", 126, 0, 40, 40, "", "Export RAM as Minzel File", 0, "", 0, kBlack, false, ":/art/save_minzel.svg"},
-    ControlSpec{"pb_macro_step", K::kBitButton, "gb_macrocode", 182, 0, 40, 40, "", "One Macro Step", 0, "", 0, kBlack, true, ":/art/macro_step.svg"},
-    ControlSpec{"pb_macro_run", K::kBitButton, "gb_macrocode", 222, 0, 40, 40, "", "Run Macro Code", 0, "", 0, kBlack, true, ":/art/macro_run.svg"},
-    ControlSpec{"pb_macro_pause", K::kBitButton, "gb_macrocode", 342, 0, 40, 40, "", "Pause Running", 0, "", 0, kBlack, true, ":/art/macro_pause.svg"},
-    ControlSpec{"pb_macro_reset", K::kBitButton, "gb_macrocode", 382, 0, 40, 40, "", "Reset", 0, "", 0, kBlack, true, ":/art/macro_reset.svg"},
-};
+// A register label, sized to its text.
+constexpr ControlSpec Label(ControlSpec spec) {
+  spec.kind = K::kLabel;
+  if (spec.font.family.empty()) spec.font = kLucida27;
+  return spec;
+}
 
-// Shapes and the label first: they lie beneath the buttons of the group.
-const std::array kMicroCodeControls = {
-    ControlSpec{"Shape1", K::kShape, "gb_microcode", 134, -8, 272, 56, "", "", 0, "", 0, kSilver, true, ""},
-    ControlSpec{"sh_makro", K::kShape, "gb_microcode", 182, 2, 218, 35, "", "", 0, "", 0, kGrey, false, ""},
-    ControlSpec{"lb_Address", K::kLabel, "gb_microcode", 198, 8, 61, 17, "uAd/Op", "", 0, "Lucida Console", 16, kBlack, true, ""},
-    ControlSpec{"bb_LOAD_MPM", K::kBitButton, "gb_microcode", 6, 0, 40, 40, "", "Open Micro Program Memory", 0, "", 0, kBlack, true, ":/art/open_mpm.svg"},
-    ControlSpec{"bb_SAVE_MPM", K::kBitButton, "gb_microcode", 46, 0, 40, 40, "", "Save Micro Program", 0, "", 0, kBlack, true, ":/art/save_mpm.svg"},
-    ControlSpec{"pb_microstep", K::kBitButton, "gb_microcode", 86, 0, 40, 40, "", "One Micro Step", 0, "", 0, kBlack, true, ":/art/micro_step.svg"},
-    ControlSpec{"bb_Makro", K::kBitButton, "gb_microcode", 142, 0, 40, 40, "", "Record Macro", 0, "", 0, kBlack, true, ":/art/record.svg"},
-};
+// An arrow or frame that shows while a transfer is animated.
+constexpr ControlSpec Blink(ControlSpec spec) {
+  spec.kind = K::kShape;
+  spec.visible = false;
+  return spec;
+}
 
-const std::array kStackingOrder = {
-    "pb_US_TAB",  "pb_US_TDB",  "pb_RAM_FDB", "pb_RAM_TDB", "pb_INS_FDB",  "pb_PC_TAB",
-    "pb_INS_TAB", "pb_MPC_FIN", "pb_MPC_RST", "pb_PC_INC",  "pb_PC_INZ",   "pb_ACC_RST",
-    "pb_ACC_PLS", "pb_ACC_MIN", "pb_ACC_TDB", "ed_AB",      "ed_DB",       "pb_PC_FIN",
-    "sg_RAM",     "sg_MPM",     "Panel1",     "pb_ACC_INC", "pb_ACC_DEC",  "sg_DRAM",
-    "pb_ACC_FDB", "pn_hide_ctrl", "pb_stopp", "pn_splash",
+// A 40 x 40 button of the toolbar's group boxes.
+constexpr ControlSpec GroupButton(ControlSpec spec) {
+  spec.kind = K::kBitButton;
+  spec.w = spec.h = 40;
+  spec.icon = {32, 32};
+  return spec;
+}
+
+// clang-format off
+constexpr std::array kDesign = {
+    // Drawn on the window's own surface: the picture lowest, the labels and shapes on it.
+    ControlSpec{.name = "im_stop", .kind = K::kPicture, .x = -16, .y = 80, .w = 1024, .h = 632,
+                .glyph = ":/art/datapath.svg"},
+    Label({.name = "lb_RAM_AD", .x = 152, .y = 188, .caption = "RAM_AD", .colour = kBlack}),
+    Label({.name = "lb_RAM_D", .x = 136, .y = 546, .caption = "RAM_D", .colour = kBlack}),
+    Label({.name = "lb_AB", .x = 400, .y = 120, .caption = "AB", .colour = kBlack}),
+    Label({.name = "lb_DB", .x = 416, .y = 668, .caption = "DB", .colour = kBlack}),
+    Label({.name = "lb_INS_OP", .x = 432, .y = 288, .caption = "COM_OP", .colour = kRed}),
+    Label({.name = "lb_INS_AD", .x = 472, .y = 288, .caption = "COM_AD", .colour = kBlue}),
+    Label({.name = "lb_PC_CT", .x = 632, .y = 288, .caption = "PC_CT", .colour = kBlack}),
+    Label({.name = "lb_MPC_OP", .x = 432, .y = 416, .caption = "MPC_OP", .colour = kBlack}),
+    Label({.name = "lb_MPC_MC", .x = 504, .y = 416, .caption = "MPC_MC", .colour = kBlack}),
+    Label({.name = "lb_MPC_Name", .x = 456, .y = 616, .caption = "MPC_Name", .font = kLucida19,
+           .colour = kBlack}),
+    Label({.name = "lb_ACC_AC", .x = 832, .y = 365, .caption = "ALU_AC", .colour = kBlack}),
+    Label({.name = "lb_Minzel_Mode", .x = 808, .y = 112, .caption = "Minzel Mode",
+           .font = kLucida21, .colour = kBlack, .visible = false}),
+    Blink({.name = "sh_INS_FDB", .x = 360, .y = 288, .w = 27, .h = 359, .colour = kBusGreen}),
+    Blink({.name = "sh_RAM_FDB", .x = 143, .y = 592, .w = 27, .h = 64, .colour = kBusGreen}),
+    Blink({.name = "sh_RAM_TDB", .x = 210, .y = 576, .w = 27, .h = 64, .colour = kBusGreen}),
+    Blink({.name = "sh_ACC_PM", .x = 768, .y = 408, .w = 27, .h = 249, .colour = kBusGreen}),
+    Blink({.name = "sh_ACC_TDB", .x = 874, .y = 448, .w = 27, .h = 187, .colour = kBusGreen}),
+    Blink({.name = "sh_INS_TAB", .x = 486, .y = 174, .w = 27, .h = 107, .colour = kBlue}),
+    Blink({.name = "sh_PC_TAB", .x = 644, .y = 174, .w = 27, .h = 107, .colour = kBlue}),
+    Blink({.name = "sh_PC_FCO", .x = 531, .y = 291, .w = 80, .h = 18, .colour = kBlue}),
+    Blink({.name = "sh_MPC_FCO", .x = 442, .y = 320, .w = 20, .h = 78, .colour = kRed}),
+    Blink({.name = "sh_PC_INZ", .x = 616, .y = 342, .w = 88, .h = 41, .colour = kRed}),
+    Blink({.name = "sh_PC_INC", .x = 616, .y = 378, .w = 88, .h = 41, .colour = kRed}),
+    Blink({.name = "sh_MPC_RST", .x = 616, .y = 528, .w = 88, .h = 41, .colour = kRed}),
+    Blink({.name = "sh_stopp", .x = 616, .y = 608, .w = 88, .h = 41, .colour = kRed}),
+    Blink({.name = "sh_ACC_RST", .x = 832, .y = 128, .w = 104, .h = 55, .colour = kRed}),
+    Blink({.name = "sh_ACC_INC", .x = 832, .y = 182, .w = 104, .h = 51, .colour = kRed}),
+    Blink({.name = "sh_ACC_DEC", .x = 832, .y = 232, .w = 104, .h = 51, .colour = kRed}),
+    // The zero indicator; every refresh sets its colour.
+    ControlSpec{.name = "sh_iszero", .kind = K::kRoundShape, .x = 768, .y = 348, .w = 30, .h = 25,
+                .colour = kGrey, .outline = true},
+
+    // The window's controls, from the lowest up.
+    ControlSpec{.name = "pb_US_TAB", .kind = K::kPushButton, .x = 92, .y = 103, .w = 16, .h = 65,
+                .hint = "Set Address Bus"},
+    ControlSpec{.name = "pb_US_TDB", .kind = K::kPushButton, .x = 92, .y = 656, .w = 16, .h = 56,
+                .hint = "Set Data Bus"},
+    OpButton(RAM_FDB, {.x = 115, .y = 608, .w = 72, .h = 25, .font = kSans13}),
+    OpButton(RAM_TDB, {.x = 191, .y = 608, .w = 72, .h = 25, .font = kSans13}),
+    OpButton(INS_FDB, {.x = 341, .y = 432, .w = 75, .h = 25}),
+    OpButton(PC_TAB,  {.x = 616, .y = 200, .w = 75, .h = 25}),
+    OpButton(INS_TAB, {.x = 464, .y = 200, .w = 75, .h = 25}),
+    OpButton(MPC_FIN, {.x = 416, .y = 360, .w = 75, .h = 25}),
+    OpButton(MPC_RST, {.x = 621, .y = 536, .w = 75, .h = 25}),
+    OpButton(PC_INC,  {.x = 621, .y = 383, .w = 75, .h = 26}),
+    OpButton(PC_INZ,  {.x = 621, .y = 350, .w = 75, .h = 25}),
+    OpButton(ACC_RST, {.x = 840, .y = 135, .w = 87, .h = 43}),
+    OpButton(ACC_PLS, {.x = 744, .y = 472, .w = 75, .h = 25}),
+    OpButton(ACC_MIN, {.x = 744, .y = 507, .w = 75, .h = 25}),
+    OpButton(ACC_TDB, {.x = 848, .y = 546, .w = 75, .h = 25}),
+    ControlSpec{.name = "ed_AB", .kind = K::kEdit, .x = 20, .y = 117, .w = 72, .h = 27,
+                .caption = "0", .font = kLucida19},
+    ControlSpec{.name = "ed_DB", .kind = K::kEdit, .x = 20, .y = 666, .w = 72, .h = 27,
+                .caption = "0", .font = kLucida19},
+    OpButton(PC_FIN,  {.x = 531, .y = 264, .w = 75, .h = 25}),
+    ControlSpec{.name = "sg_RAM", .kind = K::kGrid, .x = 73, .y = 216, .w = 234, .h = 203,
+                .font = kLucida15,
+                .grid = {.column_width = 42, .row_height = 18, .heading_px = 15,
+                         .scroll_bar = true}},
+    ControlSpec{.name = "sg_MPM", .kind = K::kGrid, .x = 427, .y = 448, .w = 158, .h = 152,
+                .font = kLucida13,
+                .grid = {.column_width = 70, .row_height = 16, .heading_px = 12,
+                         .scroll_bar = true}},
+    // Its width follows the window's.
+    ControlSpec{.name = "Panel1", .kind = K::kTopPanel, .w = kMainWindow.w, .h = 80},
+    OpButton(ACC_INC, {.x = 840, .y = 192, .w = 87, .h = 32}),
+    OpButton(ACC_DEC, {.x = 840, .y = 240, .w = 87, .h = 32}),
+    ControlSpec{.name = "sg_DRAM", .kind = K::kGrid, .x = 73, .y = 432, .w = 231, .h = 104,
+                .font = kLucida11, .input = ControlSpec::Input::kIgnored,
+                .grid = {.column_width = 42, .row_height = 14}},
+    OpButton(ACC_FDB, {.x = 744, .y = 546, .w = 75, .h = 25}),
+    // The control-unit cover; "stopp" lies above it and stays usable.
+    ControlSpec{.name = "pn_hide_ctrl", .kind = K::kCaptionPanel, .x = 341, .y = 161, .w = 373,
+                .h = 496, .caption = "Control Unit", .font = kArial48Bold, .colour = kGrey,
+                .background = kSilver},
+    OpButton(STOPP,   {.x = 621, .y = 616, .w = 75, .h = 24}),
+    ControlSpec{.name = "pn_splash", .kind = K::kPanel, .x = 304, .y = 128, .w = 440, .h = 537},
+
+    // The toolbar.
+    ControlSpec{.name = "gb_macrocode", .kind = K::kGroupBox, .parent = "Panel1", .x = 8, .y = 8,
+                .w = 432, .h = 65, .caption = "Macro Code", .font = kLucida13},
+    ControlSpec{.name = "BitBtn2", .kind = K::kBitButton, .parent = "Panel1", .x = 448, .y = 16,
+                .w = 80, .h = 52, .hint = "Show Control Unit", .glyph = ":/art/control_unit.svg",
+                .icon = {72, 44}},
+    ControlSpec{.name = "CheckBox1", .kind = K::kCheckBox, .parent = "Panel1", .x = 496, .y = 32,
+                .w = 20, .h = 17, .input = ControlSpec::Input::kDisabled},
+    ControlSpec{.name = "gb_microcode", .kind = K::kGroupBox, .parent = "Panel1", .x = 544, .y = 8,
+                .w = 408, .h = 65, .caption = "Micro Code", .font = kLucida13, .visible = false},
+    ControlSpec{.name = "bb_Options", .kind = K::kBitButton, .parent = "Panel1", .x = 960, .y = 16,
+                .w = 48, .h = 51, .hint = "Options (Tobrin/Minzel Mode)",
+                .glyph = ":/art/options.svg", .icon = {36, 36}},
+
+    GroupButton({.name = "pb_New", .parent = "gb_macrocode", .x = 5, .hint = "New RAM",
+                 .glyph = ":/art/new_ram.svg"}),
+    GroupButton({.name = "bb_LoadRAM", .parent = "gb_macrocode", .x = 46, .hint = "Open RAM",
+                 .glyph = ":/art/open.svg"}),
+    GroupButton({.name = "pb_saveram", .parent = "gb_macrocode", .x = 86,
+                 .hint = "Save RAM as Tobrin File", .glyph = ":/art/save_ram.svg"}),
+    GroupButton({.name = "pb_saveram_mzl", .parent = "gb_macrocode", .x = 126,
+                 .hint = "Export RAM as Minzel File", .visible = false,
+                 .glyph = ":/art/save_minzel.svg"}),
+    GroupButton({.name = "pb_macro_step", .parent = "gb_macrocode", .x = 182,
+                 .hint = "One Macro Step", .glyph = ":/art/macro_step.svg"}),
+    GroupButton({.name = "pb_macro_run", .parent = "gb_macrocode", .x = 222,
+                 .hint = "Run Macro Code", .glyph = ":/art/macro_run.svg"}),
+    ControlSpec{.name = "sb_speed", .kind = K::kScrollBar, .parent = "gb_macrocode", .x = 262,
+                .w = 80, .h = 40, .range = {.min = 1, .max = 5, .step = 1, .value = 1}},
+    GroupButton({.name = "pb_macro_pause", .parent = "gb_macrocode", .x = 342,
+                 .hint = "Pause Running", .glyph = ":/art/macro_pause.svg"}),
+    GroupButton({.name = "pb_macro_reset", .parent = "gb_macrocode", .x = 382, .hint = "Reset",
+                 .glyph = ":/art/macro_reset.svg"}),
+
+    // The recording controls lie on a silver background, above the shapes and the label.
+    ControlSpec{.name = "Shape1", .kind = K::kShape, .parent = "gb_microcode", .x = 134, .y = -8,
+                .w = 272, .h = 56, .colour = kSilver},
+    ControlSpec{.name = "sh_makro", .kind = K::kShape, .parent = "gb_microcode", .x = 182, .y = 2,
+                .w = 218, .h = 35, .colour = kGrey, .outline = true, .visible = false},
+    ControlSpec{.name = "lb_Address", .kind = K::kLabel, .parent = "gb_microcode", .x = 198, .y = 8,
+                .w = 61, .h = 17, .caption = "uAd/Op", .font = kLucida16, .colour = kBlack},
+    GroupButton({.name = "bb_LOAD_MPM", .parent = "gb_microcode", .x = 6,
+                 .hint = "Open Micro Program Memory", .glyph = ":/art/open_mpm.svg"}),
+    GroupButton({.name = "bb_SAVE_MPM", .parent = "gb_microcode", .x = 46,
+                 .hint = "Save Micro Program", .glyph = ":/art/save_mpm.svg"}),
+    GroupButton({.name = "pb_microstep", .parent = "gb_microcode", .x = 86,
+                 .hint = "One Micro Step", .glyph = ":/art/micro_step.svg"}),
+    GroupButton({.name = "bb_Makro", .parent = "gb_microcode", .x = 142, .hint = "Record Macro",
+                 .glyph = ":/art/record.svg"}),
+    ControlSpec{.name = "se_address", .kind = K::kSpinEdit, .parent = "gb_microcode", .x = 270,
+                .y = 6, .w = 58, .h = 21,
+                .hint = "Address in Micro Program Memomry for the new Macro", .font = kLucida13,
+                .range = {.min = 10, .max = 190, .step = 10, .value = 70}},
+    ControlSpec{.name = "ed_Name", .kind = K::kEdit, .parent = "gb_microcode", .x = 334, .y = 6,
+                .w = 56, .h = 24, .caption = "NN", .hint = "Name for the new Macro",
+                .font = kLucida16},
+
+    // Frames "stopp" while the cover hides sh_stopp.
+    Blink({.name = "sh_stopp_panel", .parent = "pn_hide_ctrl", .x = 278, .y = 450, .w = 88,
+           .h = 41, .colour = kRed}),
+    ControlSpec{.name = "Image2", .kind = K::kPicture, .parent = "pn_splash", .x = 10, .y = 10,
+                .w = 416, .h = 512, .glyph = ":/art/splash.svg"},
 };
+// clang-format on
 
 }  // namespace
 
-std::span<const ControlSpec> RegisterLabels() { return kRegisterLabels; }
-std::span<const ControlSpec> DiagramShapes() { return kDiagramShapes; }
-std::span<const ControlSpec> MicroOpButtons() { return kMicroOpButtons; }
-std::span<const ControlSpec> MacroCodeButtons() { return kMacroCodeButtons; }
-std::span<const ControlSpec> MicroCodeControls() { return kMicroCodeControls; }
-std::span<const char* const> StackingOrder() { return kStackingOrder; }
+std::span<const ControlSpec> MainWindowDesign() { return kDesign; }
+
+QRect Scaled(const ControlSpec& spec, double zoom) {
+  auto scaled = [zoom](int value) { return static_cast<int>(std::lround(value * zoom)); };
+  return QRect(scaled(spec.x), scaled(spec.y), scaled(spec.w), scaled(spec.h));
+}
 
 }  // namespace tobrin

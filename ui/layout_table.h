@@ -1,38 +1,96 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <span>
+#include <string_view>
 
 namespace tobrin {
 
-// One control of the main window as designed: where it sits, what it says, how it
-// looks. Positions are relative to the parent's client area.
-struct ControlSpec {
-  enum Kind { kLabel, kPushButton, kBitButton, kShape, kRoundShape };
-  const char* name;
-  Kind kind;
-  const char* parent;  // "" for the window itself
-  int x, y, w, h;
-  const char* caption;
-  const char* hint;
-  int tag;
-  const char* font;  // "" for the window's default font
-  int font_px;
-  QColor color;      // text colour of a label, fill of a shape
-  bool visible;
-  const char* glyph;  // resource of a bitmap button's picture
+struct FontSpec {
+  std::string_view family{};  // empty: the parent's font
+  int px = 0;                 // character height in pixels
+  bool bold = false;
 };
 
-// Drawn on the window surface, beneath every button, edit, grid and panel.
-std::span<const ControlSpec> RegisterLabels();
-std::span<const ControlSpec> DiagramShapes();
-// Buttons and the other controls, in stacking order from the lowest up.
-std::span<const ControlSpec> MicroOpButtons();
-std::span<const ControlSpec> MacroCodeButtons();
-std::span<const ControlSpec> MicroCodeControls();
+// The main window itself: where it opens, its client size and its default font.
+struct WindowSpec {
+  int x = 0, y = 0, w = 0, h = 0;
+  FontSpec font{};
+};
+inline constexpr WindowSpec kMainWindow{
+    .x = 214, .y = 130, .w = 1010, .h = 730, .font = {"Lucida Console", 27}};
 
-// Stacking order of the window's controls, lowest first.
-std::span<const char* const> StackingOrder();
+// One control of the main window as designed. Positions are relative to the parent's
+// client area (a group box's client area begins below its caption).
+struct ControlSpec {
+  enum class Kind {
+    kPicture,     // a drawing stretched to the control; glyph names the drawing
+    kLabel,       // sized to its text unless w and h are given
+    kShape,       // a filled rectangle that never takes the mouse
+    kRoundShape,  // the same with rounded corners
+    kPushButton,
+    kOpButton,   // a push button that runs the micro-operation `tag`
+    kBitButton,  // a button that shows a glyph
+    kCheckBox,
+    kEdit,  // caption: the text at start
+    kSpinEdit,
+    kScrollBar,     // horizontal
+    kGrid,          // what it shows is wired by the window
+    kGroupBox,      // caption: the title
+    kTopPanel,      // the toolbar across the top; it takes the focus at start
+    kPanel,         // a raised panel
+    kCaptionPanel,  // a raised panel with its caption centred
+  };
+  // How a control takes input besides what its kind implies.
+  enum class Input {
+    kNormal,
+    kDisabled,  // shown as disabled; the program still changes it
+    kIgnored,   // looks enabled, but mouse and keyboard pass it by
+  };
+  struct Range {
+    int min = 0, max = 0, step = 1, value = 0;
+  };
+  struct Grid {
+    int column_width = 0;
+    int row_height = 0;
+    int heading_px = 0;       // font of the heading row; 0: no font of its own
+    bool scroll_bar = false;  // vertical, always shown; there is never a horizontal one
+  };
+
+  std::string_view name{};
+  Kind kind{};
+  std::string_view parent{};  // empty: the window
+  int x = 0, y = 0, w = 0, h = 0;
+  std::string_view caption{};
+  std::string_view hint{};
+  int tag = -1;  // the micro-operation code of an operation button
+  FontSpec font{};
+  QColor colour{};       // text of labels and panels, fill of shapes; invalid: inherited
+  QColor background{};   // of a caption panel
+  bool outline = false;  // a shape's thin black border
+  bool visible = true;
+  Input input = Input::kNormal;
+  std::string_view glyph{};  // resource of a picture's drawing or a bit button's glyph
+  QSize icon{};              // size of a bit button's glyph
+  Range range{};             // spin edits and scroll bars
+  Grid grid{};
+
+  bool SizedToText() const { return w == 0 && h == 0; }
+};
+
+// Every control of the main window, parents before their children. Among the children
+// of one parent, a later row lies above an earlier one.
+std::span<const ControlSpec> MainWindowDesign();
+
+// Where a control lies in its parent's client area at a zoom factor; 1.0 is the
+// design's own pixels. A control sized to its text has an empty size here.
+QRect Scaled(const ControlSpec& spec, double zoom);
+
+inline QString ToQString(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace tobrin

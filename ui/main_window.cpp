@@ -1,8 +1,6 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
-#include <QFrame>
-#include <QHeaderView>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -12,8 +10,10 @@
 #include "files/standard_sets.h"
 #include "machine/micro_ops.h"
 #include "machine/sequencer.h"
+#include "ui/colours.h"
 #include "ui/error_report.h"
 #include "ui/fonts.h"
+#include "ui/layout_builder.h"
 #include "ui/layout_table.h"
 #include "ui/options_dialog.h"
 #include "ui/ram_line_dialog.h"
@@ -25,18 +25,6 @@ static void InitArtResources() { Q_INIT_RESOURCE(art); }
 
 namespace tobrin {
 namespace {
-
-// Children of a group box are placed relative to its client area, below the caption.
-constexpr QPoint kGroupClientOrigin(2, 18);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
-const QColor kGrey(128, 128, 128);
-const QColor kSilver(192, 192, 192);
-
-void Place(QWidget* widget, const char* name, int x, int y, int w, int h) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(x, y, w, h);
-}
 
 QString NameText(const MachineState& s, int op) {
   return op >= 0 && op < kOpCount ? QString::fromStdString(s.op_names[op]) : QString();
@@ -71,14 +59,14 @@ QString MpmCellText(const MachineState& s, int address, int column) {
 std::optional<QColor> RamPaintRule(int row, int column, int current) {
   if (row < 1) return std::nullopt;
   const bool asm_column = column == 3 || column == 4;
-  if (row == current) return asm_column ? QColor(208, 208, 0) : kYellow;
+  if (row == current) return asm_column ? kDarkYellow : kYellow;
   if (asm_column) return kSilver;
   return std::nullopt;
 }
 
 std::optional<QColor> DataRamPaintRule(int row, int column, int current) {
   if (column == 3 || column == 4) return kSilver;
-  if (row == current) return QColor(166, 202, 240);
+  if (row == current) return kLightBlue;
   return std::nullopt;
 }
 
@@ -92,6 +80,29 @@ std::optional<QColor> MpmPaintRule(int row, int, int current) {
 int RowWithHeading(int address) { return address + 1; }
 int DataViewRow(int address) { return address; }
 
+// What each grid shows and how it paints; the layout table gives the rest.
+StringGrid* MakeGrid(std::string_view name, const MachineState& s, QWidget* parent) {
+  auto ram_text = [&s](int row, int column) { return RamCellText(s, row, column); };
+  if (name == "sg_RAM") {
+    return new StringGrid(
+        parent, new TextGridModel(kRamSize, {"Adr", "Hi", "Lo", "Asm", "Op"}, ram_text, parent),
+        true, RamPaintRule);
+  }
+  if (name == "sg_DRAM") {
+    // One spare row past address 999, as the grid has 1001 rows.
+    return new StringGrid(parent,
+                          new TextGridModel(kRamSize + 1, {"", "", "", "", ""}, ram_text, parent),
+                          false, DataRamPaintRule);
+  }
+  Q_ASSERT(name == "sg_MPM");
+  return new StringGrid(
+      parent,
+      new TextGridModel(
+          kMpmSize, {"", ""}, [&s](int row, int column) { return MpmCellText(s, row, column); },
+          parent),
+      true, MpmPaintRule);
+}
+
 }  // namespace
 
 Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
@@ -99,10 +110,10 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   InitArtResources();
   setObjectName("frm_gmain");
   setWindowTitle(kProgramTitle);
-  setWindowIcon(QIcon(":/art/app_icon.svg"));
-  setFont(DesignFont("Lucida Console", 27));
-  resize(1010, 730);
-  move(214, 130);
+  setWindowIcon(SvgGlyph(":/art/app_icon.svg"));
+  setFont(DesignFont(ToQString(kMainWindow.font.family), kMainWindow.font.px));
+  resize(kMainWindow.w, kMainWindow.h);
+  move(kMainWindow.x, kMainWindow.y);
 
   BuildControls();
   BuildTimers();
@@ -119,244 +130,64 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
 Tfrm_gmain::~Tfrm_gmain() = default;
 
 void Tfrm_gmain::CreateDialogs() {
-  frm_ramline = new Tfrm_ramline(state, this);
-  frm_options = new Tfrm_options(this);
+  frm_ramline = MadeOnFirstUse<Tfrm_ramline>([this] { return new Tfrm_ramline(state, this); });
+  frm_options = MadeOnFirstUse<Tfrm_options>([this] { return new Tfrm_options(this); });
 }
 
 void Tfrm_gmain::BuildControls() {
-  auto* im_stop = new SvgPicture(this, ":/art/datapath.svg");
-  Place(im_stop, "im_stop", -16, 80, 1024, 632);
-
-  for (const ControlSpec& design : RegisterLabels()) {
-    auto* label = new QLabel(QString::fromLatin1(design.caption), this);
-    label->setObjectName(QString::fromLatin1(design.name));
-    label->setFont(DesignFont(design.font, design.font_px));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, design.color);
-    label->setPalette(palette);
-    label->move(design.x, design.y);
-    label->adjustSize();
-    label->setVisible(design.visible);
-  }
-  lb_AB = findChild<QLabel*>("lb_AB");
-  lb_RAM_AD = findChild<QLabel*>("lb_RAM_AD");
-  lb_DB = findChild<QLabel*>("lb_DB");
-  lb_ACC_AC = findChild<QLabel*>("lb_ACC_AC");
-  lb_RAM_D = findChild<QLabel*>("lb_RAM_D");
-  lb_INS_OP = findChild<QLabel*>("lb_INS_OP");
-  lb_INS_AD = findChild<QLabel*>("lb_INS_AD");
-  lb_PC_CT = findChild<QLabel*>("lb_PC_CT");
-  lb_MPC_OP = findChild<QLabel*>("lb_MPC_OP");
-  lb_MPC_MC = findChild<QLabel*>("lb_MPC_MC");
-  lb_MPC_Name = findChild<QLabel*>("lb_MPC_Name");
-  lb_Minzel_Mode = findChild<QLabel*>("lb_Minzel_Mode");
-  lb_Minzel_Mode->installEventFilter(this);
-
-  for (const ControlSpec& design : DiagramShapes()) {
-    const auto form = design.kind == ControlSpec::kRoundShape ? ShapeWidget::Form::kRoundRect
-                                                            : ShapeWidget::Form::kRectangle;
-    auto* shape = new ShapeWidget(this, design.color, form == ShapeWidget::Form::kRoundRect, form);
-    Place(shape, design.name, design.x, design.y, design.w, design.h);
-    shape->setVisible(design.visible);
-    shapes_.insert(shape->objectName(), shape);
-  }
-  sh_iszero = shapes_.value("sh_iszero");
-
-  ed_AB = new QLineEdit("0", this);
-  Place(ed_AB, "ed_AB", 20, 117, 72, 27);
-  ed_DB = new QLineEdit("0", this);
-  Place(ed_DB, "ed_DB", 20, 666, 72, 27);
-  for (QLineEdit* edit : {ed_AB, ed_DB}) {
-    edit->setFont(DesignFont("Lucida Console", 19));
-    edit->setTextMargins(0, 0, 0, 0);
-  }
-  auto* pb_US_TAB = new QPushButton(this);
-  Place(pb_US_TAB, "pb_US_TAB", 92, 103, 16, 65);
-  pb_US_TAB->setToolTip("Set Address Bus");
-  auto* pb_US_TDB = new QPushButton(this);
-  Place(pb_US_TDB, "pb_US_TDB", 92, 656, 16, 56);
-  pb_US_TDB->setToolTip("Set Data Bus");
-
-  for (const ControlSpec& design : MicroOpButtons()) {
-    const MicroOpInfo& op = kMicroOps[design.tag];
-    auto* button = new QPushButton(QString::fromLatin1(op.mnemonic.data(), op.mnemonic.size()), this);
-    Place(button, design.name, design.x, design.y, design.w, design.h);
-    button->setFont(DesignFont(design.font, design.font_px));
-    button->setToolTip(QString::fromLatin1(op.hint.data(), op.hint.size()));
-    button->setProperty("Tag", design.tag);
-    button->setFocusPolicy(Qt::TabFocus);
-  }
-  pb_ACC_RST = findChild<QWidget*>("pb_ACC_RST");
-  pb_ACC_PLS = findChild<QWidget*>("pb_ACC_PLS");
-  pb_ACC_MIN = findChild<QWidget*>("pb_ACC_MIN");
-
-  BuildGrids();
-  BuildPanels();
-
-  // The diagram's own drawing lies lowest; then the controls in their design order.
-  im_stop->lower();
-  for (const char* name : StackingOrder()) {
-    if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
-      widget->raise();
-  }
-}
-
-void Tfrm_gmain::BuildGrids() {
-  const MachineState& s = state;
-  auto* ram_model = new TextGridModel(
-      kRamSize, {"Adr", "Hi", "Lo", "Asm", "Op"},
-      [&s](int row, int column) { return RamCellText(s, row, column); }, this);
-  sg_RAM = new StringGrid(this, ram_model, true, RamPaintRule);
-  Place(sg_RAM, "sg_RAM", 73, 216, 234, 203);
-  sg_RAM->setFont(DesignFont("Lucida Console", 15));
-  sg_RAM->horizontalHeader()->setFont(DesignFont("Lucida Console", 15));
-  sg_RAM->SetRowHeight(18);
-  sg_RAM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  sg_RAM->on_wheel = [this](QWheelEvent* event) { return sg_RAMMouseWheel(event); };
-
-  // The data view has one spare row past address 999, as its grid has 1001 rows.
-  auto* data_model = new TextGridModel(
-      kRamSize + 1, {"", "", "", "", ""},
-      [&s](int row, int column) { return RamCellText(s, row, column); }, this);
-  sg_DRAM = new StringGrid(this, data_model, false, DataRamPaintRule);
-  Place(sg_DRAM, "sg_DRAM", 73, 432, 231, 104);
-  sg_DRAM->setFont(DesignFont("Lucida Console", 11));
-  sg_DRAM->SetRowHeight(14);
-  sg_DRAM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  sg_DRAM->setFocusPolicy(Qt::NoFocus);
-  sg_DRAM->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-  auto* mpm_model = new TextGridModel(
-      kMpmSize, {"", ""}, [&s](int row, int column) { return MpmCellText(s, row, column); }, this);
-  sg_MPM = new StringGrid(this, mpm_model, true, MpmPaintRule);
-  Place(sg_MPM, "sg_MPM", 427, 448, 158, 152);
-  sg_MPM->setFont(DesignFont("Lucida Console", 13));
-  sg_MPM->horizontalHeader()->setFont(DesignFont("Lucida Console", 12));
-  sg_MPM->SetRowHeight(16);
-  sg_MPM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-  for (StringGrid* grid : {sg_RAM, sg_DRAM, sg_MPM}) {
-    const int width = grid == sg_MPM ? 70 : 42;
-    for (int column = 0; column < grid->model()->columnCount(); ++column)
-      grid->setColumnWidth(column, width);
-  }
-}
-
-void Tfrm_gmain::BuildPanels() {
-  Panel1 = new QFrame(this);
-  static_cast<QFrame*>(Panel1)->setFrameShape(QFrame::StyledPanel);
-  Panel1->setAutoFillBackground(true);
-  Place(Panel1, "Panel1", 0, 0, width(), 80);
-  Panel1->setFocusPolicy(Qt::StrongFocus);
-
-  const QFont group_font = DesignFont("Lucida Console", 13);
-  gb_macrocode = new QGroupBox("Macro Code", Panel1);
-  Place(gb_macrocode, "gb_macrocode", 8, 8, 432, 65);
-  gb_macrocode->setFont(group_font);
-
-  BitBtn2 = new QToolButton(Panel1);
-  Place(BitBtn2, "BitBtn2", 448, 16, 80, 52);
-  BitBtn2->setToolTip("Show Control Unit");
-  BitBtn2->setIcon(QIcon(":/art/control_unit.svg"));
-  BitBtn2->setIconSize(QSize(72, 44));
-  CheckBox1 = new QCheckBox(Panel1);
-  Place(CheckBox1, "CheckBox1", 496, 32, 20, 17);
-  CheckBox1->setEnabled(false);
-
-  gb_microcode = new QGroupBox("Micro Code", Panel1);
-  Place(gb_microcode, "gb_microcode", 544, 8, 408, 65);
-  gb_microcode->setFont(group_font);
-  gb_microcode->hide();
-
-  auto* bb_Options = new QToolButton(Panel1);
-  Place(bb_Options, "bb_Options", 960, 16, 48, 51);
-  bb_Options->setToolTip("Options (Tobrin/Minzel Mode)");
-  bb_Options->setIcon(QIcon(":/art/options.svg"));
-  bb_Options->setIconSize(QSize(36, 36));
-
-  auto build_group = [this](std::span<const ControlSpec> designs) {
-    for (const ControlSpec& design : designs) {
-      QWidget* parent = findChild<QGroupBox*>(QString::fromLatin1(design.parent));
-      const QPoint at = kGroupClientOrigin + QPoint(design.x, design.y);
-      QWidget* widget = nullptr;
-      if (design.kind == ControlSpec::kBitButton) {
-        auto* button = new QToolButton(parent);
-        button->setIcon(QIcon(QString::fromLatin1(design.glyph)));
-        button->setIconSize(QSize(32, 32));
-        button->setToolTip(QString::fromLatin1(design.hint));
-        widget = button;
-      } else if (design.kind == ControlSpec::kShape) {
-        widget = new ShapeWidget(parent, design.color, QString(design.name) == "sh_makro");
-      } else {
-        auto* label = new QLabel(QString::fromLatin1(design.caption), parent);
-        label->setFont(DesignFont(design.font, design.font_px));
-        widget = label;
-      }
-      Place(widget, design.name, at.x(), at.y(), design.w, design.h);
-      widget->setVisible(design.visible);
-    }
+  const QHash<QString, QWidget*> built = BuildLayout(
+      this, MainWindowDesign(), 1.0, [this](const ControlSpec& design, QWidget* parent) {
+        return MakeGrid(design.name, state, parent);
+      });
+  auto bind = [&built](auto*& member, const char* name) {
+    member = dynamic_cast<std::remove_reference_t<decltype(member)>>(built.value(name));
+    Q_ASSERT(member);
   };
-  build_group(MacroCodeButtons());
-
-  sb_speed = new QScrollBar(Qt::Horizontal, gb_macrocode);
-  Place(sb_speed, "sb_speed", kGroupClientOrigin.x() + 262, kGroupClientOrigin.y() + 0, 80, 40);
-  sb_speed->setRange(1, 5);
-  sb_speed->setValue(1);
-  sb_speed->setSingleStep(1);
-  sb_speed->setPageStep(1);
-
-  build_group(MicroCodeControls());
-  sh_makro = gb_microcode->findChild<ShapeWidget*>("sh_makro");
-
-  se_address = new QSpinBox(gb_microcode);
-  Place(se_address, "se_address", kGroupClientOrigin.x() + 270, kGroupClientOrigin.y() + 6, 58, 21);
-  se_address->setRange(10, 190);
-  se_address->setSingleStep(10);
-  se_address->setValue(70);
-  se_address->setFont(DesignFont("Lucida Console", 13));
-  se_address->setToolTip("Address in Micro Program Memomry for the new Macro");
-
-  ed_Name = new QLineEdit("NN", gb_microcode);
-  Place(ed_Name, "ed_Name", kGroupClientOrigin.x() + 334, kGroupClientOrigin.y() + 6, 56, 24);
-  ed_Name->setFont(DesignFont("Lucida Console", 16));
-  ed_Name->setToolTip("Name for the new Macro");
-  // Recording controls lie above the shapes and the label of the group.
-  for (const char* name : {"bb_LOAD_MPM", "bb_SAVE_MPM", "pb_microstep", "bb_Makro"})
-    gb_microcode->findChild<QWidget*>(name)->raise();
-  se_address->raise();
-  ed_Name->raise();
-
-  pb_saveram_mzl = gb_macrocode->findChild<QWidget*>("pb_saveram_mzl");
-
-  pn_hide_ctrl = new QLabel("Control Unit", this);
-  Place(pn_hide_ctrl, "pn_hide_ctrl", 341, 161, 373, 496);
-  pn_hide_ctrl->setAlignment(Qt::AlignCenter);
-  pn_hide_ctrl->setFont(DesignFont("Arial", 48, true));
-  pn_hide_ctrl->setAutoFillBackground(true);
-  pn_hide_ctrl->setFrameShape(QFrame::Panel);
-  pn_hide_ctrl->setFrameShadow(QFrame::Raised);
-  {
-    QPalette palette = pn_hide_ctrl->palette();
-    palette.setColor(QPalette::Window, kSilver);
-    palette.setColor(QPalette::WindowText, kGrey);
-    pn_hide_ctrl->setPalette(palette);
+  bind(Panel1, "Panel1");
+  bind(gb_macrocode, "gb_macrocode");
+  bind(gb_microcode, "gb_microcode");
+  bind(BitBtn2, "BitBtn2");
+  bind(CheckBox1, "CheckBox1");
+  bind(sb_speed, "sb_speed");
+  bind(se_address, "se_address");
+  bind(ed_Name, "ed_Name");
+  bind(ed_AB, "ed_AB");
+  bind(ed_DB, "ed_DB");
+  bind(sh_makro, "sh_makro");
+  bind(sh_iszero, "sh_iszero");
+  bind(sh_stopp_panel, "sh_stopp_panel");
+  bind(pn_hide_ctrl, "pn_hide_ctrl");
+  bind(pn_splash, "pn_splash");
+  bind(Image2, "Image2");
+  bind(lb_AB, "lb_AB");
+  bind(lb_RAM_AD, "lb_RAM_AD");
+  bind(lb_DB, "lb_DB");
+  bind(lb_ACC_AC, "lb_ACC_AC");
+  bind(lb_RAM_D, "lb_RAM_D");
+  bind(lb_INS_OP, "lb_INS_OP");
+  bind(lb_INS_AD, "lb_INS_AD");
+  bind(lb_PC_CT, "lb_PC_CT");
+  bind(lb_MPC_OP, "lb_MPC_OP");
+  bind(lb_MPC_MC, "lb_MPC_MC");
+  bind(lb_MPC_Name, "lb_MPC_Name");
+  bind(lb_Minzel_Mode, "lb_Minzel_Mode");
+  bind(pb_saveram_mzl, "pb_saveram_mzl");
+  bind(pb_ACC_RST, "pb_ACC_RST");
+  bind(pb_ACC_PLS, "pb_ACC_PLS");
+  bind(pb_ACC_MIN, "pb_ACC_MIN");
+  bind(sg_RAM, "sg_RAM");
+  bind(sg_DRAM, "sg_DRAM");
+  bind(sg_MPM, "sg_MPM");
+  for (QWidget* widget : built) {
+    if (auto* shape = dynamic_cast<ShapeWidget*>(widget))
+      shapes_.insert(shape->objectName(), shape);
   }
-  sh_stopp_panel = new ShapeWidget(pn_hide_ctrl, kRed, false);
-  Place(sh_stopp_panel, "sh_stopp_panel", 278, 450, 88, 41);
-  sh_stopp_panel->hide();
-  shapes_.insert("sh_stopp_panel", sh_stopp_panel);
 
-  auto* splash = new QFrame(this);
-  splash->setFrameShape(QFrame::Panel);
-  splash->setFrameShadow(QFrame::Raised);
-  splash->setAutoFillBackground(true);
-  pn_splash = splash;
-  Place(pn_splash, "pn_splash", 304, 128, 440, 537);
-  Image2 = new SvgPicture(pn_splash, ":/art/splash.svg");
-  Place(Image2, "Image2", 10, 10, 416, 512);
-  pn_splash->installEventFilter(this);
-  Image2->installEventFilter(this);
-
+  // What is special: clicks on the splash and the mode label, the RAM grid's wheel,
+  // and the RAM grid's popup menu.
+  for (QWidget* clickable : {pn_splash, Image2, static_cast<QWidget*>(lb_Minzel_Mode)})
+    clickable->installEventFilter(this);
+  sg_RAM->on_wheel = [this](QWheelEvent* event) { return sg_RAMMouseWheel(event); };
   pmInsertDelete = new QMenu(this);
   pmInsertDelete->setObjectName("pmInsertDelete");
   pmInsertDelete->addAction("Insert Cell before")->setObjectName("mi_insert");
@@ -378,10 +209,10 @@ void Tfrm_gmain::BuildTimers() {
 }
 
 void Tfrm_gmain::WireMicroOpButtons() {
-  for (const ControlSpec& design : MicroOpButtons()) {
-    auto* button = findChild<QPushButton*>(QString::fromLatin1(design.name));
-    const int tag = button->property("Tag").toInt();
-    On(button, &QPushButton::clicked, [this, tag] { UserClick(tag); });
+  for (const ControlSpec& design : MainWindowDesign()) {
+    if (design.kind != ControlSpec::Kind::kOpButton) continue;
+    auto* button = findChild<QPushButton*>(ToQString(design.name));
+    On(button, &QPushButton::clicked, [this, tag = design.tag] { UserClick(tag); });
   }
 }
 

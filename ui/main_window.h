@@ -21,6 +21,7 @@
 #include "machine/machine_state.h"
 #include "machine/sequencer.h"
 #include "ui/error_report.h"
+#include "ui/made_on_first_use.h"
 #include "ui/shape_widget.h"
 #include "ui/string_grid.h"
 
@@ -128,8 +129,8 @@ class Tfrm_gmain : public QWidget {
   QTimer* tm_run = nullptr;
   QTimer* tm_makro = nullptr;
   QTimer* tm_splash = nullptr;
-  Tfrm_ramline* frm_ramline = nullptr;
-  Tfrm_options* frm_options = nullptr;
+  MadeOnFirstUse<Tfrm_ramline> frm_ramline;
+  MadeOnFirstUse<Tfrm_options> frm_options;
 
   // File dialogs
   QFileDialog* od_openmpm = nullptr;
@@ -159,8 +160,6 @@ class Tfrm_gmain : public QWidget {
   void EndStep(StepOutcome outcome);
   void ShowNotices(const std::vector<std::string_view>& notices);
   void BuildControls();
-  void BuildGrids();
-  void BuildPanels();
   void BuildTimers();
   void WireMicroOpButtons();
   void WireCommands();

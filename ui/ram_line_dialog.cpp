@@ -7,8 +7,10 @@
 #include <QToolButton>
 #include <functional>
 
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/shape_widget.h"
+#include "ui/svg_picture.h"
 #include "ui/text_formats.h"
 
 // The dialog may be built without the main window (tests), so it registers the
@@ -19,8 +21,6 @@ static void InitArtResources() {
 
 namespace tobrin {
 namespace {
-
-const QColor kYellow(255, 255, 0);
 
 struct KeypadKey {
   int digit;
@@ -160,7 +160,7 @@ Tfrm_ramline::Tfrm_ramline(const MachineState& state, QWidget* parent)
   bb_Delete->setText("00 000");
   bb_Delete->setFont(DesignFont("Arial", 16));
   bb_Write = MakeButton(this, "bb_Write", 280, 192, "Write To RAM");
-  bb_Write->setIcon(QIcon(":/art/write_ram.svg"));
+  bb_Write->setIcon(SvgGlyph(":/art/write_ram.svg"));
   bb_Write->setIconSize(QSize(28, 28));
   BitBtn1 = MakeButton(this, "BitBtn1", 280, 256, "");
   BitBtn1->setText("Cancel");

@@ -15,6 +15,8 @@ class ShapeWidget : public QWidget {
 
   void setBrushColor(const QColor& color);
   QColor brushColor() const { return fill_; }
+  Form form() const { return form_; }
+  bool outline() const { return outline_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -40,6 +40,10 @@ StringGrid::StringGrid(QWidget* parent, TextGridModel* model, bool has_heading_r
       heading_rows_(has_heading_row ? 1 : 0),
       current_row_(has_heading_row ? 1 : 0),
       rule_(std::move(rule)) {
+  // Headers are hidden before the model comes: a visible row header would measure
+  // every row it is given.
+  verticalHeader()->hide();
+  horizontalHeader()->setVisible(has_heading_row);
   setModel(model);
   setItemDelegate(new GridDelegate(this));
   setSelectionMode(QAbstractItemView::NoSelection);
@@ -49,8 +53,6 @@ StringGrid::StringGrid(QWidget* parent, TextGridModel* model, bool has_heading_r
   setWordWrap(false);
   setCornerButtonEnabled(false);
   setTabKeyNavigation(false);
-  verticalHeader()->hide();
-  horizontalHeader()->setVisible(has_heading_row);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -1,24 +1,112 @@
 #include "ui/svg_picture.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <utility>
+#include <vector>
+
+#include "ui/svg_art.h"
+
+// The baked drawings are built into this static library, so they are registered by hand.
+static void InitBakedResources() {
+  Q_INIT_RESOURCE(baked);
+}
 
 namespace tobrin {
+namespace {
+
+QImage Baked(const QString& drawing, QSize box) {
+  static const bool registered = (InitBakedResources(), true);
+  Q_UNUSED(registered);
+  return BakedArt(drawing, box);
+}
+
+}  // namespace
 
 SvgPicture::SvgPicture(QWidget* parent, const QString& resource)
-    : QWidget(parent), renderer_(resource) {}
+    : QWidget(parent), resource_(resource) {}
 
 void SvgPicture::paintEvent(QPaintEvent*) {
   const qreal scale = devicePixelRatioF();
   const QSize pixels = size() * scale;
-  if (cache_.size() != pixels) {
-    cache_ = QPixmap(pixels);
-    cache_.fill(Qt::transparent);
-    QPainter render(&cache_);
-    renderer_.render(&render, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    cache_.setDevicePixelRatio(scale);
-  }
   QPainter painter(this);
-  painter.drawPixmap(0, 0, cache_);
+  if (baked_.size() != pixels && cache_.size() != pixels) {
+    baked_ = Baked(resource_, pixels);
+    if (baked_.isNull()) {
+      if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(resource_);
+      cache_ = QPixmap::fromImage(RenderSvg(*renderer_, pixels));
+      cache_.setDevicePixelRatio(scale);
+    }
+  }
+  if (baked_.size() == pixels) {
+    painter.drawImage(0, 0, baked_);
+  } else {
+    painter.drawPixmap(0, 0, cache_);
+  }
+}
+
+namespace {
+
+class SvgGlyphEngine : public QIconEngine {
+ public:
+  explicit SvgGlyphEngine(QString resource)
+      : shared_(std::make_shared<Shared>(std::move(resource))) {}
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const auto key = std::make_pair(size, static_cast<int>(mode));
+    for (const auto& [cached_key, pixmap] : shared_->rendered)
+      if (cached_key == key) return pixmap;
+    QImage image = Baked(shared_->resource, size);
+    if (image.isNull()) {
+      QSvgRenderer& renderer = shared_->Renderer();
+      const QSize pixels = GlyphPixels(renderer.defaultSize(), size);
+      if (pixels.isEmpty()) return {};
+      image = RenderSvg(renderer, pixels);
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    if (mode != QIcon::Normal) {
+      QStyleOption option(0);
+      option.palette = QGuiApplication::palette();
+      const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+      if (!generated.isNull()) pixmap = generated;
+    }
+    shared_->rendered.emplace_back(key, pixmap);
+    return pixmap;
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return pixmap(size, mode, state).size();
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    QSize pixels = rect.size();
+    if (painter->device()) pixels *= painter->device()->devicePixelRatio();
+    painter->drawPixmap(rect, pixmap(pixels, mode, state));
+  }
+
+  QIconEngine* clone() const override { return new SvgGlyphEngine(*this); }
+
+ private:
+  struct Shared {
+    explicit Shared(QString path) : resource(std::move(path)) {}
+    QSvgRenderer& Renderer() {
+      if (!renderer) renderer = std::make_unique<QSvgRenderer>(resource);
+      return *renderer;
+    }
+    QString resource;
+    std::unique_ptr<QSvgRenderer> renderer;
+    std::vector<std::pair<std::pair<QSize, int>, QPixmap>> rendered;
+  };
+  std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace
+
+QIcon SvgGlyph(const QString& resource) {
+  return QIcon(new SvgGlyphEngine(resource));
 }
 
 }  // namespace tobrin

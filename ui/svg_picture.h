@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QSvgRenderer>
 #include <QWidget>
+#include <memory>
 
 namespace tobrin {
 
 // A picture control that stretches its drawing to its own size. The drawing is
-// rendered once per size and screen scale, so repaints only copy pixels.
+// rendered once per size and screen scale, so repaints only copy pixels; at the
+// design size it comes baked from the build and is not read at all.
 class SvgPicture : public QWidget {
  public:
   SvgPicture(QWidget* parent, const QString& resource);
@@ -17,8 +21,15 @@ class SvgPicture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QSvgRenderer renderer_;
-  QPixmap cache_;
+  QString resource_;
+  std::unique_ptr<QSvgRenderer> renderer_;  // read when first needed
+  QImage baked_;   // at the design size: drawn straight from the program's data
+  QPixmap cache_;  // at any other size or scale
 };
+
+// A button glyph drawn from an SVG resource, looking as the toolkit's SVG icons do.
+// Each size, screen scale and look is rendered once, the drawing read at most once,
+// and the size the layout gives the glyph comes baked from the build.
+QIcon SvgGlyph(const QString& resource);
 
 }  // namespace tobrin

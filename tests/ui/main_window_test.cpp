@@ -1,21 +1,29 @@
-// The main window as it opens: its controls with their places, texts and hints, the
-// stacking of the controls, the state after start-up, the two modes' controls, and the
-// start when a standard file is missing.
+// The main window as it opens: the layout table and the window built from it, a few
+// controls' places checked against the design itself, the stacking of the controls, the
+// state after start-up, the two modes' controls, and the start when a standard file is
+// missing.
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "files/standard_sets.h"
+#include "machine/micro_ops.h"
+#include "ui/layout_table.h"
 #include "ui/options_dialog.h"
 #include "ui/ram_line_dialog.h"
 #include "ui/shape_widget.h"
+#include "ui/svg_picture.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;
@@ -49,6 +57,76 @@ QPoint ClientOrigin(QWidget* group) {
   return group->findChild<QWidget*>(first)->pos() - design;
 }
 
+using Kind = ControlSpec::Kind;
+
+const ControlSpec* DesignOf(const QString& name) {
+  for (const ControlSpec& row : MainWindowDesign())
+    if (ToQString(row.name) == name) return &row;
+  return nullptr;
+}
+
+QString ParentName(const ControlSpec& row) {
+  return row.parent.empty() ? QString("frm_gmain") : ToQString(row.parent);
+}
+
+// Whether a widget is of the kind its row names, in the ways that kind shows.
+bool IsOfKind(QWidget* widget, Kind kind) {
+  auto* frame = qobject_cast<QFrame*>(widget);
+  auto* label = qobject_cast<QLabel*>(widget);
+  auto* shape = dynamic_cast<ShapeWidget*>(widget);
+  const bool raised = frame && frame->frameShape() == QFrame::Panel &&
+                      frame->frameShadow() == QFrame::Raised;
+  switch (kind) {
+    case Kind::kPicture: return dynamic_cast<SvgPicture*>(widget) != nullptr;
+    case Kind::kLabel: return label && !raised;
+    case Kind::kShape: return shape && shape->form() == ShapeWidget::Form::kRectangle;
+    case Kind::kRoundShape: return shape && shape->form() == ShapeWidget::Form::kRoundRect;
+    case Kind::kPushButton: return qobject_cast<QPushButton*>(widget) != nullptr;
+    case Kind::kOpButton:
+      return qobject_cast<QPushButton*>(widget) && widget->focusPolicy() == Qt::TabFocus;
+    case Kind::kBitButton: return qobject_cast<QToolButton*>(widget) != nullptr;
+    case Kind::kCheckBox: return qobject_cast<QCheckBox*>(widget) != nullptr;
+    case Kind::kEdit: return qobject_cast<QLineEdit*>(widget) != nullptr;
+    case Kind::kSpinEdit: return qobject_cast<QSpinBox*>(widget) != nullptr;
+    case Kind::kScrollBar: {
+      auto* bar = qobject_cast<QScrollBar*>(widget);
+      return bar && bar->orientation() == Qt::Horizontal;
+    }
+    case Kind::kGrid: return dynamic_cast<StringGrid*>(widget) != nullptr;
+    case Kind::kGroupBox: return qobject_cast<QGroupBox*>(widget) != nullptr;
+    case Kind::kTopPanel:
+      return frame && !label && widget->focusPolicy() == Qt::StrongFocus;
+    case Kind::kPanel: return raised && !label;
+    case Kind::kCaptionPanel: return raised && label && label->alignment() == Qt::AlignCenter;
+  }
+  return false;
+}
+
+// The kinds that a name's prefix allows; names without one are the design's own
+// default names ("Panel1", "BitBtn2"), whose stem says the kind.
+struct NamePrefix {
+  const char* prefix;
+  QList<Kind> kinds;
+};
+const NamePrefix kNamePrefixes[] = {
+    {"lb_", {Kind::kLabel}},
+    {"sh_", {Kind::kShape, Kind::kRoundShape}},
+    {"pb_", {Kind::kPushButton, Kind::kOpButton, Kind::kBitButton}},
+    {"bb_", {Kind::kBitButton}},
+    {"ed_", {Kind::kEdit}},
+    {"se_", {Kind::kSpinEdit}},
+    {"sb_", {Kind::kScrollBar}},
+    {"sg_", {Kind::kGrid}},
+    {"gb_", {Kind::kGroupBox}},
+    {"pn_", {Kind::kPanel, Kind::kCaptionPanel}},
+    {"im_", {Kind::kPicture}},
+    {"Panel", {Kind::kTopPanel, Kind::kPanel}},
+    {"BitBtn", {Kind::kBitButton}},
+    {"CheckBox", {Kind::kCheckBox}},
+    {"Shape", {Kind::kShape}},
+    {"Image", {Kind::kPicture}},
+};
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -58,11 +136,16 @@ class MainWindowTest : public QObject {
   void initTestCase();
   void cleanupTestCase();
 
+  void layoutTableIsConsistent();
+  void builtControlFollowsItsRow_data();
+  void builtControlFollowsItsRow();
+  void zoomScalesEveryPlace();
   void controlLayout_data();
   void controlLayout();
   void groupClientAreaLiesBelowTheCaption_data();
   void groupClientAreaLiesBelowTheCaption();
   void inputControlSettings();
+  void childrenStackInTableOrder();
   void stackingOrderFollowsTheDesignList();
   void stackingAtPoints();
 
@@ -82,6 +165,153 @@ class MainWindowTest : public QObject {
 void MainWindowTest::initTestCase() { designed_ = MakeWindow(false); }
 void MainWindowTest::cleanupTestCase() { designed_.reset(); }
 
+// What the builder relies on and what the design's naming promises.
+void MainWindowTest::layoutTableIsConsistent() {
+  QSet<QString> earlier;
+  QList<int> op_buttons(kMicroOpCount, 0);
+  for (const ControlSpec& row : MainWindowDesign()) {
+    const QString name = ToQString(row.name);
+    QVERIFY2(!name.isEmpty(), "a row without a name");
+    QVERIFY2(!earlier.contains(name), qPrintable(name + " is listed twice"));
+    QVERIFY2(row.parent.empty() || earlier.contains(ToQString(row.parent)),
+             qPrintable(name + ": its parent must come earlier"));
+    earlier.insert(name);
+
+    const NamePrefix* prefix = nullptr;
+    for (const NamePrefix& candidate : kNamePrefixes)
+      if (name.startsWith(candidate.prefix)) prefix = &candidate;
+    QVERIFY2(prefix, qPrintable(name + ": no known prefix"));
+    QVERIFY2(prefix->kinds.contains(row.kind),
+             qPrintable(name + ": its kind does not fit its name"));
+
+    QVERIFY2(row.w >= 0 && row.h >= 0, qPrintable(name));
+    QVERIFY2(!row.SizedToText() || row.kind == Kind::kLabel,
+             qPrintable(name + ": only labels size themselves"));
+    const bool drawn = row.kind == Kind::kPicture || row.kind == Kind::kBitButton;
+    QVERIFY2(drawn == !row.glyph.empty(), qPrintable(name + ": glyph"));
+    if (drawn) {
+      QVERIFY2(QFile::exists(ToQString(row.glyph)), qPrintable(name + ": no such drawing"));
+    }
+    if (row.kind == Kind::kBitButton) QVERIFY2(!row.icon.isEmpty(), qPrintable(name));
+    if (row.kind == Kind::kSpinEdit || row.kind == Kind::kScrollBar) {
+      QVERIFY2(row.range.min <= row.range.value && row.range.value <= row.range.max &&
+                   row.range.step > 0,
+               qPrintable(name + ": range"));
+    }
+    if (row.kind == Kind::kGrid) {
+      QVERIFY2(row.grid.column_width > 0 && row.grid.row_height > 0, qPrintable(name));
+    }
+
+    QCOMPARE(row.tag >= 0, row.kind == Kind::kOpButton);
+    if (row.kind == Kind::kOpButton) {
+      QVERIFY2(IsMicroOp(row.tag), qPrintable(name));
+      ++op_buttons[row.tag];
+      QCOMPARE(row.name, kMicroOps[row.tag].button);
+      QCOMPARE(row.caption, kMicroOps[row.tag].mnemonic);
+      QCOMPARE(row.hint, kMicroOps[row.tag].hint);
+    }
+  }
+  // Every operation that has a button has exactly one; the others have none.
+  for (int code = 0; code < kMicroOpCount; ++code) {
+    QVERIFY2(op_buttons[code] == (kMicroOps[code].button.empty() ? 0 : 1),
+             qPrintable(QString("micro-operation %1").arg(code)));
+  }
+}
+
+void MainWindowTest::builtControlFollowsItsRow_data() {
+  QTest::addColumn<int>("unused");
+  for (const ControlSpec& row : MainWindowDesign())
+    QTest::newRow(ToQString(row.name).toLatin1().constData()) << 0;
+}
+
+// Each control of the window as its row in the layout table describes it.
+void MainWindowTest::builtControlFollowsItsRow() {
+  const QString name = QTest::currentDataTag();
+  const ControlSpec& row = *DesignOf(name);
+  auto* widget = designed_->findChild<QWidget*>(name);
+  QVERIFY2(widget, qPrintable(name));
+  QVERIFY(IsOfKind(widget, row.kind));
+  QVERIFY(widget->parentWidget());
+  QCOMPARE(widget->parentWidget()->objectName(), ParentName(row));
+
+  QRect actual = widget->geometry();
+  if (qobject_cast<QGroupBox*>(widget->parentWidget()))
+    actual.translate(-ClientOrigin(widget->parentWidget()));
+  const QRect designed = Scaled(row, 1.0);
+  if (row.SizedToText()) {
+    QCOMPARE(actual.topLeft(), designed.topLeft());
+    QCOMPARE(widget->size(), widget->sizeHint());
+  } else {
+    QCOMPARE(actual, designed);
+  }
+
+  QCOMPARE(TextOf(widget), ToQString(row.caption));
+  QCOMPARE(widget->toolTip(), ToQString(row.hint));
+  if (row.tag >= 0) {
+    QCOMPARE(widget->property("Tag").toInt(), row.tag);
+  } else {
+    QVERIFY(!widget->property("Tag").isValid());
+  }
+  if (!row.font.family.empty()) {
+    QCOMPARE(widget->font().family(), ToQString(row.font.family));
+    QCOMPARE(widget->font().pixelSize(), row.font.px);
+    QCOMPARE(widget->font().bold(), row.font.bold);
+  }
+  if (row.colour.isValid()) QCOMPARE(ColourOf(widget), row.colour);
+  if (row.background.isValid()) {
+    QVERIFY(widget->autoFillBackground());
+    QCOMPARE(widget->palette().color(QPalette::Window), row.background);
+  }
+  if (auto* shape = dynamic_cast<ShapeWidget*>(widget)) QCOMPARE(shape->outline(), row.outline);
+  QCOMPARE(!widget->isHidden(), row.visible);
+  QCOMPARE(widget->isEnabled(), row.input != ControlSpec::Input::kDisabled);
+  const bool ignored = row.input == ControlSpec::Input::kIgnored;
+  QCOMPARE(widget->testAttribute(Qt::WA_TransparentForMouseEvents),
+           ignored || row.kind == Kind::kShape || row.kind == Kind::kRoundShape);
+  if (ignored) QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
+
+  if (auto* button = qobject_cast<QToolButton*>(widget)) {
+    QVERIFY(!button->icon().isNull());
+    QCOMPARE(button->iconSize(), row.icon);
+  }
+  if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+    QCOMPARE(slider->minimum(), row.range.min);
+    QCOMPARE(slider->maximum(), row.range.max);
+    QCOMPARE(slider->singleStep(), row.range.step);
+    QCOMPARE(slider->value(), row.range.value);
+  }
+  if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+    QCOMPARE(spin->minimum(), row.range.min);
+    QCOMPARE(spin->maximum(), row.range.max);
+    QCOMPARE(spin->singleStep(), row.range.step);
+    QCOMPARE(spin->value(), row.range.value);
+  }
+  if (auto* grid = dynamic_cast<StringGrid*>(widget)) {
+    for (int column = 0; column < grid->model()->columnCount(); ++column)
+      QCOMPARE(grid->columnWidth(column), row.grid.column_width);
+    QCOMPARE(grid->verticalHeader()->defaultSectionSize(), row.grid.row_height);
+    QCOMPARE(grid->verticalScrollBarPolicy(),
+             row.grid.scroll_bar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (row.grid.heading_px > 0)
+      QCOMPARE(grid->horizontalHeader()->font().pixelSize(), row.grid.heading_px);
+  }
+}
+
+// Every place of the design is the zoom factor times the design's pixels, the same for
+// all four numbers, so that a later zoom changes one factor.
+void MainWindowTest::zoomScalesEveryPlace() {
+  for (const ControlSpec& row : MainWindowDesign()) {
+    const QRect unzoomed = Scaled(row, 1.0);
+    QCOMPARE(unzoomed, QRect(row.x, row.y, row.w, row.h));
+    QCOMPARE(Scaled(row, 2.0), QRect(2 * row.x, 2 * row.y, 2 * row.w, 2 * row.h));
+    const QRect half = Scaled(row, 1.5);
+    QVERIFY2(qAbs(half.x() - 1.5 * row.x) <= 0.5 && qAbs(half.width() - 1.5 * row.w) <= 0.5,
+             qPrintable(ToQString(row.name)));
+  }
+}
+
+// A few controls typed from the design itself, so that a wrong row in the layout
+// table is caught here and not only copied into the window.
 void MainWindowTest::controlLayout_data() {
   QTest::addColumn<QString>("parent");
   QTest::addColumn<QRect>("geometry");
@@ -94,7 +324,7 @@ void MainWindowTest::controlLayout_data() {
 
   const QColor none;
   const QColor black(0, 0, 0), red(255, 0, 0), blue(0, 0, 255), green(0, 153, 0);
-  const QColor grey(128, 128, 128), silver(192, 192, 192);
+  const QColor grey(128, 128, 128);
   const QString lucida = "Lucida Console ";
   auto row = [](const char* name, const char* parent, QRect geometry, const QString& text,
                 const QString& hint, const QString& font, const QColor& colour, int tag,
@@ -119,107 +349,34 @@ void MainWindowTest::controlLayout_data() {
     row(name, "gb_macrocode", QRect(left, 0, 40, 40), "", hint, "", none, -1, shown);
   };
 
-  // The top panel.
-  row("Panel1", "frm_gmain", QRect(0, 0, 1010, 80), "", "", "", none, -1, true);
+  // One or two of each kind, under each parent.
   row("gb_macrocode", "Panel1", QRect(8, 8, 432, 65), "Macro Code", "", lucida + "13", none, -1,
       true);
-  row("BitBtn2", "Panel1", QRect(448, 16, 80, 52), "", "Show Control Unit", "", none, -1, true);
-  row("CheckBox1", "Panel1", QRect(496, 32, 20, 17), "", "", "", none, -1, true);
-  row("gb_microcode", "Panel1", QRect(544, 8, 408, 65), "Micro Code", "", lucida + "13", none, -1,
-      false);
   row("bb_Options", "Panel1", QRect(960, 16, 48, 51), "", "Options (Tobrin/Minzel Mode)", "",
       none, -1, true);
-  macro_button("pb_New", 5, "New RAM");
-  macro_button("bb_LoadRAM", 46, "Open RAM");
-  macro_button("pb_saveram", 86, "Save RAM as Tobrin File");
   macro_button("pb_saveram_mzl", 126, "Export RAM as Minzel File", false);
-  macro_button("pb_macro_step", 182, "One Macro Step");
-  macro_button("pb_macro_run", 222, "Run Macro Code");
-  row("sb_speed", "gb_macrocode", QRect(262, 0, 80, 40), "", "", "", none, -1, true);
-  macro_button("pb_macro_pause", 342, "Pause Running");
   macro_button("pb_macro_reset", 382, "Reset");
-  row("Shape1", "gb_microcode", QRect(134, -8, 272, 56), "", "", "", silver, -1, true);
+  row("sb_speed", "gb_macrocode", QRect(262, 0, 80, 40), "", "", "", none, -1, true);
   row("sh_makro", "gb_microcode", QRect(182, 2, 218, 35), "", "", "", grey, -1, false);
   row("lb_Address", "gb_microcode", QRect(198, 8, 61, 17), "uAd/Op", "", lucida + "16", black, -1,
       true);
-  row("bb_LOAD_MPM", "gb_microcode", QRect(6, 0, 40, 40), "", "Open Micro Program Memory", "",
-      none, -1, true);
-  row("bb_SAVE_MPM", "gb_microcode", QRect(46, 0, 40, 40), "", "Save Micro Program", "", none, -1,
-      true);
-  row("pb_microstep", "gb_microcode", QRect(86, 0, 40, 40), "", "One Micro Step", "", none, -1,
-      true);
-  row("bb_Makro", "gb_microcode", QRect(142, 0, 40, 40), "", "Record Macro", "", none, -1, true);
   row("se_address", "gb_microcode", QRect(270, 6, 58, 21), "",
       "Address in Micro Program Memomry for the new Macro", "", none, -1, true);
-  row("ed_Name", "gb_microcode", QRect(334, 6, 56, 24), "NN", "Name for the new Macro",
-      lucida + "16", none, -1, true);
 
-  // The diagram and what lies on it.
   row("im_stop", "frm_gmain", QRect(-16, 80, 1024, 632), "", "", "", none, -1, true);
-  label("lb_RAM_AD", 152, 188, "RAM_AD", 27, black);
-  label("lb_RAM_D", 136, 546, "RAM_D", 27, black);
-  label("lb_AB", 400, 120, "AB", 27, black);
-  label("lb_DB", 416, 668, "DB", 27, black);
-  label("lb_INS_OP", 432, 288, "COM_OP", 27, red);
   label("lb_INS_AD", 472, 288, "COM_AD", 27, blue);
-  label("lb_PC_CT", 632, 288, "PC_CT", 27, black);
-  label("lb_MPC_OP", 432, 416, "MPC_OP", 27, black);
-  label("lb_MPC_MC", 504, 416, "MPC_MC", 27, black);
-  label("lb_MPC_Name", 456, 616, "MPC_Name", 19, black);
-  label("lb_ACC_AC", 832, 365, "ALU_AC", 27, black);
   label("lb_Minzel_Mode", 808, 112, "Minzel Mode", 21, black, false);
-
   micro_op("pb_RAM_FDB", 1, "db->ram", "Data Bus -> RAM", 115, 608, 72, 25, "Sans");
-  micro_op("pb_RAM_TDB", 2, "ram->db", "RAM -> Data Bus", 191, 608, 72, 25, "Sans");
-  micro_op("pb_INS_FDB", 3, "db->ins", "Data Bus -> Command Register", 341, 432, 75, 25);
-  micro_op("pb_INS_TAB", 4, "ins->ab", "Command Register -> Address Bus", 464, 200, 75, 25);
-  micro_op("pb_MPC_FIN", 5, "ins->mc", "Command Operation Code sets Micro Program Counter", 416,
-           360, 75, 25);
-  micro_op("pb_MPC_RST", 7, "mc:=0", "Reset Micro Program Counter", 621, 536, 75, 25);
-  micro_op("pb_PC_TAB", 8, "pc->ab", "Program Counter ->Address Bus", 616, 200, 75, 25);
   micro_op("pb_PC_INC", 9, "pc++", "Increment Program Counter", 621, 383, 75, 26);
-  micro_op("pb_PC_INZ", 10, "=0:pc++", "Increment Program Counter if ALU=0", 621, 350, 75, 25);
-  micro_op("pb_PC_FIN", 11, "ins->pc", "Command Operand -> Program Counter", 531, 264, 75, 25);
-  micro_op("pb_ACC_RST", 12, "acc:=0", "Reset ALU", 840, 135, 87, 43);
-  micro_op("pb_ACC_PLS", 13, "plus", "Add Data Bus to ALU", 744, 472, 75, 25);
-  micro_op("pb_ACC_MIN", 14, "minus", "Subtract Data Bus from ALU", 744, 507, 75, 25);
-  micro_op("pb_ACC_TDB", 15, "acc->db", "ALU -> Data Bus", 848, 546, 75, 25);
-  micro_op("pb_ACC_INC", 16, "acc++", "Increment ALU", 840, 192, 87, 32);
-  micro_op("pb_ACC_DEC", 17, "acc--", "Decrement ALU", 840, 240, 87, 32);
-  micro_op("pb_ACC_FDB", 18, "db->acc", "Data Bus -> ALU", 744, 546, 75, 25);
   micro_op("pb_stopp", 19, "stopp", "", 621, 616, 75, 24);
-
-  row("ed_AB", "frm_gmain", QRect(20, 117, 72, 27), "0", "", lucida + "19", none, -1, true);
-  row("pb_US_TAB", "frm_gmain", QRect(92, 103, 16, 65), "", "Set Address Bus", "", none, -1, true);
   row("ed_DB", "frm_gmain", QRect(20, 666, 72, 27), "0", "", lucida + "19", none, -1, true);
-  row("pb_US_TDB", "frm_gmain", QRect(92, 656, 16, 56), "", "Set Data Bus", "", none, -1, true);
-
-  row("sg_RAM", "frm_gmain", QRect(73, 216, 234, 203), "", "", lucida + "15", none, -1, true);
-  row("sg_DRAM", "frm_gmain", QRect(73, 432, 231, 104), "", "", lucida + "11", none, -1, true);
+  row("pb_US_TAB", "frm_gmain", QRect(92, 103, 16, 65), "", "Set Address Bus", "", none, -1, true);
   row("sg_MPM", "frm_gmain", QRect(427, 448, 158, 152), "", "", lucida + "13", none, -1, true);
-
   shape("sh_INS_FDB", 360, 288, 27, 359, green);
-  shape("sh_RAM_FDB", 143, 592, 27, 64, green);
-  shape("sh_RAM_TDB", 210, 576, 27, 64, green);
-  shape("sh_ACC_PM", 768, 408, 27, 249, green);
-  shape("sh_ACC_TDB", 874, 448, 27, 187, green);
-  shape("sh_INS_TAB", 486, 174, 27, 107, blue);
-  shape("sh_PC_TAB", 644, 174, 27, 107, blue);
-  shape("sh_PC_FCO", 531, 291, 80, 18, blue);
-  shape("sh_MPC_FCO", 442, 320, 20, 78, red);
-  shape("sh_PC_INZ", 616, 342, 88, 41, red);
-  shape("sh_PC_INC", 616, 378, 88, 41, red);
-  shape("sh_MPC_RST", 616, 528, 88, 41, red);
-  shape("sh_stopp", 616, 608, 88, 41, red);
   shape("sh_ACC_RST", 832, 128, 104, 55, red);
-  shape("sh_ACC_INC", 832, 182, 104, 51, red);
-  shape("sh_ACC_DEC", 832, 232, 104, 51, red);
-  row("sh_iszero", "frm_gmain", QRect(768, 348, 30, 25), "", "", "", none, -1, true);
-
   row("pn_hide_ctrl", "frm_gmain", QRect(341, 161, 373, 496), "Control Unit", "", "Arial 48",
       grey, -1, true);
   row("sh_stopp_panel", "pn_hide_ctrl", QRect(278, 450, 88, 41), "", "", "", red, -1, false);
-  row("pn_splash", "frm_gmain", QRect(304, 128, 440, 537), "", "", "", none, -1, true);
   row("Image2", "pn_splash", QRect(10, 10, 416, 512), "", "", "", none, -1, true);
 }
 
@@ -308,6 +465,24 @@ void MainWindowTest::inputControlSettings() {
   }
 }
 
+// The builder keeps the table's order: among the children of one parent, a later row
+// lies above an earlier one.
+void MainWindowTest::childrenStackInTableOrder() {
+  QHash<QString, QStringList> by_parent;
+  for (const ControlSpec& row : MainWindowDesign())
+    by_parent[ParentName(row)].append(ToQString(row.name));
+  QVERIFY(by_parent.size() > 1);
+  for (auto it = by_parent.cbegin(); it != by_parent.cend(); ++it) {
+    QWidget* parent = it.key() == "frm_gmain" ? designed_.get()
+                                               : designed_->findChild<QWidget*>(it.key());
+    QVERIFY2(parent, qPrintable(it.key()));
+    QStringList stacked;
+    for (QObject* child : parent->children())
+      if (it.value().contains(child->objectName())) stacked.append(child->objectName());
+    QCOMPARE(stacked, it.value());
+  }
+}
+
 // A later control in the design list lies above an earlier one; the picture, the
 // labels and the shapes lie beneath all of them, the picture lowest.
 void MainWindowTest::stackingOrderFollowsTheDesignList() {
@@ -386,10 +561,20 @@ void MainWindowTest::windowAfterStart() {
   QVERIFY(!window->CheckBox1->isChecked());
   QVERIFY(!window->CheckBox1->isEnabled());
   QVERIFY(!window->pn_splash->isHidden());
-  QVERIFY(window->frm_ramline);
-  QVERIFY(window->frm_options);
-  QVERIFY(window->frm_ramline->isHidden());
-  QVERIFY(window->frm_options->isHidden());
+  // The two dialogs are made when first used, hidden, as the window's own, and then
+  // reused for every showing.
+  QVERIFY(!window->frm_ramline.made());
+  QVERIFY(!window->frm_options.made());
+  Tfrm_ramline* ramline = window->frm_ramline;
+  Tfrm_options* options = window->frm_options;
+  QVERIFY(ramline && options);
+  QVERIFY(window->frm_ramline.made() && window->frm_options.made());
+  QCOMPARE(window->frm_ramline.get(), ramline);
+  QCOMPARE(window->frm_options.get(), options);
+  QCOMPARE(ramline->parentWidget(), window.get());
+  QCOMPARE(options->parentWidget(), window.get());
+  QVERIFY(ramline->isHidden());
+  QVERIFY(options->isHidden());
   // The standard set proposes the slot after its last instruction for recording.
   QCOMPARE(window->se_address->value(), ProposedRecordAddress(window->state));
 }

@@ -1,0 +1,76 @@
+#include "ui/svg_art.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QResource>
+#include <QSvgRenderer>
+#include <array>
+#include <cstring>
+
+namespace tobrin {
+namespace {
+
+// A baked drawing: this header, then the pixels, premultiplied ARGB, row by row.
+struct BakedHeader {
+  std::array<char, 4> magic;
+  qint32 box_width, box_height, width, height;
+};
+constexpr std::array<char, 4> kBakedMagic = {'T', 'B', 'A', '1'};
+
+}  // namespace
+
+QImage RenderSvg(QSvgRenderer& renderer, QSize pixels) {
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+  return image;
+}
+
+QSize GlyphPixels(QSize drawing, QSize box) {
+  if (!drawing.isNull()) drawing.scale(box, Qt::KeepAspectRatio);
+  return drawing;
+}
+
+QString BakedArtResource(const QString& drawing) {
+  return QStringLiteral(":/baked/") + QFileInfo(drawing).completeBaseName() +
+         QStringLiteral(".argb");
+}
+
+QByteArray BakeArt(const QImage& rendered, QSize box) {
+  const QImage image = rendered.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const BakedHeader header{kBakedMagic, box.width(), box.height(), image.width(), image.height()};
+  QByteArray bytes(reinterpret_cast<const char*>(&header), sizeof header);
+  for (int y = 0; y < image.height(); ++y)
+    bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+  return bytes;
+}
+
+QImage BakedArt(const QString& drawing, QSize box) {
+  const QResource resource(BakedArtResource(drawing));
+  if (!resource.isValid()) return {};
+  // Stored as is, the pixels are used where they lie; a compressed copy is unpacked.
+  QByteArray unpacked;
+  const char* bytes = reinterpret_cast<const char*>(resource.data());
+  qint64 size = resource.size();
+  if (resource.compressionAlgorithm() != QResource::NoCompression) {
+    unpacked = resource.uncompressedData();
+    bytes = unpacked.constData();
+    size = unpacked.size();
+  }
+  BakedHeader header;
+  if (size < qint64(sizeof header)) return {};
+  std::memcpy(&header, bytes, sizeof header);
+  if (header.magic != kBakedMagic || QSize(header.box_width, header.box_height) != box ||
+      header.width <= 0 || header.height <= 0 ||
+      size != qint64(sizeof header) + qint64(header.width) * header.height * 4) {
+    return {};
+  }
+  const auto* pixels = reinterpret_cast<const uchar*>(bytes + sizeof header);
+  const QImage in_place(pixels, header.width, header.height, header.width * 4,
+                        QImage::Format_ARGB32_Premultiplied);
+  if (unpacked.isNull() && reinterpret_cast<quintptr>(pixels) % 4 == 0) return in_place;
+  return in_place.copy();
+}
+
+}  // namespace tobrin
