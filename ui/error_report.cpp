@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include "files/printable_text.h"
+
 namespace tobrin {
 
 void ReportError(QWidget* parent, const QString& message) {
@@ -23,11 +25,21 @@ void ReportError(QWidget* parent, const QString& message) {
   }
 }
 
+namespace {
+
+// Whatever an error says is shown with its control characters and broken bytes made
+// visible: the text may quote a file name or content from outside.
+QString ErrorText(const std::exception& error) {
+  return QString::fromStdString(PrintableText(error.what()));
+}
+
+}  // namespace
+
 void Guarded(QWidget* parent, const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    ReportError(parent, QString::fromLocal8Bit(error.what()));
+    ReportError(parent, ErrorText(error));
   } catch (...) {
     ReportError(parent, QStringLiteral("An unknown error occurred."));
   }
@@ -39,7 +51,7 @@ bool TobrinApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
-    ReportError(activeWindow(), QString::fromLocal8Bit(error.what()));
+    ReportError(activeWindow(), ErrorText(error));
   } catch (...) {
     ReportError(activeWindow(), QStringLiteral("An unknown error occurred."));
   }

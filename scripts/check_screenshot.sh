@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Renders the main window as docs/main_window.png shows it and compares the two byte for
+# byte: a change meant to keep the window as it is must leave this picture alone.
+#   bash scripts/check_screenshot.sh [BUILD_DIR]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build}"
+shot="$(mktemp --suffix=.png)"
+trap 'rm -f "$shot"' EXIT
+cd "$root"
+xvfb-run -a "$build/tools/tobrin-screenshot" "$shot" data/examples/multiply.ram 12 2>/dev/null
+if cmp -s "$shot" docs/main_window.png; then
+  echo "the window looks exactly as docs/main_window.png"
+else
+  cp "$shot" "$build/main_window.new.png"
+  echo "the window differs from docs/main_window.png; see $build/main_window.new.png" >&2
+  exit 1
+fi
