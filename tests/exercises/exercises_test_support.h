@@ -9,28 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "temp_dir_test.h"
+
 namespace tobrin::test {
 
 inline std::string SourceDataDir() { return std::string(TOBRIN_SOURCE_DIR) + "/data"; }
 
 // A folder of its own for each test, so fixtures of parallel runs never meet, with
 // writers for the small files a case needs.
-class ExerciseFilesTest : public ::testing::Test {
+class ExerciseFilesTest : public TempDirTest {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    dir_ = std::filesystem::path(::testing::TempDir()) / ("tobrin_exercises_" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  ExerciseFilesTest() : TempDirTest("tobrin_exercises_") {}
 
  public:  // table rows write their fixtures through these
-  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
 
   std::string WriteText(const std::string& name, const std::string& text) {
     const std::filesystem::path path = dir_ / name;
@@ -69,9 +60,6 @@ class ExerciseFilesTest : public ::testing::Test {
     WriteText(base + ".nam", "\r\nLOAD\r\nSTO\r\n");
     return WriteText(base + ".mpc", text);
   }
-
- protected:
-  std::filesystem::path dir_;
 };
 
 }  // namespace tobrin::test

@@ -28,7 +28,7 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-class GradeCommand : public TempDirTest {};
+class GradeCommand : public RunnerFilesTest {};
 
 struct ShippedRow {
   const char* exercise;
@@ -39,7 +39,7 @@ struct ShippedRow {
 
 void PrintTo(const ShippedRow& row, std::ostream* os) { *os << row.submission; }
 
-class ShippedExercise : public TempDirTest, public ::testing::WithParamInterface<ShippedRow> {};
+class ShippedExercise : public RunnerFilesTest, public ::testing::WithParamInterface<ShippedRow> {};
 
 TEST_P(ShippedExercise, SampleSolutionPassesAndWrongSubmissionFailsItsCases) {
   const ShippedRow& row = GetParam();
@@ -152,7 +152,7 @@ struct UsageRow {
 
 void PrintTo(const UsageRow& row, std::ostream* os) { *os << row.name; }
 
-class GradeUsage : public TempDirTest, public ::testing::WithParamInterface<UsageRow> {};
+class GradeUsage : public RunnerFilesTest, public ::testing::WithParamInterface<UsageRow> {};
 
 TEST_P(GradeUsage, ExitsWithTwoAndSaysWhy) {
   const UsageRow& row = GetParam();

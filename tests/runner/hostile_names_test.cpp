@@ -89,7 +89,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-class HostileName : public TempDirTest, public ::testing::WithParamInterface<HostileCase> {
+class HostileName : public RunnerFilesTest, public ::testing::WithParamInterface<HostileCase> {
  protected:
   // Operation 1 stops the machine and returns; its name is the hostile text.
   std::string WriteStopSet(const std::string& base, const std::string& name) {
@@ -117,7 +117,7 @@ TEST_P(HostileName, InstructionNameIsEscapedInTheListingAndTheTrace) {
   EXPECT_EQ(Lines(json_run.err).at(0), "pc 000  01 000 " + c.shown + "  acc 00 000");
 }
 
-class TraceWidth : public TempDirTest {};
+class TraceWidth : public RunnerFilesTest {};
 
 // A name is padded to the width it shows with, not to its bytes: ESC shows as four
 // characters, A-umlaut N D as three.

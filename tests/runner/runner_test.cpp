@@ -42,10 +42,10 @@ void PrintTo(const ExitCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class RunnerExitCode : public TempDirTest, public ::testing::WithParamInterface<ExitCase> {
+class RunnerExitCode : public RunnerFilesTest, public ::testing::WithParamInterface<ExitCase> {
  protected:
   void SetUp() override {
-    TempDirTest::SetUp();
+    RunnerFilesTest::SetUp();
     // JMP 000 at 000: the shortest program that never halts.
     WriteRam("endless.ram", {{0, 5000}});
     // Operation 19 increments and then falls through its empty block to 199 and beyond.
@@ -299,7 +299,7 @@ TEST(RunnerJson, TraceGoesToStandardErrorSoTheOutputStaysOneDocument) {
   EXPECT_EQ(Lines(run.err)[0], "pc 000  01 020 LOAD  acc 00 017");
 }
 
-class RunnerWithFixtures : public TempDirTest {};
+class RunnerWithFixtures : public RunnerFilesTest {};
 
 TEST_F(RunnerWithFixtures, JsonTellsAStepLimitFromAHalt) {
   const std::string program = WriteRam("endless.ram", {{0, 5000}});
@@ -399,7 +399,7 @@ void PrintTo(const JsonErrorCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class RunnerJsonError : public TempDirTest, public ::testing::WithParamInterface<JsonErrorCase> {
+class RunnerJsonError : public RunnerFilesTest, public ::testing::WithParamInterface<JsonErrorCase> {
  protected:
   std::string Expand(std::string text) const {
     for (const auto& [key, value] :

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/runner.h"
+#include "temp_dir_test.h"
 
 namespace tobrin::test {
 
@@ -43,22 +44,10 @@ inline void WriteCrLfLines(const std::string& path, const std::vector<std::strin
   ASSERT_TRUE(file.good()) << path;
 }
 
-// A directory of its own for each test, so fixtures of parallel runs never meet.
-class TempDirTest : public ::testing::Test {
+// A directory of its own for each test, with writers for the files a case needs.
+class RunnerFilesTest : public TempDirTest {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    dir_ = std::filesystem::path(::testing::TempDir()) / ("tobrin_runner_" + name);
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+  RunnerFilesTest() : TempDirTest("tobrin_runner_") {}
 
   // A RAM file whose cells are 0 but those given (address -> value).
   std::string WriteRam(const std::string& name, const std::map<int, int>& cells) {
@@ -88,8 +77,6 @@ class TempDirTest : public ::testing::Test {
     WriteCrLfLines(PathOf(base + ".nam"), nam_lines);
     return PathOf(base + ".mpc");
   }
-
-  std::filesystem::path dir_;
 };
 
 }  // namespace tobrin::test
