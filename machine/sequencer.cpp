@@ -239,7 +239,7 @@ RunRecord RunToHalt(MachineState& state, int max_steps, const RunHooks& hooks) {
   while (record.steps < max_steps) {
     if (hooks.breakpoints != nullptr && record.steps > 0 &&
         hooks.breakpoints->StopsBefore(state)) {
-      record.end = RunEnd::kBreakpoint;
+      record.at_breakpoint = true;
       break;
     }
     const int instruction_address = state.pc;

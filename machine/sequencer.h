@@ -61,11 +61,14 @@ struct ClickOutcome {
 // How running without a window ended: the program halted with "stopp", the step
 // limit came first, or the machine refused to go on (micro code that ran past its end
 // or never returned; error says which).
-enum class RunEnd { kHalted, kStepLimit, kRefused, kBreakpoint };
+enum class RunEnd { kHalted, kStepLimit, kRefused };
 struct RunRecord {
   RunEnd end = RunEnd::kRefused;
   int steps = 0;
   std::string error;
+  // The run stopped before the instruction at a breakpoint (RunHooks), end then being
+  // kStepLimit: stopped before halting, without an error.
+  bool at_breakpoint = false;
 };
 
 class History;
