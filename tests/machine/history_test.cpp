@@ -294,7 +294,8 @@ TEST(Breakpoints, ARunStopsBeforeAMarkedInstructionNeverBeforeItsFirstStep) {
   RunHooks hooks;
   hooks.breakpoints = &marks;
   const RunRecord first = RunToHalt(machine, 100, hooks);
-  EXPECT_EQ(first.end, RunEnd::kBreakpoint);
+  EXPECT_TRUE(first.at_breakpoint);
+  EXPECT_EQ(first.end, RunEnd::kStepLimit);
   EXPECT_EQ(first.steps, 2);
   EXPECT_EQ(machine.pc, 2);
   EXPECT_EQ(machine.MpcAddress(), 0);
