@@ -196,6 +196,53 @@ History::History(const MachineState& start, std::size_t bound_bytes) : bound_(bo
   bytes_ = chunks_.back().bytes.data();
 }
 
+History::History(const History& other)
+    : chunks_(other.chunks_),
+      fill_(other.fill_),
+      last_(other.last_),
+      end_(other.end_),
+      position_(other.position_),
+      bound_(other.bound_),
+      memory_(other.memory_),
+      dropped_any_(other.dropped_any_),
+      drop_noticed_(other.drop_noticed_) {
+  bytes_ = chunks_.back().bytes.data();
+}
+
+History& History::operator=(const History& other) {
+  if (this != &other) *this = History(other);
+  return *this;
+}
+
+History::History(History&& other) noexcept
+    : chunks_(std::move(other.chunks_)),
+      fill_(other.fill_),
+      last_(other.last_),
+      end_(other.end_),
+      position_(other.position_),
+      bound_(other.bound_),
+      memory_(other.memory_),
+      dropped_any_(other.dropped_any_),
+      drop_noticed_(other.drop_noticed_) {
+  bytes_ = chunks_.back().bytes.data();
+}
+
+History& History::operator=(History&& other) noexcept {
+  chunks_ = std::move(other.chunks_);
+  fill_ = other.fill_;
+  last_ = other.last_;
+  end_ = other.end_;
+  position_ = other.position_;
+  bound_ = other.bound_;
+  memory_ = other.memory_;
+  dropped_any_ = other.dropped_any_;
+  drop_noticed_ = other.drop_noticed_;
+  bytes_ = chunks_.back().bytes.data();
+  return *this;
+}
+
+std::size_t History::MemoryBytes() const { return memory_ + ChunkBytes(chunks_.back()); }
+
 bool History::TakeDroppedNotice() {
   if (!dropped_any_ || drop_noticed_) return false;
   drop_noticed_ = true;

@@ -100,11 +100,17 @@ class History {
  public:
   // The state at position 0, and the most memory the history may hold.
   explicit History(const MachineState& start, std::size_t bound_bytes = kDefaultHistoryBound);
+  // A copy is a history of its own: its open chunk is its own to write into.
+  History(const History& other);
+  History& operator=(const History& other);
+  History(History&& other) noexcept;
+  History& operator=(History&& other) noexcept;
 
   std::int64_t FirstPosition() const { return chunks_.front().first; }
   std::int64_t EndPosition() const { return end_; }
   std::int64_t Position() const { return position_; }
-  std::size_t MemoryBytes() const { return memory_; }
+  // What the history holds now, the open chunk included; kept within the bound.
+  std::size_t MemoryBytes() const;
   std::size_t BoundBytes() const { return bound_; }
   // True once, the first time asked after the bound made the history drop its oldest
   // entries, so that the window says so once.

@@ -280,6 +280,22 @@ TEST(History, ANewActionAfterGoingBackDropsTheEntriesAfterIt) {
   EXPECT_EQ(history.EndPosition(), 5);
 }
 
+TEST(History, ACopyRecordsOnItsOwn) {
+  MachineState machine;
+  test::PlaceSmallInstructionSet(machine);
+  History history(machine);
+  MacroStep(machine, history);
+  MachineState other_machine = machine;
+  History copy = history;
+  ExecuteManual(other_machine, ACC_INC, copy);
+  ExecuteManual(machine, ACC_DEC, history);
+  EXPECT_EQ(copy.Entries(copy.EndPosition(), 1).at(0).code, ACC_INC);
+  EXPECT_EQ(history.Entries(history.EndPosition(), 1).at(0).code, ACC_DEC);
+  History moved = std::move(copy);
+  MacroStep(other_machine, moved);
+  EXPECT_EQ(Differences(moved.StateAt(moved.EndPosition()), other_machine), kNoDifferences);
+}
+
 TEST(Breakpoints, ARunStopsBeforeAMarkedInstructionNeverBeforeItsFirstStep) {
   MachineState machine;
   test::PlaceSmallInstructionSet(machine);
