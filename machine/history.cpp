@@ -192,8 +192,10 @@ std::vector<std::string> DescribeDiff(const StateDiff& diff) {
 }
 
 History::History(const MachineState& start, std::size_t bound_bytes) : bound_(bound_bytes) {
-  chunks_.push_back(Chunk{0, start, std::vector<std::uint8_t>(kHistoryChunkBytes), 0, {}});
-  bytes_ = chunks_.back().bytes.data();
+  Chunk& first = chunks_.emplace_back();
+  first.checkpoint = start;
+  first.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);
+  bytes_ = first.bytes.data();
 }
 
 History::History(const History& other)
@@ -259,11 +261,13 @@ std::size_t History::ChunkBytes(const Chunk& chunk) const {
 void History::StartChunk(const MachineState& state) {
   Chunk& open = chunks_.back();
   open.fill = fill_;
-  open.bytes.resize(fill_);
-  open.bytes.shrink_to_fit();
+  // A full chunk keeps its few unused bytes: trimming it would copy it whole.
   memory_ += ChunkBytes(open);
-  chunks_.push_back(Chunk{end_, state, std::vector<std::uint8_t>(kHistoryChunkBytes), 0, {}});
-  bytes_ = chunks_.back().bytes.data();
+  Chunk& next = chunks_.emplace_back();
+  next.first = end_;
+  next.checkpoint = state;
+  next.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);
+  bytes_ = next.bytes.data();
   fill_ = 0;
   EnforceBound();
 }
@@ -457,7 +461,7 @@ void History::DropAfterPosition(const MachineState& state) {
     chunks_.pop_back();
   }
   Chunk& open = chunks_.back();
-  open.bytes.resize(kHistoryChunkBytes);  // a closed chunk becomes the open one again
+  open.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);  // a closed chunk becomes the open one again
   // Walk the stream to the byte of position_.
   std::size_t at = 0;
   std::size_t diffs = 0;

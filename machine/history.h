@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
+#include <memory>
 #include <string>
+#include <utility>
 #include <type_traits>
 #include <vector>
 
@@ -42,7 +45,8 @@
 namespace tobrin {
 
 inline constexpr std::size_t kDefaultHistoryBound = 256u * 1024u * 1024u;
-inline constexpr std::size_t kHistoryChunkBytes = 16384;
+inline constexpr std::size_t kHistoryChunkBytes = 65536;
+inline constexpr std::size_t kHistoryChunkSpare = 8;
 
 // What an entry is, for the timeline.
 enum class EntryKind : std::uint8_t {
@@ -94,6 +98,27 @@ struct EntryInfo {
   bool begins_instruction = false;  // a sequencer micro-operation read at address 000
   int mpc_address = 0;            // where the sequencer read it (before the entry)
   StateDiff diff;                 // what it changed
+};
+
+// Bytes of a chunk are written before they are read: growing the buffer leaves them
+// as they come, rather than clearing 64 KB that are overwritten at once.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  UninitializedAllocator() = default;
+  template <class U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
 };
 
 class History {
@@ -158,6 +183,23 @@ class History {
   void MarkFailedAfter() { bytes_[last_] |= kFailedBit; }
   void RecordFailedStep(const MachineState& state);
 
+  // The macro step's fast path (sequencer.cpp): plain one-byte entries are gathered
+  // eight to a word and written together, so that no byte store stands between two
+  // micro-operations. RoomForPacked is how many may still go into the open chunk;
+  // when it is 0, StartChunk with the state before the next entry.
+  std::size_t RoomForPacked() const {
+    return fill_ + 5 > kHistoryChunkBytes ? 0 : kHistoryChunkBytes - 4 - fill_;
+  }
+  void StartChunk(const MachineState& state);
+  void AppendPacked(std::uint64_t word, int count) {
+    std::memcpy(bytes_ + fill_, &word, sizeof word);  // the chunk has 8 bytes spare
+    fill_ += static_cast<std::size_t>(count);
+    last_ = fill_ - 1;
+    end_ += count;
+    position_ += count;
+  }
+  void MarkLast(std::uint8_t bit) { bytes_[last_] |= bit; }
+
   // Bytes in the stream: low five bits the code (kEscape: the code follows in four
   // bytes; kDiffCode: the chunk's next diff; kFailCode: nothing ran), then the flags.
   static constexpr std::uint8_t kCodeMask = 0x1F;
@@ -177,12 +219,11 @@ class History {
   struct Chunk {
     std::int64_t first = 0;         // the position its checkpoint holds
     MachineState checkpoint;
-    std::vector<std::uint8_t> bytes;  // sized on use
+    std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> bytes;  // sized on use
     std::size_t fill = 0;
     std::vector<Diff> diffs;
   };
 
-  void StartChunk(const MachineState& state);
   void AppendCode(int code);
   void DropAfterPosition(const MachineState& state);
   std::size_t FillOf(std::size_t index) const {

@@ -22,16 +22,54 @@ struct NoRecorder {
   void RecordFailedStep(const MachineState&) {}
 };
 
+// Gathers the one-byte entries of a step in a word held in a register and hands them to
+// the history eight at a time and when the step ends.
 struct HistoryRecorder : NoRecorder {
   History& history;
+  std::uint64_t word = 0;
+  int count = 0;
+  std::size_t room = 0;
   explicit HistoryRecorder(History& h) : history(h) {}
-  void BeginAction(const MachineState& s) { history.BeginAction(s); }
-  void RecordMicroOp(const MachineState& s, int code, bool clicked) {
-    history.RecordMicroOp(s, code, clicked);
+  ~HistoryRecorder() { Flush(); }
+  void Flush() {
+    if (count > 0) history.AppendPacked(word, count);
+    word = 0;
+    count = 0;
   }
-  void MarkMacroStepEnd() { history.MarkMacroStepEnd(); }
-  void MarkFailedAfter() { history.MarkFailedAfter(); }
-  void RecordFailedStep(const MachineState& s) { history.RecordFailedStep(s); }
+  void BeginAction(const MachineState& s) {
+    history.BeginAction(s);
+    room = history.RoomForPacked();
+  }
+  void RecordMicroOp(const MachineState& s, int code, bool clicked) {
+    if (clicked || !IsMicroOp(code)) {
+      Flush();
+      history.RecordMicroOp(s, code, clicked);
+      room = history.RoomForPacked();
+      return;
+    }
+    if (room == 0) {
+      Flush();
+      history.StartChunk(s);
+      room = history.RoomForPacked();
+    }
+    word |= static_cast<std::uint64_t>(code) << (8 * count);
+    --room;
+    if (++count == 8) Flush();
+  }
+  void Mark(std::uint8_t bit) {
+    if (count > 0) {
+      word |= static_cast<std::uint64_t>(bit) << (8 * (count - 1));
+    } else {
+      history.MarkLast(bit);
+    }
+  }
+  void MarkMacroStepEnd() { Mark(History::kMacroEndBit); }
+  void MarkFailedAfter() { Mark(History::kFailedBit); }
+  void RecordFailedStep(const MachineState& s) {
+    Flush();
+    history.RecordFailedStep(s);
+    room = history.RoomForPacked();
+  }
 };
 
 struct ObserverRecorder {
@@ -104,8 +142,9 @@ StepOutcome MicroStepWith(MachineState& state, Recorder& recorder) {
   return outcome;
 }
 
+// Inlined into each caller, so that the recorder lives in registers there.
 template <class Recorder>
-StepOutcome MacroStepWith(MachineState& state, Recorder& recorder) {
+[[gnu::always_inline]] inline StepOutcome MacroStepWith(MachineState& state, Recorder& recorder) {
   recorder.BeginAction(state);
   StepOutcome outcome;
   int executed = 0;

@@ -173,33 +173,49 @@ TEST(History, TheOldestEntriesGoBeyondTheBoundAndTheRestStillReplays) {
   machine.SetRam(2, {test::kStore, 20});
   machine.SetRam(3, {5, 1});
   machine.SetRam(21, {0, 1});
+  const MachineState start = machine;
   const std::size_t bound = 5 * kHistoryChunkBytes + 6 * sizeof(MachineState);
   History history(machine, bound);
-  std::map<std::int64_t, MachineState> seen;
-  for (int step = 0; step < 20000; ++step) {
-    MacroStep(machine, history);
-    seen[history.Position()] = machine;
-  }
+  constexpr int kSteps = 60000;
+  for (int step = 0; step < kSteps; ++step) MacroStep(machine, history);
   EXPECT_TRUE(history.DroppedAny());
   EXPECT_GT(history.FirstPosition(), 0);
   EXPECT_LE(history.MemoryBytes(), bound);
   EXPECT_TRUE(history.TakeDroppedNotice());
   EXPECT_FALSE(history.TakeDroppedNotice());  // said once
 
+  // A fresh replay without history, counting micro-operations, keeps the states at the
+  // macro step boundaries still held (every 97th of them) and the one before the first.
+  struct Counter : MicroOpObserver {
+    std::int64_t ops = 0;
+    void AfterMicroOp(const MachineState&, int, int, int) override { ++ops; }
+  } counter;
+  MachineState fresh = start;
+  std::map<std::int64_t, MachineState> seen;
+  MachineState before_first = start;
+  std::int64_t before_first_position = 0;
+  for (int step = 0; step < kSteps; ++step) {
+    if (counter.ops <= history.FirstPosition()) {
+      before_first = fresh;
+      before_first_position = counter.ops;
+    } else if (step % 97 == 0 || step == kSteps - 1) {
+      seen[counter.ops] = fresh;
+    }
+    MacroStep(fresh, counter, nullptr);
+  }
+  seen[counter.ops] = fresh;
+  ASSERT_EQ(counter.ops, history.EndPosition());
+
   // Nothing before the first entry held can be reached: a jump there stops at it.
   history.JumpTo(machine, 0);
   EXPECT_EQ(history.Position(), history.FirstPosition());
-  auto first = seen.lower_bound(history.FirstPosition());
-  MachineState expected = std::prev(first)->second;
-  // The macro step boundary just before the first position, micro-stepped up to it.
-  for (std::int64_t p = std::prev(first)->first; p < history.FirstPosition(); ++p) {
-    MicroStep(expected);
-  }
+  MachineState expected = before_first;
+  for (std::int64_t p = before_first_position; p < history.FirstPosition(); ++p) MicroStep(expected);
   EXPECT_EQ(Differences(machine, expected), kNoDifferences);
   EXPECT_FALSE(history.Undo(machine));
-  for (auto it = first; it != seen.end(); std::advance(it, std::min<std::ptrdiff_t>(997, std::distance(it, seen.end())))) {
-    history.JumpTo(machine, it->first);
-    ASSERT_EQ(Differences(machine, it->second), kNoDifferences) << "at " << it->first;
+  for (const auto& [position, state] : seen) {
+    history.JumpTo(machine, position);
+    ASSERT_EQ(Differences(machine, state), kNoDifferences) << "at " << position;
   }
 }
 
