@@ -73,7 +73,7 @@ BENCHMARK(BM_MacroStepLoop);
 void BM_MacroStepLoopWithHistory(benchmark::State& bench) {
   const long ops_per_pass = MicroOpsPerPass();
   MachineState state = LoopingMachine();
-  History history(state);
+  History history(state, bench.range(0) * std::size_t{1024 * 1024});
   bool stopped = false;
   for (auto _ : bench) {
     for (int i = 0; i < kLoopInstructions; ++i) stopped |= MacroStep(state, history).StopsRunning();
@@ -85,7 +85,10 @@ void BM_MacroStepLoopWithHistory(benchmark::State& bench) {
   }
   bench.SetItemsProcessed(bench.iterations() * ops_per_pass);
 }
-BENCHMARK(BM_MacroStepLoopWithHistory);
+// The default bound of 256 MB, which the run keeps filling with fresh memory, and a
+// bound of 8 MB, which the run reaches at once and then writes into memory freed by
+// the chunks it drops.
+BENCHMARK(BM_MacroStepLoopWithHistory)->Arg(256)->Arg(8);
 
 constexpr std::int64_t kJumpHistoryOps = 1'000'000;
 
@@ -193,12 +196,15 @@ int main(int argc, char** argv) {
   } else {
     PrintMissing("micro-operations per second");
   }
-  if (const auto* run = reporter.Find("BM_MacroStepLoopWithHistory")) {
-    const double per_second = run->counters.at("items_per_second").value;
-    PrintFigure("micro-operations/s, history on", per_second / 1e6, "M/s", ">= 150 M/s",
-                per_second >= 150e6);
-  } else {
-    PrintMissing("micro-operations/s, history on");
+  for (const char* name : {"BM_MacroStepLoopWithHistory/256", "BM_MacroStepLoopWithHistory/8"}) {
+    const std::string what = std::string("micro-operations/s, history ") +
+                             (std::string_view(name).ends_with("/8") ? "8 MB" : "256 MB");
+    if (const auto* run = reporter.FindRun(name)) {
+      const double per_second = run->counters.at("items_per_second").value;
+      PrintFigure(what.c_str(), per_second / 1e6, "M/s", ">= 150 M/s", per_second >= 150e6);
+    } else {
+      PrintMissing(what.c_str());
+    }
   }
   if (const auto* run = reporter.Find("BM_HistoryMemoryPerMicroOp")) {
     const double bytes = run->counters.at("bytes_per_op").value;
