@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <system_error>
 
@@ -55,7 +56,45 @@ int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return kExitUsage;
   }
 
-  const RunResult result = Run(state, options, options.json ? err : out);
+  // The trace goes to a file beside the one named and takes its name when the run is
+  // over, so that a file that cannot be written is found before the run and a run cut
+  // short never leaves half a trace under the name.
+  std::ofstream csv;
+  const std::string csv_part = options.trace_csv + ".part";
+  if (!options.trace_csv.empty()) {
+    std::error_code error;
+    std::string why;
+    if (std::filesystem::is_directory(options.trace_csv, error)) {
+      why = "it is a directory";
+    } else {
+      csv.open(csv_part, std::ios::binary | std::ios::trunc);
+      if (!csv) why = "the directory cannot be written or does not exist";
+    }
+    if (!why.empty()) {
+      const std::string message = "cannot write the trace " + options.trace_csv + ": " + why;
+      PrintError(message, err);
+      if (options.json) PrintErrorJson(options, message, out);
+      return kExitUsage;
+    }
+  }
+
+  const RunResult result =
+      Run(state, options, options.json ? err : out, csv.is_open() ? &csv : nullptr);
+  if (csv.is_open()) {
+    csv.close();
+    std::error_code error;
+    if (!csv) {
+      PrintError("could not write the trace " + options.trace_csv, err);
+      std::filesystem::remove(csv_part, error);
+      return kExitUsage;
+    }
+    std::filesystem::rename(csv_part, options.trace_csv, error);
+    if (error) {
+      PrintError("could not write the trace " + options.trace_csv + ": " + error.message(), err);
+      std::filesystem::remove(csv_part, error);
+      return kExitUsage;
+    }
+  }
   if (options.json) {
     PrintJson(state, options, result, micro_path, out);
   } else {
@@ -71,6 +110,8 @@ int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostr
                      " macro steps (--max-steps sets the limit)",
                  err);
       return kExitStepLimit;
+    case Outcome::kBreakpoint:
+      return kExitBreakpoint;
     case Outcome::kHalted:
       break;
   }

@@ -16,6 +16,7 @@ inline constexpr int kExitExpectationFailed = 1;
 inline constexpr int kExitUsage = 2;  // also every file error
 inline constexpr int kExitStepLimit = 3;
 inline constexpr int kExitMicroCodeError = 4;
+inline constexpr int kExitBreakpoint = 5;
 // tobrin-run grade: every submission passed every case, or not.
 inline constexpr int kExitGradePassed = 0;
 inline constexpr int kExitGradeFailed = 1;

@@ -38,6 +38,8 @@ struct RunOptionWords {
   CLI::Option* max_steps = nullptr;
   CLI::Option* trace = nullptr;
   CLI::Option* json = nullptr;
+  CLI::Option* breaks = nullptr;
+  CLI::Option* trace_csv = nullptr;
   CLI::Option* program = nullptr;
 };
 
@@ -53,6 +55,8 @@ RunOptionWords AddRunOptions(CLI::App& app) {
   words.set = value_option("--set");
   words.expect = value_option("--expect");
   words.max_steps = value_option("--max-steps");
+  words.breaks = value_option("--break");
+  words.trace_csv = value_option("--trace-csv");
   words.trace = app.add_flag("--trace");
   words.json = app.add_flag("--json");
   // Every operand is taken, so that a second program file is named in the message.
@@ -68,7 +72,7 @@ void ReadRunOptions(const CLI::App& app, const RunOptionWords& words, RunnerOpti
   std::map<const CLI::Option*, std::size_t> used;
   for (const CLI::Option* option : app.parse_order()) {
     if (option != words.micro && option != words.set && option != words.expect &&
-        option != words.max_steps) {
+        option != words.max_steps && option != words.breaks && option != words.trace_csv) {
       continue;
     }
     const std::string& value = option->results().at(used[option]++);
@@ -84,6 +88,14 @@ void ReadRunOptions(const CLI::App& app, const RunOptionWords& words, RunnerOpti
       options.sets.push_back(ParseCellAssignment(name, value));
     } else if (option == words.expect) {
       options.expects.push_back(ParseCellAssignment(name, value));
+    } else if (option == words.breaks) {
+      int address = 0;
+      if (!ParseWholeNumber(value, 0, kRamSize - 1, address)) {
+        throw UsageError("--break " + value + ": the address must be a whole number 0..999");
+      }
+      options.breaks.push_back(address);
+    } else if (option == words.trace_csv) {
+      options.trace_csv = value;
     } else if (!ParseWholeNumber(value, 1, kMaxStepsLimit, options.max_steps)) {
       throw UsageError("--max-steps " + value + ": expected a whole number from 1 to " +
                        std::to_string(kMaxStepsLimit));
@@ -285,6 +297,16 @@ Options:
                      The JSON is plain ASCII: other characters are \u escapes, and
                      a byte of a file name that is not UTF-8 is written as the text
                      \xNN (NN its two hex digits)
+  --break ADDR       stop before the instruction at RAM address ADDR (0..999)
+                     begins, and print the state as at a halt; the first
+                     instruction always runs; may be repeated
+  --trace-csv FILE   write one row per micro-operation to FILE as CSV (RFC 4180,
+                     with a header row): index, macro_step, instruction_address,
+                     micro_program_address, micro_operation, address_bus,
+                     data_bus, instruction_register, program_counter,
+                     accumulator and ram_written (the cell a "db->ram" wrote,
+                     e.g. "032: 00 042"); a file that cannot be written is
+                     refused before the run (exit code 2)
   -h, --help         show this text
 
 The state is printed also when the run ends at the step limit or with an error.
@@ -323,6 +345,7 @@ Exit codes:
   3  the step limit was reached before the program halted
   4  the micro code ended the run with an error (it ran past cell 199, or an
      instruction never returned to 000 with "mc:=0")
+  5  the run stopped at a --break address before the program halted
 )";
 }
 

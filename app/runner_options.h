@@ -35,6 +35,8 @@ struct RunnerOptions {
   int max_steps = kDefaultMaxSteps;
   bool trace = false;
   bool json = false;
+  std::vector<int> breaks;  // stop before the instruction at any of these addresses
+  std::string trace_csv;    // empty: no worksheet trace
 };
 
 // What "tobrin-run grade" needs: the exercise file, the submissions (files and

@@ -47,6 +47,8 @@ std::string_view OutcomeName(Outcome outcome) {
       return "step-limit";
     case Outcome::kError:
       return "error";
+    case Outcome::kBreakpoint:
+      return "breakpoint";
   }
   return "";
 }
@@ -89,6 +91,10 @@ void PrintState(const MachineState& state, const RunResult& result, std::ostream
       break;
     case Outcome::kError:
       out << "stopped by an error in macro step " << result.steps << "\n";
+      break;
+    case Outcome::kBreakpoint:
+      out << "stopped at breakpoint " << Address(state.pc) << " after " << result.steps
+          << " macro steps\n";
       break;
   }
   out << "pc " << Address(state.pc) << "  ab " << Address(state.ab) << "  db "

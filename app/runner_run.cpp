@@ -9,6 +9,9 @@
 #include "machine/loaded_content.h"
 #include "machine/micro_ops.h"
 #include "machine/sequencer.h"
+#include "machine/trace_csv.h"
+
+#include <optional>
 
 namespace tobrin {
 
@@ -36,16 +39,23 @@ std::string LoadMachine(MachineState& state, const RunnerOptions& options,
   return micro_path;
 }
 
-RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& trace) {
+RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& trace,
+              std::ostream* csv) {
   const int name_width = LongestName(state);
-  const RunRecord run = RunToHalt(state, options.max_steps,
-                                  [&](const MachineState& after, int instruction_address) {
-                                    if (options.trace) {
-                                      trace << TraceLine(after, instruction_address, name_width)
-                                            << "\n";
-                                    }
-                                  });
+  std::optional<TraceCsvWriter> csv_writer;
+  if (csv != nullptr) csv_writer.emplace(*csv);
+  Breakpoints breakpoints;
+  for (int address : options.breaks) breakpoints.Set(address, true);
+  RunHooks hooks;
+  hooks.breakpoints = &breakpoints;
+  if (csv_writer) hooks.observer = &*csv_writer;
+  hooks.after_step = [&](const MachineState& after, int instruction_address) {
+    if (options.trace) trace << TraceLine(after, instruction_address, name_width) << "\n";
+    if (csv_writer) csv_writer->NextMacroStep();
+  };
+  const RunRecord run = RunToHalt(state, options.max_steps, hooks);
   RunResult result;
+  if (run.at_breakpoint) result.outcome = Outcome::kBreakpoint;
   result.steps = run.steps;
   result.error = run.error;
   switch (run.end) {
@@ -53,7 +63,7 @@ RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& t
       result.outcome = Outcome::kHalted;
       break;
     case RunEnd::kStepLimit:
-      result.outcome = Outcome::kStepLimit;
+      if (!run.at_breakpoint) result.outcome = Outcome::kStepLimit;
       break;
     case RunEnd::kRefused:
       result.outcome = Outcome::kError;

@@ -9,7 +9,7 @@
 
 namespace tobrin {
 
-enum class Outcome { kHalted, kStepLimit, kError };
+enum class Outcome { kHalted, kStepLimit, kError, kBreakpoint };
 
 struct Expectation {
   CellAssignment cell;
@@ -31,8 +31,10 @@ std::string LoadMachine(MachineState& state, const RunnerOptions& options,
                         const std::string& executable_dir);
 
 // Runs as the run timer would, one macro step at a time, until the program halts, the
-// machine refuses to go on or options.max_steps is reached; with options.trace one
-// TraceLine per step goes to trace.
-RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& trace);
+// machine refuses to go on, options.max_steps is reached or the next instruction is at
+// a --break address; with options.trace one TraceLine per step goes to trace, and with
+// csv given one CSV row per micro-operation goes there.
+RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& trace,
+              std::ostream* csv = nullptr);
 
 }  // namespace tobrin

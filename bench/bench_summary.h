@@ -33,6 +33,17 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     return plain;
   }
 
+  // The same by the whole run name, arguments included ("BM_Name/2").
+  const Run* FindRun(std::string_view name) const {
+    const Run* plain = nullptr;
+    for (const Run& run : runs_) {
+      if (run.error_occurred || run.run_name.str() != name) continue;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") return &run;
+      if (run.run_type == Run::RT_Iteration && plain == nullptr) plain = &run;
+    }
+    return plain;
+  }
+
   // Real time of one iteration in milliseconds.
   static double Milliseconds(const Run& run) {
     return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;

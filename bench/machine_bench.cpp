@@ -10,6 +10,7 @@
 #include "bench_summary.h"
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
+#include "machine/history.h"
 #include "machine/machine_state.h"
 #include "machine/sequencer.h"
 
@@ -66,6 +67,75 @@ void BM_MacroStepLoop(benchmark::State& bench) {
   bench.counters["ops_per_pass"] = static_cast<double>(ops_per_pass);
 }
 BENCHMARK(BM_MacroStepLoop);
+
+// The same with every micro-operation recorded into a history of the default bound; the
+// history fills and then drops its oldest chunks as the window's would in a long run.
+void BM_MacroStepLoopWithHistory(benchmark::State& bench) {
+  const long ops_per_pass = MicroOpsPerPass();
+  MachineState state = LoopingMachine();
+  History history(state, bench.range(0) * std::size_t{1024 * 1024});
+  bool stopped = false;
+  for (auto _ : bench) {
+    for (int i = 0; i < kLoopInstructions; ++i) stopped |= MacroStep(state, history).StopsRunning();
+    benchmark::DoNotOptimize(state.acc_lo);
+  }
+  if (stopped || state.pc != 0 || state.MpcAddress() != 0 || ops_per_pass == 0) {
+    bench.SkipWithError("the loop halted or lost its place");
+    return;
+  }
+  bench.SetItemsProcessed(bench.iterations() * ops_per_pass);
+}
+// The default bound of 256 MB, which the run keeps filling with fresh memory, and a
+// bound of 8 MB, which the run reaches at once and then writes into memory freed by
+// the chunks it drops.
+BENCHMARK(BM_MacroStepLoopWithHistory)->Arg(256)->Arg(8);
+
+constexpr std::int64_t kJumpHistoryOps = 1'000'000;
+
+// A history of at least 10^6 micro-operations of the looping program.
+const History& MillionOpHistory() {
+  static MachineState state = LoopingMachine();
+  static History history = [] {
+    History h(state);
+    while (h.EndPosition() < kJumpHistoryOps) MacroStep(state, h);
+    return h;
+  }();
+  return history;
+}
+
+// Memory per recorded micro-operation: everything the history holds (checkpoints and
+// the open chunk included) over the entries it holds.
+void BM_HistoryMemoryPerMicroOp(benchmark::State& bench) {
+  double bytes_per_op = 0;
+  for (auto _ : bench) {
+    const History& history = MillionOpHistory();
+    bytes_per_op = static_cast<double>(history.MemoryBytes()) /
+                   static_cast<double>(history.EndPosition() - history.FirstPosition());
+  }
+  bench.counters["bytes_per_op"] = bytes_per_op;
+}
+BENCHMARK(BM_HistoryMemoryPerMicroOp)->Iterations(1);
+
+// A jump to the first, the middle and the last entry of 10^6, each from the end.
+void BM_HistoryJump(benchmark::State& bench) {
+  const History& recorded = MillionOpHistory();
+  History history = recorded;
+  const std::int64_t targets[] = {history.FirstPosition(),
+                                  (history.FirstPosition() + history.EndPosition()) / 2,
+                                  history.EndPosition()};
+  const std::int64_t target = targets[bench.range(0)];
+  MachineState state;
+  for (auto _ : bench) {
+    history.JumpTo(state, target);
+    benchmark::DoNotOptimize(state.acc_lo);
+    bench.PauseTiming();
+    history.JumpTo(state, bench.range(0) == 2 ? history.FirstPosition() : history.EndPosition());
+    bench.ResumeTiming();
+  }
+  history.JumpTo(state, target);
+  if (!(state == recorded.StateAt(target))) bench.SkipWithError("the jump missed its state");
+}
+BENCHMARK(BM_HistoryJump)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Every cell holds a different non-zero word, so nothing is shorter than a real program.
 MachineState FullRam() {
@@ -125,6 +195,35 @@ int main(int argc, char** argv) {
                 per_second >= 100e6);
   } else {
     PrintMissing("micro-operations per second");
+  }
+  for (const char* name : {"BM_MacroStepLoopWithHistory/256", "BM_MacroStepLoopWithHistory/8"}) {
+    const std::string what = std::string("micro-operations/s, history ") +
+                             (std::string_view(name).ends_with("/8") ? "8 MB" : "256 MB");
+    if (const auto* run = reporter.FindRun(name)) {
+      const double per_second = run->counters.at("items_per_second").value;
+      PrintFigure(what.c_str(), per_second / 1e6, "M/s", ">= 150 M/s", per_second >= 150e6);
+    } else {
+      PrintMissing(what.c_str());
+    }
+  }
+  if (const auto* run = reporter.Find("BM_HistoryMemoryPerMicroOp")) {
+    const double bytes = run->counters.at("bytes_per_op").value;
+    PrintFigure("history bytes per micro-operation", bytes, "bytes", "<= 16 bytes", bytes <= 16);
+  } else {
+    PrintMissing("history bytes per micro-operation");
+  }
+  const char* jumps[] = {"history jump to first of 10^6", "history jump to middle of 10^6",
+                         "history jump to last of 10^6"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = "BM_HistoryJump/" + std::to_string(i);
+    const tobrin::bench::SummaryReporter::Run* found = nullptr;
+    found = reporter.FindRun(name);
+    if (found != nullptr) {
+      const double ms = Reporter::Milliseconds(*found);
+      PrintFigure(jumps[i], ms, "ms", "<= 20 ms", ms <= 20);
+    } else {
+      PrintMissing(jumps[i]);
+    }
   }
   for (const char* name : {"BM_RamFileRoundTrip", "BM_RamFileRoundTripInMemory"}) {
     const std::string what = std::string("RAM file round trip, ") +

@@ -2,23 +2,175 @@
 
 #include <algorithm>
 
+#include "machine/history.h"
 #include "machine/micro_ops.h"
 #include "machine/recording.h"
 
 namespace tobrin {
 namespace {
 
-// "ins->mc" and "mc:=0" place the counter themselves; everything else moves it on.
-void AdvanceAfter(MachineState& s, int code) {
-  if (code != MPC_FIN && code != MPC_RST) ++s.mpc_mc;
-}
+void AdvanceAfter(MachineState& s, int code) { AdvanceMicroCounter(s, code); }
+
+// Steps are written once for every recorder: NoRecorder compiles to nothing, so the
+// calls without a history run as fast as before.
+struct NoRecorder {
+  void BeginAction(const MachineState&) {}
+  void RecordMicroOp(const MachineState&, int, bool) {}
+  void AfterMicroOp(const MachineState&, int, int, int) {}
+  void MarkMacroStepEnd() {}
+  void MarkFailedAfter() {}
+  void RecordFailedStep(const MachineState&) {}
+};
+
+// Gathers the one-byte entries of a step in a word held in a register and hands them to
+// the history eight at a time and when the step ends.
+struct HistoryRecorder : NoRecorder {
+  History& history;
+  std::uint64_t word = 0;
+  int count = 0;
+  std::size_t room = 0;
+  explicit HistoryRecorder(History& h) : history(h) {}
+  ~HistoryRecorder() { Flush(); }
+  void Flush() {
+    if (count > 0) history.AppendPacked(word, count);
+    word = 0;
+    count = 0;
+  }
+  void BeginAction(const MachineState& s) {
+    history.BeginAction(s);
+    room = history.RoomForPacked();
+  }
+  void RecordMicroOp(const MachineState& s, int code, bool clicked) {
+    if (clicked || !IsMicroOp(code)) {
+      Flush();
+      history.RecordMicroOp(s, code, clicked);
+      room = history.RoomForPacked();
+      return;
+    }
+    if (room == 0) {
+      Flush();
+      history.StartChunk(s);
+      room = history.RoomForPacked();
+    }
+    word |= static_cast<std::uint64_t>(code) << (8 * count);
+    --room;
+    if (++count == 8) Flush();
+  }
+  void Mark(std::uint8_t bit) {
+    if (count > 0) {
+      word |= static_cast<std::uint64_t>(bit) << (8 * (count - 1));
+    } else {
+      history.MarkLast(bit);
+    }
+  }
+  void MarkMacroStepEnd() { Mark(History::kMacroEndBit); }
+  void MarkFailedAfter() { Mark(History::kFailedBit); }
+  void RecordFailedStep(const MachineState& s) {
+    Flush();
+    history.RecordFailedStep(s);
+    room = history.RoomForPacked();
+  }
+};
+
+struct ObserverRecorder {
+  MicroOpObserver& observer;
+  History* history;
+  int instruction_address = 0;
+  void BeginAction(const MachineState& s) {
+    if (history) history->BeginAction(s);
+  }
+  void RecordMicroOp(const MachineState& s, int code, bool clicked) {
+    if (s.MpcAddress() == 0) instruction_address = s.pc;
+    mpc_address = s.MpcAddress();
+    if (history) history->RecordMicroOp(s, code, clicked);
+  }
+  void AfterMicroOp(const MachineState& s, int code) {
+    observer.AfterMicroOp(s, code, instruction_address, mpc_address);
+  }
+  void MarkMacroStepEnd() {
+    if (history) history->MarkMacroStepEnd();
+  }
+  void MarkFailedAfter() {
+    if (history) history->MarkFailedAfter();
+  }
+  void RecordFailedStep(const MachineState& s) {
+    if (history) history->RecordFailedStep(s);
+  }
+  int mpc_address = 0;
+};
 
 // Ends a step whose micro code went wrong: the counter goes back to the fetch cycle,
-// so every later read stays inside the table and the next step starts afresh.
-StepOutcome Failed(MachineState& s, StepOutcome outcome, StepEnd end) {
+// so every later read stays inside the table and the next step starts afresh. after_op
+// tells whether a micro-operation of this step ran just before (its entry carries the
+// reset) or none did (the reset is an entry of its own).
+template <class Recorder>
+StepOutcome Failed(MachineState& s, StepOutcome outcome, StepEnd end, Recorder& recorder,
+                   bool after_op) {
+  if (after_op) {
+    recorder.MarkFailedAfter();
+  } else {
+    recorder.RecordFailedStep(s);
+  }
   s.mpc_op = 0;
   s.mpc_mc = 0;
   outcome.end = end;
+  return outcome;
+}
+
+template <class Recorder>
+void AfterOp(Recorder& recorder, const MachineState& s, int code) {
+  if constexpr (requires { recorder.AfterMicroOp(s, code); }) {
+    recorder.AfterMicroOp(s, code);
+  }
+}
+
+template <class Recorder>
+StepOutcome MicroStepWith(MachineState& state, Recorder& recorder) {
+  recorder.BeginAction(state);
+  StepOutcome outcome;
+  if (!IsMpmAddress(state.MpcAddress())) {
+    return Failed(state, outcome, StepEnd::kRanPastEnd, recorder, false);
+  }
+  const int code = state.mpm[state.MpcAddress()];
+  recorder.RecordMicroOp(state, code, false);
+  ApplyMicroOp(state, code);
+  AdvanceAfter(state, code);
+  outcome.halted = code == STOPP;
+  if (!IsMpmAddress(state.MpcAddress())) {
+    return Failed(state, outcome, StepEnd::kRanPastEnd, recorder, true);
+  }
+  return outcome;
+}
+
+// Inlined into each caller, so that the recorder lives in registers there.
+template <class Recorder>
+[[gnu::always_inline]] inline StepOutcome MacroStepWith(MachineState& state, Recorder& recorder) {
+  recorder.BeginAction(state);
+  StepOutcome outcome;
+  int executed = 0;
+  do {
+    if (!IsMpmAddress(state.MpcAddress())) {
+      return Failed(state, outcome, StepEnd::kRanPastEnd, recorder, executed > 0);
+    }
+    const int code = state.mpm[state.MpcAddress()];
+    // However often the micro code comes round to a "stopp", the step halts once.
+    if (code == STOPP) outcome.halted = true;
+    recorder.RecordMicroOp(state, code, false);
+    ApplyMicroOp(state, code);
+    AdvanceAfter(state, code);
+    if (++executed >= kMaxMicroOpsPerMacroStep && state.MpcAddress() != 0) {
+      AfterOp(recorder, state, code);
+      if (!IsMpmAddress(state.MpcAddress())) {
+        return Failed(state, outcome, StepEnd::kRanPastEnd, recorder, true);
+      }
+      return Failed(state, outcome, StepEnd::kNeverReturned, recorder, true);
+    }
+    if (state.MpcAddress() == 0) {
+      state.instruction_mark = state.pc;
+      recorder.MarkMacroStepEnd();
+    }
+    AfterOp(recorder, state, code);
+  } while (state.MpcAddress() != 0);
   return outcome;
 }
 
@@ -62,35 +214,33 @@ std::string_view ShapeForMicroStep(const MachineState& state, bool control_unit_
 
 int RunInterval(int position) { return 1000 / std::clamp(position, 1, 5); }
 
+void AdvanceMicroCounter(MachineState& s, int code) {
+  if (code != MPC_FIN && code != MPC_RST) ++s.mpc_mc;
+}
+
 StepOutcome MicroStep(MachineState& state) {
-  StepOutcome outcome;
-  if (!IsMpmAddress(state.MpcAddress())) return Failed(state, outcome, StepEnd::kRanPastEnd);
-  const int code = state.mpm[state.MpcAddress()];
-  ApplyMicroOp(state, code);
-  AdvanceAfter(state, code);
-  outcome.halted = code == STOPP;
-  if (!IsMpmAddress(state.MpcAddress())) return Failed(state, outcome, StepEnd::kRanPastEnd);
-  return outcome;
+  NoRecorder none;
+  return MicroStepWith(state, none);
 }
 
 StepOutcome MacroStep(MachineState& state) {
-  StepOutcome outcome;
-  int executed = 0;
-  do {
-    if (!IsMpmAddress(state.MpcAddress())) return Failed(state, outcome, StepEnd::kRanPastEnd);
-    const int code = state.mpm[state.MpcAddress()];
-    // However often the micro code comes round to a "stopp", the step halts once.
-    if (code == STOPP) outcome.halted = true;
-    ApplyMicroOp(state, code);
-    AdvanceAfter(state, code);
-    if (++executed >= kMaxMicroOpsPerMacroStep && state.MpcAddress() != 0) {
-      if (!IsMpmAddress(state.MpcAddress())) return Failed(state, outcome, StepEnd::kRanPastEnd);
-      return Failed(state, outcome, StepEnd::kNeverReturned);
-    }
-  } while (state.MpcAddress() != 0);
+  NoRecorder none;
+  return MacroStepWith(state, none);
+}
 
-  state.instruction_mark = state.pc;
-  return outcome;
+StepOutcome MicroStep(MachineState& state, History& history) {
+  HistoryRecorder recorder(history);
+  return MicroStepWith(state, recorder);
+}
+
+StepOutcome MacroStep(MachineState& state, History& history) {
+  HistoryRecorder recorder(history);
+  return MacroStepWith(state, recorder);
+}
+
+StepOutcome MacroStep(MachineState& state, MicroOpObserver& observer, History* history) {
+  ObserverRecorder recorder{observer, history};
+  return MacroStepWith(state, recorder);
 }
 
 ClickOutcome ExecuteManual(MachineState& state, int code) {
@@ -101,13 +251,41 @@ ClickOutcome ExecuteManual(MachineState& state, int code) {
   return outcome;
 }
 
+ClickOutcome ExecuteManual(MachineState& state, int code, History& history) {
+  if (state.recording) {
+    // Recording changes the micro program as well: one entry with the whole change.
+    const MachineState before = state;
+    const ClickOutcome outcome = ExecuteManual(state, code);
+    history.RecordChange(before, state, EntryKind::kRecording, code);
+    return outcome;
+  }
+  history.BeginAction(state);
+  history.RecordMicroOp(state, code, true);
+  return ExecuteManual(state, code);
+}
+
 RunRecord RunToHalt(MachineState& state, int max_steps,
                     const std::function<void(const MachineState&, int)>& after_step) {
+  RunHooks hooks;
+  hooks.after_step = after_step;
+  return RunToHalt(state, max_steps, hooks);
+}
+
+RunRecord RunToHalt(MachineState& state, int max_steps, const RunHooks& hooks) {
   RunRecord record;
   record.end = RunEnd::kStepLimit;
+  const auto& after_step = hooks.after_step;
   while (record.steps < max_steps) {
+    if (hooks.breakpoints != nullptr && record.steps > 0 &&
+        hooks.breakpoints->StopsBefore(state)) {
+      record.at_breakpoint = true;
+      break;
+    }
     const int instruction_address = state.pc;
-    const StepOutcome step = MacroStep(state);
+    const StepOutcome step = hooks.observer != nullptr
+                                 ? MacroStep(state, *hooks.observer, hooks.history)
+                             : hooks.history != nullptr ? MacroStep(state, *hooks.history)
+                                                        : MacroStep(state);
     ++record.steps;
     if (after_step) after_step(state, instruction_address);
     if (step.Failed()) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "machine/breakpoints.h"
 #include "machine/machine_state.h"
 
 // The control unit at work: micro steps, macro steps and clicked micro-operations.
@@ -65,7 +66,34 @@ struct RunRecord {
   RunEnd end = RunEnd::kRefused;
   int steps = 0;
   std::string error;
+  // The run stopped before the instruction at a breakpoint (RunHooks), end then being
+  // kStepLimit: stopped before halting, without an error.
+  bool at_breakpoint = false;
 };
+
+class History;
+
+// Sees every micro-operation the sequencer applies, with the state just after it
+// (the counter already moved on). For traces; a History records without it.
+class MicroOpObserver {
+ public:
+  virtual ~MicroOpObserver() = default;
+  // instruction_address: pc when the instruction began; mpc_address: where the code
+  // was read; macro_step: the number of the macro step (1, 2, ...).
+  virtual void AfterMicroOp(const MachineState& after, int code, int instruction_address,
+                            int mpc_address) = 0;
+};
+
+// What else a run without a window may do: stop before an instruction at a marked
+// address (never before the first step), record every change into a history, and show
+// every micro-operation to an observer.
+struct RunHooks {
+  std::function<void(const MachineState&, int)> after_step;
+  const Breakpoints* breakpoints = nullptr;
+  History* history = nullptr;
+  MicroOpObserver* observer = nullptr;
+};
+RunRecord RunToHalt(MachineState& state, int max_steps, const RunHooks& hooks);
 // The one loop that runs a machine without a window, as the run timer would: macro
 // steps until one stops running or max_steps are done. A step that failed is a
 // refusal even when it halted first. after_step, when given, sees the state after
@@ -96,5 +124,17 @@ StepOutcome MacroStep(MachineState& state);
 // A micro-operation the user clicked: never advancing the micro program counter, and
 // appended to the micro program memory while recording.
 ClickOutcome ExecuteManual(MachineState& state, int code);
+
+// The same, each change recorded into history as well (machine/history.h). Without a
+// history the calls above do not pay for it.
+StepOutcome MicroStep(MachineState& state, History& history);
+StepOutcome MacroStep(MachineState& state, History& history);
+ClickOutcome ExecuteManual(MachineState& state, int code, History& history);
+// A macro step shown to an observer, and recorded when history is not null.
+StepOutcome MacroStep(MachineState& state, MicroOpObserver& observer, History* history);
+
+// How the micro program counter moves on after a code the sequencer read: "ins->mc"
+// and "mc:=0" place it themselves, every other code moves it on by one.
+void AdvanceMicroCounter(MachineState& state, int code);
 
 }  // namespace tobrin

@@ -1,0 +1,483 @@
+#include "machine/history.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "machine/number_text.h"
+#include "machine/sequencer.h"
+
+namespace tobrin {
+namespace {
+
+// Field numbers of a StateDiff: the scalars, then RAM high parts, RAM low parts and the
+// micro program memory, each table from its own base.
+enum Field : std::int32_t {
+  kAb, kDbHi, kDbLo, kInsOp, kInsAd, kPc, kMpcOp, kMpcMc, kAccHi, kAccLo,
+  kInstructionMark, kDataMark, kRecording, kRecAddr, kLastMacro, kMinzelMode,
+  kScalarCount
+};
+constexpr std::int32_t kRamHiBase = 1000;
+constexpr std::int32_t kRamLoBase = 2000;
+constexpr std::int32_t kMpmBase = 3000;
+
+std::int32_t* FieldOf(MachineState& s, std::int32_t field) {
+  static_assert(sizeof(bool) == 1);
+  if (field >= kMpmBase) return &s.mpm[field - kMpmBase];
+  if (field >= kRamLoBase) return &s.ram_lo[field - kRamLoBase];
+  if (field >= kRamHiBase) return &s.ram_hi[field - kRamHiBase];
+  switch (field) {
+    case kAb: return &s.ab;
+    case kDbHi: return &s.db_hi;
+    case kDbLo: return &s.db_lo;
+    case kInsOp: return &s.ins_op;
+    case kInsAd: return &s.ins_ad;
+    case kPc: return &s.pc;
+    case kMpcOp: return &s.mpc_op;
+    case kMpcMc: return &s.mpc_mc;
+    case kAccHi: return &s.acc_hi;
+    case kAccLo: return &s.acc_lo;
+    case kInstructionMark: return &s.instruction_mark;
+    case kDataMark: return &s.data_mark;
+    case kRecAddr: return &s.rec_addr;
+    case kLastMacro: return &s.last_macro;
+    default: return nullptr;  // the two flags, see SetField
+  }
+}
+
+std::int32_t GetField(const MachineState& s, std::int32_t field) {
+  if (field == kRecording) return s.recording ? 1 : 0;
+  if (field == kMinzelMode) return s.minzel_mode ? 1 : 0;
+  return *FieldOf(const_cast<MachineState&>(s), field);
+}
+
+void SetField(MachineState& s, std::int32_t field, std::int32_t value) {
+  if (field == kRecording) {
+    s.recording = value != 0;
+  } else if (field == kMinzelMode) {
+    s.minzel_mode = value != 0;
+  } else {
+    *FieldOf(s, field) = value;
+  }
+}
+
+// Pairs that are shown as one word: when either part changed both are kept, so that the
+// description can show the whole word before and after.
+constexpr std::int32_t kPairs[][2] = {{kDbHi, kDbLo}, {kInsOp, kInsAd}, {kMpcOp, kMpcMc},
+                                      {kAccHi, kAccLo}};
+
+void AddField(StateDiff& diff, const MachineState& a, const MachineState& b, std::int32_t f) {
+  diff.fields.push_back({f, GetField(a, f), GetField(b, f)});
+}
+
+std::string Word(std::int32_t hi, std::int32_t lo) { return WordText(hi, lo); }
+std::string Address(std::int32_t a) { return a == kNoMark ? "none" : ZeroPadded(a, 3); }
+
+const FieldChange* Find(const StateDiff& diff, std::int32_t field) {
+  for (const FieldChange& f : diff.fields) {
+    if (f.field == field) return &f;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::size_t StateDiff::Bytes() const {
+  std::size_t bytes = sizeof(StateDiff) + fields.capacity() * sizeof(FieldChange);
+  for (const NameChange& n : names) {
+    bytes += sizeof(NameChange) + n.old_name.capacity() + n.new_name.capacity();
+  }
+  return bytes;
+}
+
+StateDiff DiffStates(const MachineState& a, const MachineState& b) {
+  StateDiff diff;
+  bool in_pair[kScalarCount] = {};
+  for (const auto& pair : kPairs) {
+    in_pair[pair[0]] = in_pair[pair[1]] = true;
+  }
+  for (std::int32_t f = 0; f < kScalarCount; ++f) {
+    if (in_pair[f]) continue;
+    if (GetField(a, f) != GetField(b, f)) AddField(diff, a, b, f);
+    if (f == kPc) {
+      for (const auto& pair : kPairs) {
+        if (GetField(a, pair[0]) != GetField(b, pair[0]) ||
+            GetField(a, pair[1]) != GetField(b, pair[1])) {
+          AddField(diff, a, b, pair[0]);
+          AddField(diff, a, b, pair[1]);
+        }
+      }
+    }
+  }
+  for (int i = 0; i < kRamSize; ++i) {
+    if (a.ram_hi[i] != b.ram_hi[i] || a.ram_lo[i] != b.ram_lo[i]) {
+      AddField(diff, a, b, kRamHiBase + i);
+      AddField(diff, a, b, kRamLoBase + i);
+    }
+  }
+  for (int i = 0; i < kMpmSize; ++i) {
+    if (a.mpm[i] != b.mpm[i]) AddField(diff, a, b, kMpmBase + i);
+  }
+  for (int i = 0; i < kOpCount; ++i) {
+    if (a.op_names[i] != b.op_names[i]) diff.names.push_back({i, a.op_names[i], b.op_names[i]});
+  }
+  diff.fields.shrink_to_fit();
+  return diff;
+}
+
+void ApplyNew(MachineState& state, const StateDiff& diff) {
+  for (const FieldChange& f : diff.fields) SetField(state, f.field, f.new_value);
+  for (const NameChange& n : diff.names) state.op_names[n.op] = n.new_name;
+}
+
+void ApplyOld(MachineState& state, const StateDiff& diff) {
+  for (const FieldChange& f : diff.fields) SetField(state, f.field, f.old_value);
+  for (const NameChange& n : diff.names) state.op_names[n.op] = n.old_name;
+}
+
+std::vector<std::string> DescribeDiff(const StateDiff& diff) {
+  std::vector<std::string> lines;
+  const auto word = [&](const char* label, std::int32_t hi_field, std::int32_t lo_field) {
+    const FieldChange* hi = Find(diff, hi_field);
+    const FieldChange* lo = Find(diff, lo_field);
+    if (hi == nullptr || lo == nullptr) return;
+    lines.push_back(std::string(label) + " " + Word(hi->old_value, lo->old_value) + " → " +
+                    Word(hi->new_value, lo->new_value));
+  };
+  const auto address = [&](const char* label, std::int32_t field) {
+    if (const FieldChange* f = Find(diff, field)) {
+      lines.push_back(std::string(label) + " " + Address(f->old_value) + " → " +
+                      Address(f->new_value));
+    }
+  };
+  address("ab", kAb);
+  word("db", kDbHi, kDbLo);
+  word("ins", kInsOp, kInsAd);
+  address("pc", kPc);
+  if (const FieldChange* op = Find(diff, kMpcOp)) {
+    const FieldChange* mc = Find(diff, kMpcMc);
+    lines.push_back("mpc " + ZeroPadded(op->old_value * kStepsPerOp + mc->old_value, 3) + " → " +
+                    ZeroPadded(op->new_value * kStepsPerOp + mc->new_value, 3));
+  }
+  word("acc", kAccHi, kAccLo);
+  for (const FieldChange& f : diff.fields) {
+    if (f.field >= kRamHiBase && f.field < kRamLoBase) {
+      const FieldChange* lo = Find(diff, f.field - kRamHiBase + kRamLoBase);
+      lines.push_back("RAM " + ZeroPadded(f.field - kRamHiBase, 3) + ": " +
+                      Word(f.old_value, lo->old_value) + " → " + Word(f.new_value, lo->new_value));
+    }
+  }
+  for (const FieldChange& f : diff.fields) {
+    if (f.field >= kMpmBase) {
+      lines.push_back("mpm " + ZeroPadded(f.field - kMpmBase, 3) + ": " +
+                      ZeroPadded(f.old_value, 2) + " → " + ZeroPadded(f.new_value, 2));
+    }
+  }
+  for (const NameChange& n : diff.names) {
+    lines.push_back("name " + ZeroPadded(n.op, 2) + ": \"" + n.old_name + "\" → \"" + n.new_name +
+                    "\"");
+  }
+  address("instruction mark", kInstructionMark);
+  address("data mark", kDataMark);
+  if (const FieldChange* f = Find(diff, kRecording)) {
+    lines.push_back(std::string("recording ") + (f->old_value ? "on" : "off") + " → " +
+                    (f->new_value ? "on" : "off"));
+  }
+  address("record address", kRecAddr);
+  address("last macro", kLastMacro);
+  if (const FieldChange* f = Find(diff, kMinzelMode)) {
+    lines.push_back(std::string("mode ") + (f->old_value ? "Minzel" : "Tobrin") + " → " +
+                    (f->new_value ? "Minzel" : "Tobrin"));
+  }
+  return lines;
+}
+
+History::History(const MachineState& start, std::size_t bound_bytes) : bound_(bound_bytes) {
+  Chunk& first = chunks_.emplace_back();
+  first.checkpoint = start;
+  first.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);
+  bytes_ = first.bytes.data();
+}
+
+History::History(const History& other)
+    : chunks_(other.chunks_),
+      fill_(other.fill_),
+      last_(other.last_),
+      end_(other.end_),
+      position_(other.position_),
+      bound_(other.bound_),
+      memory_(other.memory_),
+      dropped_any_(other.dropped_any_),
+      drop_noticed_(other.drop_noticed_) {
+  bytes_ = chunks_.back().bytes.data();
+}
+
+History& History::operator=(const History& other) {
+  if (this != &other) *this = History(other);
+  return *this;
+}
+
+History::History(History&& other) noexcept
+    : chunks_(std::move(other.chunks_)),
+      fill_(other.fill_),
+      last_(other.last_),
+      end_(other.end_),
+      position_(other.position_),
+      bound_(other.bound_),
+      memory_(other.memory_),
+      dropped_any_(other.dropped_any_),
+      drop_noticed_(other.drop_noticed_) {
+  bytes_ = chunks_.back().bytes.data();
+}
+
+History& History::operator=(History&& other) noexcept {
+  chunks_ = std::move(other.chunks_);
+  fill_ = other.fill_;
+  last_ = other.last_;
+  end_ = other.end_;
+  position_ = other.position_;
+  bound_ = other.bound_;
+  memory_ = other.memory_;
+  dropped_any_ = other.dropped_any_;
+  drop_noticed_ = other.drop_noticed_;
+  bytes_ = chunks_.back().bytes.data();
+  return *this;
+}
+
+std::size_t History::MemoryBytes() const { return memory_ + ChunkBytes(chunks_.back()); }
+
+bool History::TakeDroppedNotice() {
+  if (!dropped_any_ || drop_noticed_) return false;
+  drop_noticed_ = true;
+  return true;
+}
+
+std::size_t History::ChunkBytes(const Chunk& chunk) const {
+  std::size_t bytes = sizeof(Chunk) + chunk.bytes.capacity();
+  for (const std::string& name : chunk.checkpoint.op_names) bytes += name.capacity();
+  for (const Diff& d : chunk.diffs) bytes += d.diff.Bytes();
+  return bytes;
+}
+
+void History::StartChunk(const MachineState& state) {
+  Chunk& open = chunks_.back();
+  open.fill = fill_;
+  // A full chunk keeps its few unused bytes: trimming it would copy it whole.
+  memory_ += ChunkBytes(open);
+  Chunk& next = chunks_.emplace_back();
+  next.first = end_;
+  next.checkpoint = state;
+  next.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);
+  bytes_ = next.bytes.data();
+  fill_ = 0;
+  EnforceBound();
+}
+
+void History::EnforceBound() {
+  const std::size_t open = ChunkBytes(chunks_.back());
+  while (chunks_.size() > 1 && memory_ + open > bound_) {
+    memory_ -= ChunkBytes(chunks_.front());
+    chunks_.pop_front();
+    dropped_any_ = true;
+  }
+  position_ = std::max(position_, FirstPosition());
+}
+
+void History::AppendCode(int code) {
+  std::memcpy(bytes_ + fill_, &code, sizeof code);
+  fill_ += sizeof code;
+}
+
+void History::RecordFailedStep(const MachineState& state) {
+  if (fill_ + 5 > kHistoryChunkBytes) StartChunk(state);
+  last_ = fill_;
+  bytes_[fill_++] = kFailCode | kFailedBit;
+  ++end_;
+  ++position_;
+}
+
+void History::RecordChange(const MachineState& before, const MachineState& after,
+                           EntryKind kind, int code) {
+  StateDiff diff = DiffStates(before, after);
+  if (diff.Empty()) return;  // nothing to undo, and the redo entries stay
+  BeginAction(before);
+  if (fill_ + 5 > kHistoryChunkBytes) StartChunk(before);
+  last_ = fill_;
+  bytes_[fill_++] = kDiffCode;
+  chunks_.back().diffs.push_back({kind, code, std::move(diff)});
+  ++end_;
+  ++position_;
+  // A large diff may take the history past its bound without filling a chunk.
+  if (ChunkBytes(chunks_.back()) > kHistoryChunkBytes * 4) StartChunk(after);
+}
+
+std::size_t History::ChunkIndexFor(std::int64_t p) const {
+  // The last chunk whose checkpoint lies at or before p.
+  const auto it = std::upper_bound(chunks_.begin(), chunks_.end(), p,
+                                   [](std::int64_t v, const Chunk& c) { return v < c.first; });
+  return static_cast<std::size_t>(it - chunks_.begin()) - 1;
+}
+
+template <class Visit>
+void History::Replay(const Chunk& chunk, MachineState& state, std::int64_t p,
+                     Visit&& visit) const {
+  state = chunk.checkpoint;
+  const std::size_t index = static_cast<std::size_t>(&chunk - &chunks_[0]);
+  const std::uint8_t* bytes = index + 1 == chunks_.size() ? bytes_ : chunk.bytes.data();
+  std::size_t at = 0;
+  std::size_t diff = 0;
+  for (std::int64_t n = chunk.first; n < p; ++n) {
+    const std::uint8_t byte = bytes[at++];
+    const std::uint8_t low = byte & kCodeMask;
+    visit(n + 1, byte, state, low == kDiffCode ? &chunk.diffs[diff] : nullptr);
+    if (low == kDiffCode) {
+      ApplyNew(state, chunk.diffs[diff++].diff);
+      continue;
+    }
+    if (low == kFailCode) {
+      state.mpc_op = 0;
+      state.mpc_mc = 0;
+      continue;
+    }
+    int code = low;
+    if (low == kEscape) {
+      std::memcpy(&code, bytes + at, sizeof code);
+      at += sizeof code;
+    }
+    const bool clicked = (byte & kClickedBit) != 0;
+    ApplyMicroOp(state, code, clicked ? OpSource::kClicked : OpSource::kMicroCode);
+    if (!clicked) AdvanceMicroCounter(state, code);
+    if (byte & kFailedBit) {
+      state.mpc_op = 0;
+      state.mpc_mc = 0;
+    }
+    if (byte & kMacroEndBit) state.instruction_mark = state.pc;
+  }
+}
+
+MachineState History::StateAt(std::int64_t p) const {
+  p = std::clamp(p, FirstPosition(), end_);
+  MachineState state;
+  Replay(chunks_[ChunkIndexFor(p)], state, p, [](auto&&...) {});
+  return state;
+}
+
+void History::JumpTo(MachineState& state, std::int64_t p) {
+  p = std::clamp(p, FirstPosition(), end_);
+  Replay(chunks_[ChunkIndexFor(p)], state, p, [](auto&&...) {});
+  position_ = p;
+}
+
+bool History::Undo(MachineState& state) {
+  if (position_ <= FirstPosition()) return false;
+  JumpTo(state, position_ - 1);
+  return true;
+}
+
+bool History::Redo(MachineState& state) {
+  if (position_ >= end_) return false;
+  JumpTo(state, position_ + 1);
+  return true;
+}
+
+std::int64_t History::PreviousInstructionStart() const {
+  // Chunk by chunk backwards from the one holding the current position.
+  for (std::size_t i = ChunkIndexFor(position_) + 1; i-- > 0;) {
+    const Chunk& chunk = chunks_[i];
+    const std::int64_t upto = std::min(position_, EndOf(i));
+    std::int64_t found = -1;
+    MachineState state;
+    Replay(chunk, state, upto,
+           [&](std::int64_t number, std::uint8_t byte, const MachineState& before, const Diff*) {
+             const std::uint8_t low = byte & kCodeMask;
+             const bool sequencer = low != kDiffCode && low != kFailCode && !(byte & kClickedBit);
+             // The entry that took the machine to position_ is not a start to go back to
+             // when the machine stands right after it: Macro Step Back from inside an
+             // instruction goes to its start, from its start to the previous one.
+             if (sequencer && before.MpcAddress() == 0 && number - 1 < position_) found = number - 1;
+           });
+    if (found >= 0) {
+      if (found == position_ && found > FirstPosition()) continue;
+      return found;
+    }
+  }
+  return FirstPosition();
+}
+
+std::vector<EntryInfo> History::Entries(std::int64_t first, std::int64_t count) const {
+  std::vector<EntryInfo> entries;
+  first = std::max(first, FirstPosition() + 1);
+  const std::int64_t last = std::min(end_, first + count - 1);
+  if (first > last) return entries;
+  // The instruction address needs the state at the start of the instruction, which may
+  // lie before `first`: the replay starts at the chunk's checkpoint, and a chunk that
+  // begins inside an instruction takes the address from the one before it.
+  std::size_t i = ChunkIndexFor(first - 1);
+  int instruction_address = chunks_[i].checkpoint.pc;
+  for (; i < chunks_.size() && chunks_[i].first < last; ++i) {
+    MachineState state;
+    bool pending = false;
+    MachineState pending_before;
+    Replay(chunks_[i], state, std::min(last, EndOf(i)),
+           [&](std::int64_t number, std::uint8_t byte, const MachineState& before,
+               const Diff* diff) {
+             if (pending) entries.back().diff = DiffStates(pending_before, before);
+             pending = false;
+             const std::uint8_t low = byte & kCodeMask;
+             const bool sequencer = low != kDiffCode && low != kFailCode && !(byte & kClickedBit);
+             const bool begins = sequencer && before.MpcAddress() == 0;
+             if (begins) instruction_address = before.pc;
+             if (number < first) return;
+             EntryInfo info;
+             info.number = number;
+             info.begins_instruction = begins;
+             info.instruction_address = instruction_address;
+             info.mpc_address = before.MpcAddress();
+             if (diff != nullptr) {
+               info.kind = diff->kind;
+               info.code = diff->code;
+               info.diff = diff->diff;
+             } else if (low == kFailCode) {
+               info.kind = EntryKind::kStepFailed;
+               pending = true;
+             } else {
+               info.kind = (byte & kClickedBit) ? EntryKind::kClicked : EntryKind::kMicroOp;
+               int code = low;
+               if (low == kEscape) code = sequencer ? before.mpm[before.MpcAddress()] : -1;
+               info.code = code;
+               pending = true;
+             }
+             if (pending) pending_before = before;
+             entries.push_back(std::move(info));
+           });
+    if (pending) entries.back().diff = DiffStates(pending_before, state);
+  }
+  return entries;
+}
+
+void History::DropAfterPosition(const MachineState& state) {
+  (void)state;
+  const std::size_t i = ChunkIndexFor(position_);
+  while (chunks_.size() > i + 1) {
+    chunks_.pop_back();
+  }
+  Chunk& open = chunks_.back();
+  open.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);  // a closed chunk becomes the open one again
+  // Walk the stream to the byte of position_.
+  std::size_t at = 0;
+  std::size_t diffs = 0;
+  for (std::int64_t n = open.first; n < position_; ++n) {
+    last_ = at;
+    const std::uint8_t low = open.bytes[at++] & kCodeMask;
+    if (low == kEscape) at += sizeof(int);
+    if (low == kDiffCode) ++diffs;
+  }
+  fill_ = at;
+  open.diffs.resize(diffs);
+  bytes_ = open.bytes.data();
+  end_ = position_;
+  // memory_ counts the closed chunks only; the dropped ones are gone from it.
+  memory_ = 0;
+  for (std::size_t c = 0; c + 1 < chunks_.size(); ++c) memory_ += ChunkBytes(chunks_[c]);
+}
+
+}  // namespace tobrin

@@ -1,0 +1,273 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <type_traits>
+#include <vector>
+
+#include "machine/machine_state.h"
+#include "machine/micro_ops.h"
+
+// Going back in time: every change of the machine becomes an entry that can be undone
+// and redone exactly.
+//
+// How it is stored. The machine is deterministic: a micro-operation applied to a given
+// state always gives the same state. So a micro-operation that the sequencer runs is
+// stored as one byte (its code and three flags, see HistoryEntryByte), and the state
+// before any entry is found by taking the nearest earlier checkpoint (a full copy of the
+// state) and applying the entries between. Entries are kept in chunks of at most
+// kHistoryChunkBytes bytes; each chunk starts with a checkpoint of the state before its
+// first entry, so a jump anywhere applies at most one chunk of entries and never walks
+// the whole history. Undo is the same jump one entry back, so no old values are kept
+// for micro-operations at all. Rare changes (edits, loads, reset, mode, recording, a
+// click while recording) are stored as a diff of the whole state, old and new values of
+// every field, cell and name that changed; they take one byte in the stream and their
+// diff beside it in the chunk.
+//
+// The memory bound drops whole chunks from the oldest end; what is left still starts
+// at a checkpoint and replays exactly. The first entry still held is FirstPosition().
+//
+// Positions: position p is the state after the first p entries ever recorded (entries
+// are numbered 1, 2, ...; position 0 is the state when the history began). A history
+// holds the positions FirstPosition()..EndPosition(); Position() is where the machine
+// stands now. A new entry recorded while Position() < EndPosition() first drops the
+// entries after Position(), as undo does.
+//
+// The history only knows what it was told: every change of the state while a history
+// is kept must go through the functions that take a History (sequencer.h, and
+// RecordChange below for everything else).
+
+namespace tobrin {
+
+inline constexpr std::size_t kDefaultHistoryBound = 256u * 1024u * 1024u;
+inline constexpr std::size_t kHistoryChunkBytes = 65536;
+inline constexpr std::size_t kHistoryChunkSpare = 8;
+
+// What an entry is, for the timeline.
+enum class EntryKind : std::uint8_t {
+  kMicroOp,   // run by the sequencer: a micro step, or part of a macro step
+  kClicked,   // a micro-operation the user clicked
+  kStepFailed,  // the micro code left the memory before anything ran: counter back to 000
+  kEdit,      // a bus, a RAM cell, insert, delete, New RAM, the marked instruction
+  kLoad,      // a micro code set, names or a program taken from a file
+  kReset,
+  kMode,
+  kRecording,  // recording started or ended, or a click recorded into the micro program
+};
+
+// One field, cell or name that an entry changed, with both values.
+struct FieldChange {
+  std::int32_t field = 0;  // see FieldName; RAM cells are field pairs
+  std::int32_t old_value = 0;
+  std::int32_t new_value = 0;
+  friend bool operator==(const FieldChange&, const FieldChange&) = default;
+};
+struct NameChange {
+  int op = 0;
+  std::string old_name, new_name;
+  friend bool operator==(const NameChange&, const NameChange&) = default;
+};
+struct StateDiff {
+  std::vector<FieldChange> fields;
+  std::vector<NameChange> names;
+  bool Empty() const { return fields.empty() && names.empty(); }
+  std::size_t Bytes() const;
+};
+
+// Every difference between two states, and putting either side back.
+StateDiff DiffStates(const MachineState& before, const MachineState& after);
+void ApplyNew(MachineState& state, const StateDiff& diff);
+void ApplyOld(MachineState& state, const StateDiff& diff);
+
+// What changed, in the window's formats: "acc 00 041 → 00 042", "RAM 032: 00 000 →
+// 00 042", "pc 041 → 042", "mpc 000 → 001". Registers first, then RAM, the micro program,
+// the names, then marks and flags.
+std::vector<std::string> DescribeDiff(const StateDiff& diff);
+
+// One entry as the timeline shows it.
+struct EntryInfo {
+  std::int64_t number = 0;        // 1, 2, ...: the position after it
+  EntryKind kind = EntryKind::kMicroOp;
+  int code = -1;                  // the micro-operation, -1 for none
+  int instruction_address = 0;    // pc when the instruction it belongs to began
+  bool begins_instruction = false;  // a sequencer micro-operation read at address 000
+  int mpc_address = 0;            // where the sequencer read it (before the entry)
+  StateDiff diff;                 // what it changed
+};
+
+// Bytes of a chunk are written before they are read: growing the buffer leaves them
+// as they come, rather than clearing 64 KB that are overwritten at once.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  UninitializedAllocator() = default;
+  template <class U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+class History {
+ public:
+  // The state at position 0, and the most memory the history may hold.
+  explicit History(const MachineState& start, std::size_t bound_bytes = kDefaultHistoryBound);
+  // A copy is a history of its own: its open chunk is its own to write into.
+  History(const History& other);
+  History& operator=(const History& other);
+  History(History&& other) noexcept;
+  History& operator=(History&& other) noexcept;
+
+  std::int64_t FirstPosition() const { return chunks_.front().first; }
+  std::int64_t EndPosition() const { return end_; }
+  std::int64_t Position() const { return position_; }
+  // What the history holds now, the open chunk included; kept within the bound.
+  std::size_t MemoryBytes() const;
+  std::size_t BoundBytes() const { return bound_; }
+  // True once, the first time asked after the bound made the history drop its oldest
+  // entries, so that the window says so once.
+  bool TakeDroppedNotice();
+  bool DroppedAny() const { return dropped_any_; }
+
+  // Puts the machine in the state at position p (kept in FirstPosition()..EndPosition()).
+  // Nothing is dropped: redo is a jump forward.
+  void JumpTo(MachineState& state, std::int64_t p);
+  // One entry back or forward; false when there is none.
+  bool Undo(MachineState& state);
+  bool Redo(MachineState& state);
+  // The position before the last sequencer entry that began an instruction, at or
+  // before Position(): where "Macro Step Back" goes; FirstPosition() when none is held.
+  std::int64_t PreviousInstructionStart() const;
+
+  // The state at position p, without touching the machine.
+  MachineState StateAt(std::int64_t p) const;
+  // The entries first..first+count-1 (clipped to what is held), with what each changed.
+  std::vector<EntryInfo> Entries(std::int64_t first, std::int64_t count) const;
+
+  // Records a rare change: state before and after. A change that changed nothing is
+  // not recorded. code names the micro-operation of a click, -1 otherwise.
+  void RecordChange(const MachineState& before, const MachineState& after, EntryKind kind,
+                    int code = -1);
+
+  // The sequencer's recorder (sequencer.h): called for each micro-operation as it is
+  // applied, with the state before it. Inline, because it runs per micro-operation.
+  void BeginAction(const MachineState& state) {
+    if (position_ != end_) DropAfterPosition(state);
+  }
+  void RecordMicroOp(const MachineState& state, int code, bool clicked) {
+    std::uint8_t byte = IsMicroOp(code) ? static_cast<std::uint8_t>(code) : kEscape;
+    if (clicked) byte |= kClickedBit;
+    if (fill_ + 5 > kHistoryChunkBytes) StartChunk(state);
+    last_ = fill_;
+    bytes_[fill_++] = byte;
+    if (byte == kEscape || byte == (kEscape | kClickedBit)) AppendCode(code);
+    ++end_;
+    ++position_;
+  }
+  // The last recorded micro-operation ended a macro step (the instruction mark follows
+  // the program counter), or a failure sent the counter back to 000 after it.
+  void MarkMacroStepEnd() { bytes_[last_] |= kMacroEndBit; }
+  void MarkFailedAfter() { bytes_[last_] |= kFailedBit; }
+  void RecordFailedStep(const MachineState& state);
+
+  // The macro step's fast path (sequencer.cpp): plain one-byte entries are gathered
+  // eight to a word and written together, so that no byte store stands between two
+  // micro-operations. RoomForPacked is how many may still go into the open chunk;
+  // when it is 0, StartChunk with the state before the next entry.
+  std::size_t RoomForPacked() const {
+    return fill_ + 5 > kHistoryChunkBytes ? 0 : kHistoryChunkBytes - 4 - fill_;
+  }
+  void StartChunk(const MachineState& state);
+  void AppendPacked(std::uint64_t word, int count) {
+    std::memcpy(bytes_ + fill_, &word, sizeof word);  // the chunk has 8 bytes spare
+    fill_ += static_cast<std::size_t>(count);
+    last_ = fill_ - 1;
+    end_ += count;
+    position_ += count;
+  }
+  void MarkLast(std::uint8_t bit) { bytes_[last_] |= bit; }
+
+  // Bytes in the stream: low five bits the code (kEscape: the code follows in four
+  // bytes; kDiffCode: the chunk's next diff; kFailCode: nothing ran), then the flags.
+  static constexpr std::uint8_t kCodeMask = 0x1F;
+  static constexpr std::uint8_t kEscape = 0x1F;
+  static constexpr std::uint8_t kDiffCode = 0x1E;
+  static constexpr std::uint8_t kFailCode = 0x1D;
+  static constexpr std::uint8_t kClickedBit = 0x20;
+  static constexpr std::uint8_t kMacroEndBit = 0x40;
+  static constexpr std::uint8_t kFailedBit = 0x80;
+
+ private:
+  struct Diff {
+    EntryKind kind;
+    int code;
+    StateDiff diff;
+  };
+  struct Chunk {
+    std::int64_t first = 0;         // the position its checkpoint holds
+    MachineState checkpoint;
+    std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> bytes;  // sized on use
+    std::size_t fill = 0;
+    std::vector<Diff> diffs;
+  };
+
+  void AppendCode(int code);
+  void DropAfterPosition(const MachineState& state);
+  std::size_t FillOf(std::size_t index) const {
+    return index + 1 == chunks_.size() ? fill_ : chunks_[index].fill;
+  }
+  std::int64_t EndOf(std::size_t index) const {
+    return index + 1 == chunks_.size() ? end_ : chunks_[index + 1].first;
+  }
+  void EnforceBound();
+  std::size_t ChunkBytes(const Chunk& chunk) const;
+  std::size_t ChunkIndexFor(std::int64_t p) const;
+  // Applies the chunk's entries from its checkpoint up to position p; calls visit for
+  // each entry with the state before it, when given.
+  template <class Visit>
+  void Replay(const Chunk& chunk, MachineState& state, std::int64_t p, Visit&& visit) const;
+
+  std::deque<Chunk> chunks_;
+  // The open chunk's stream, written inline: pointer, fill and the last entry's offset.
+  std::uint8_t* bytes_ = nullptr;
+  std::size_t fill_ = 0;
+  std::size_t last_ = 0;
+  std::int64_t end_ = 0;
+  std::int64_t position_ = 0;
+  std::size_t bound_;
+  std::size_t memory_ = 0;  // of the closed chunks
+  bool dropped_any_ = false;
+  bool drop_noticed_ = false;
+};
+
+// Makes a rare change through the doorway and records it: change(state) is one of the
+// named functions of machine/ (an edit, a load, Reset, the mode). Returns what it
+// returns. For example: Recorded(state, history, EntryKind::kEdit,
+//   [&](MachineState& s) { WriteRamCell(s, 32, "0", "42"); });
+template <class Change>
+decltype(auto) Recorded(MachineState& state, History& history, EntryKind kind, Change&& change) {
+  const MachineState before = state;
+  if constexpr (std::is_void_v<decltype(change(state))>) {
+    change(state);
+    history.RecordChange(before, state, kind);
+  } else {
+    auto result = change(state);
+    history.RecordChange(before, state, kind);
+    return result;
+  }
+}
+
+}  // namespace tobrin

@@ -1,0 +1,67 @@
+#include "machine/trace_csv.h"
+
+#include <ostream>
+
+#include "machine/micro_ops.h"
+#include "machine/number_text.h"
+
+namespace tobrin {
+
+std::string TraceCsvField(std::string_view text) {
+  std::string field;
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
+    field = "'";
+  }
+  field += text;
+  if (field.find_first_of(",\"\r\n ") == std::string::npos) return field;
+  std::string quoted = "\"";
+  for (char c : field) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string TraceCsvHeader() {
+  return "index,macro_step,instruction_address,micro_program_address,micro_operation,"
+         "address_bus,data_bus,instruction_register,program_counter,accumulator,ram_written";
+}
+
+std::string TraceCsvRow(std::int64_t index, std::int64_t macro_step, int instruction_address,
+                        int mpc_address, int code, const MachineState& after) {
+  std::string ram_written;
+  if (code == RAM_FDB) {
+    ram_written = ZeroPadded(after.ab, 3) + ": " + WordText(after.ram_hi[after.ab], after.ram_lo[after.ab]);
+  }
+  const std::string fields[] = {
+      std::to_string(index),
+      std::to_string(macro_step),
+      ZeroPadded(instruction_address, 3),
+      mpc_address < 0 ? std::string() : ZeroPadded(mpc_address, 3),
+      std::string(IsMicroOp(code) ? OpMnemonic(code) : std::string_view(std::to_string(code))),
+      ZeroPadded(after.ab, 3),
+      WordText(after.db_hi, after.db_lo),
+      WordText(after.ins_op, after.ins_ad),
+      ZeroPadded(after.pc, 3),
+      WordText(after.acc_hi, after.acc_lo),
+      ram_written,
+  };
+  std::string row;
+  for (const std::string& field : fields) {
+    if (!row.empty() || &field != &fields[0]) row += ',';
+    row += TraceCsvField(field);
+  }
+  return row;
+}
+
+TraceCsvWriter::TraceCsvWriter(std::ostream& out) : out_(out) {
+  out_ << TraceCsvHeader() << "\r\n";
+}
+
+void TraceCsvWriter::AfterMicroOp(const MachineState& after, int code, int instruction_address,
+                                  int mpc_address) {
+  out_ << TraceCsvRow(++index_, macro_step_, instruction_address, mpc_address, code, after)
+       << "\r\n";
+}
+
+}  // namespace tobrin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "machine/machine_state.h"
+#include "machine/sequencer.h"
+
+// The worksheet trace: one CSV row per micro-operation, RFC 4180 (CR LF line ends,
+// fields with a comma, a quote, a line break or a blank in quotes, quotes doubled), so
+// that a spreadsheet reads it as the pupil saw it: words as "03 042", addresses with
+// three digits.
+
+namespace tobrin {
+
+// The header row, without its line end.
+std::string TraceCsvHeader();
+
+// One row: the entry's number, its macro step, the address of its instruction, where
+// the micro code was read (empty for a click), the micro-operation, and the machine
+// after it; the RAM cell it wrote, if any, as "032: 00 042".
+std::string TraceCsvRow(std::int64_t index, std::int64_t macro_step, int instruction_address,
+                        int mpc_address, int code, const MachineState& after);
+
+// A field as RFC 4180 wants it. A field that a spreadsheet would take for a formula
+// ("=0:pc++") gets a leading apostrophe, so that it is shown as text and never run.
+std::string TraceCsvField(std::string_view text);
+
+// Writes the header at once, then a row for every micro-operation the sequencer shows
+// it. The caller counts macro steps with NextMacroStep.
+class TraceCsvWriter : public MicroOpObserver {
+ public:
+  explicit TraceCsvWriter(std::ostream& out);
+  void NextMacroStep() { ++macro_step_; }
+  void AfterMicroOp(const MachineState& after, int code, int instruction_address,
+                    int mpc_address) override;
+
+ private:
+  std::ostream& out_;
+  std::int64_t index_ = 0;
+  std::int64_t macro_step_ = 1;
+};
+
+}  // namespace tobrin

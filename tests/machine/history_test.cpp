@@ -1,0 +1,346 @@
+#include "machine/history.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+
+#include "machine/breakpoints.h"
+#include "machine/editing.h"
+#include "machine/loaded_content.h"
+#include "machine/recording.h"
+#include "machine/sequencer.h"
+#include "machine_test_support.h"
+
+namespace tobrin {
+namespace {
+
+using test::Differences;
+using test::kNoDifferences;
+
+MachineState RandomState(std::mt19937& rng) {
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  MachineState s;
+  s.ab = pick(0, 999);
+  s.db_hi = pick(0, 19);
+  s.db_lo = pick(0, 999);
+  s.ins_op = pick(0, 19);
+  s.ins_ad = pick(0, 999);
+  s.pc = pick(0, 999);
+  s.acc_hi = pick(0, 19);
+  s.acc_lo = pick(0, 999);
+  for (int a = 0; a < kRamSize; ++a) {
+    // Mostly small programs of the small set, some zero cells for insert and delete.
+    s.ram_hi[a] = pick(0, 4) == 0 ? 0 : pick(0, 19);
+    s.ram_lo[a] = pick(0, 999);
+  }
+  test::PlaceSmallInstructionSet(s);
+  // Now and then a block of random codes, a code outside 0..19 among them, so that
+  // steps also run past the end, never return or jump about.
+  if (pick(0, 2) == 0) {
+    for (int a = pick(1, 19) * kStepsPerOp, n = 0; n < kStepsPerOp; ++n) s.mpm[a + n] = pick(0, 20);
+    s.mpm[pick(10, 199)] = 25;
+  }
+  for (int k = 0; k < kOpCount; ++k) s.op_names[k] = pick(0, 1) ? "N" + std::to_string(k) : "";
+  s.instruction_mark = pick(-1, 999);
+  s.data_mark = pick(0, 999);
+  s.rec_addr = pick(10, 190);
+  s.last_macro = pick(0, 19) * 10;
+  s.minzel_mode = pick(0, 1) == 1;
+  return s;
+}
+
+// One random action through the doorway; every change goes into history when one is
+// given (h), through the calls without history otherwise.
+void RandomAction(std::mt19937& rng, MachineState& s, History* h) {
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const int kind = pick(0, 19);
+  if (kind < 5) {
+    h ? MacroStep(s, *h) : MacroStep(s);
+  } else if (kind < 9) {
+    h ? MicroStep(s, *h) : MicroStep(s);
+  } else if (kind < 11) {
+    const int code = pick(0, 21);
+    h ? ExecuteManual(s, code, *h) : ExecuteManual(s, code);
+  } else {
+    const int address = pick(0, 999);
+    const std::string typed = std::to_string(pick(-5, 25000));
+    const std::array<EntryKind, 9> kinds = {EntryKind::kEdit, EntryKind::kEdit, EntryKind::kEdit,
+                                            EntryKind::kEdit, EntryKind::kEdit, EntryKind::kEdit,
+                                            EntryKind::kReset, EntryKind::kMode,
+                                            EntryKind::kRecording};
+    const int edit = pick(0, 9);
+    const auto change = [&](MachineState& m) {
+      switch (edit) {
+        case 0: SetAddressBus(m, typed); break;
+        case 1: SetDataBus(m, typed); break;
+        case 2: WriteRamCell(m, address, std::to_string(pick(0, 25)), typed); break;
+        case 3: InsertCell(m, address); break;
+        case 4: DeleteCell(m, address); break;
+        case 5: if (pick(0, 3) == 0) ClearRam(m); else MarkInstruction(m, pick(-1, 999)); break;
+        case 6: ResetRegisters(m); break;
+        case 7: SetMinzelMode(m, !m.minzel_mode); break;
+        case 8:
+          if (m.recording) StopRecording(m);
+          else StartRecording(m, pick(1, 19) * 10, "rec" + std::to_string(address));
+          break;
+        default: {
+          auto names = m.op_names;
+          names[pick(0, 19)] = "load" + std::to_string(address);
+          TakeOpNames(m, names);
+          break;
+        }
+      }
+    };
+    if (h) {
+      Recorded(s, *h, kinds[std::min(edit, 8)], change);
+    } else {
+      change(s);
+    }
+  }
+}
+
+TEST(History, JumpsAndRedoGiveExactlyTheStatesTheMachineWentThrough) {
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    MachineState machine = RandomState(rng);
+    History history(machine);
+    // The state at every action boundary, by position; positions inside a macro step
+    // are checked by micro steps from the boundary before it.
+    std::map<std::int64_t, MachineState> seen = {{0, machine}};
+
+    for (int round = 0; round < 3; ++round) {
+      for (int action = 0; action < 25; ++action) {
+        const std::int64_t before = history.Position();
+        MachineState plain = machine;
+        std::mt19937 plain_rng = rng;
+        RandomAction(rng, machine, &history);
+        // The same action without history: recording must not change what it does.
+        RandomAction(plain_rng, plain, nullptr);
+        ASSERT_EQ(Differences(machine, plain), kNoDifferences);
+        // A change that changed nothing is no entry and keeps what can be redone.
+        if (history.Position() == before) {
+          ASSERT_EQ(Differences(machine, seen.at(before)), kNoDifferences);
+          continue;
+        }
+        // A new action after going back drops what came after.
+        for (auto it = seen.upper_bound(before); it != seen.end();) it = seen.erase(it);
+        seen[history.Position()] = machine;
+        ASSERT_EQ(history.Position(), history.EndPosition());
+      }
+      const MachineState at_end = machine;
+      const std::int64_t end = history.EndPosition();
+
+      // Back to a random earlier entry, boundary or not.
+      const std::int64_t target =
+          std::uniform_int_distribution<std::int64_t>(history.FirstPosition(), end)(rng);
+      history.JumpTo(machine, target);
+      ASSERT_EQ(history.Position(), target);
+      auto boundary = std::prev(seen.upper_bound(target));
+      MachineState expected = boundary->second;
+      for (std::int64_t p = boundary->first; p < target; ++p) MicroStep(expected);
+      ASSERT_EQ(Differences(machine, expected), kNoDifferences) << "at " << target;
+      ASSERT_EQ(Differences(history.StateAt(target), expected), kNoDifferences);
+
+      // One back, one forward.
+      if (history.Undo(machine)) {
+        ASSERT_EQ(Differences(machine, history.StateAt(target - 1)), kNoDifferences);
+        ASSERT_TRUE(history.Redo(machine));
+        ASSERT_EQ(Differences(machine, expected), kNoDifferences);
+      }
+      // Redo to the end.
+      while (history.Redo(machine)) {
+      }
+      ASSERT_EQ(history.Position(), end);
+      ASSERT_EQ(Differences(machine, at_end), kNoDifferences);
+
+      // Go back again and carry on from there: the next action drops the rest.
+      history.JumpTo(machine, target);
+      seen[target] = machine;
+    }
+  }
+}
+
+TEST(History, TheOldestEntriesGoBeyondTheBoundAndTheRestStillReplays) {
+  MachineState machine;
+  test::PlaceSmallInstructionSet(machine);
+  // LOAD 20, ADD 21, STORE 20, jump back with "ins->pc" as instruction 5.
+  test::PlaceMicroCode(machine, 5, {PC_FIN, MPC_RST});
+  machine.SetRam(0, {test::kLoad, 20});
+  machine.SetRam(1, {test::kAdd, 21});
+  machine.SetRam(2, {test::kStore, 20});
+  machine.SetRam(3, {5, 1});
+  machine.SetRam(21, {0, 1});
+  const MachineState start = machine;
+  const std::size_t bound = 5 * kHistoryChunkBytes + 6 * sizeof(MachineState);
+  History history(machine, bound);
+  constexpr int kSteps = 60000;
+  for (int step = 0; step < kSteps; ++step) MacroStep(machine, history);
+  EXPECT_TRUE(history.DroppedAny());
+  EXPECT_GT(history.FirstPosition(), 0);
+  EXPECT_LE(history.MemoryBytes(), bound);
+  EXPECT_TRUE(history.TakeDroppedNotice());
+  EXPECT_FALSE(history.TakeDroppedNotice());  // said once
+
+  // A fresh replay without history, counting micro-operations, keeps the states at the
+  // macro step boundaries still held (every 97th of them) and the one before the first.
+  struct Counter : MicroOpObserver {
+    std::int64_t ops = 0;
+    void AfterMicroOp(const MachineState&, int, int, int) override { ++ops; }
+  } counter;
+  MachineState fresh = start;
+  std::map<std::int64_t, MachineState> seen;
+  MachineState before_first = start;
+  std::int64_t before_first_position = 0;
+  for (int step = 0; step < kSteps; ++step) {
+    if (counter.ops <= history.FirstPosition()) {
+      before_first = fresh;
+      before_first_position = counter.ops;
+    } else if (step % 97 == 0 || step == kSteps - 1) {
+      seen[counter.ops] = fresh;
+    }
+    MacroStep(fresh, counter, nullptr);
+  }
+  seen[counter.ops] = fresh;
+  ASSERT_EQ(counter.ops, history.EndPosition());
+
+  // Nothing before the first entry held can be reached: a jump there stops at it.
+  history.JumpTo(machine, 0);
+  EXPECT_EQ(history.Position(), history.FirstPosition());
+  MachineState expected = before_first;
+  for (std::int64_t p = before_first_position; p < history.FirstPosition(); ++p) MicroStep(expected);
+  EXPECT_EQ(Differences(machine, expected), kNoDifferences);
+  EXPECT_FALSE(history.Undo(machine));
+  for (const auto& [position, state] : seen) {
+    history.JumpTo(machine, position);
+    ASSERT_EQ(Differences(machine, state), kNoDifferences) << "at " << position;
+  }
+}
+
+TEST(History, EntriesTellWhatEachChangeDid) {
+  MachineState machine;
+  test::PlaceSmallInstructionSet(machine);
+  machine.acc_lo = 41;
+  machine.SetRam(5, {test::kStore, 32});
+  machine.pc = 5;
+  History history(machine);
+  ExecuteManual(machine, ACC_INC, history);  // 1
+  Recorded(machine, history, EntryKind::kEdit,
+           [](MachineState& s) { WriteRamCell(s, 7, "0", "42"); });  // 2
+  MacroStep(machine, history);  // 3.. the STORE at 005: fetch, then its four cells
+  const std::vector<EntryInfo> entries = history.Entries(1, 100);
+  ASSERT_EQ(entries.size(), 2u + 5u + 4u);
+
+  struct Case {
+    std::size_t index;
+    EntryKind kind;
+    int code;
+    bool begins;
+    std::vector<std::string> changes;
+  };
+  const Case cases[] = {
+      {0, EntryKind::kClicked, ACC_INC, false, {"acc 00 041 → 00 042"}},
+      {1, EntryKind::kEdit, -1, false, {"RAM 007: 00 000 → 00 042"}},
+      {2, EntryKind::kMicroOp, PC_TAB, true, {"ab 000 → 005", "mpc 000 → 001", "instruction mark none → 005"}},
+      {6, EntryKind::kMicroOp, MPC_FIN, false, {"mpc 004 → 030"}},
+      {9, EntryKind::kMicroOp, RAM_FDB, false, {"mpc 032 → 033", "RAM 032: 00 000 → 00 042", "data mark 000 → 032"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("entry " + std::to_string(c.index + 1));
+    const EntryInfo& e = entries[c.index];
+    EXPECT_EQ(e.number, static_cast<std::int64_t>(c.index) + 1);
+    EXPECT_EQ(e.kind, c.kind);
+    EXPECT_EQ(e.code, c.code);
+    EXPECT_EQ(e.begins_instruction, c.begins);
+    EXPECT_EQ(DescribeDiff(e.diff), c.changes);
+  }
+  // Every entry of the step belongs to the instruction at 005.
+  for (std::size_t i = 2; i < entries.size(); ++i) EXPECT_EQ(entries[i].instruction_address, 5);
+  // The last one ended the macro step: the mark moved on to the next instruction.
+  EXPECT_EQ(DescribeDiff(entries.back().diff),
+            (std::vector<std::string>{"mpc 033 → 000", "instruction mark 005 → 006"}));
+}
+
+TEST(History, MacroStepBackGoesToTheStartOfTheInstruction) {
+  MachineState machine;
+  test::PlaceSmallInstructionSet(machine);
+  machine.SetRam(0, {test::kLoad, 20});
+  machine.SetRam(1, {test::kAdd, 20});
+  History history(machine);
+  MacroStep(machine, history);  // 9 entries: fetch 5, LOAD 4
+  MicroStep(machine, history);
+  MicroStep(machine, history);  // two cells into the fetch of ADD
+  EXPECT_EQ(history.PreviousInstructionStart(), 9);   // from inside: its start
+  history.JumpTo(machine, 9);
+  EXPECT_EQ(history.PreviousInstructionStart(), 0);   // from a start: the one before
+  history.JumpTo(machine, 0);
+  EXPECT_EQ(history.PreviousInstructionStart(), 0);   // nothing before the first
+}
+
+TEST(History, ANewActionAfterGoingBackDropsTheEntriesAfterIt) {
+  MachineState machine;
+  test::PlaceSmallInstructionSet(machine);
+  History history(machine);
+  for (int i = 0; i < 3; ++i) MacroStep(machine, history);
+  history.JumpTo(machine, 4);
+  const MachineState at4 = machine;
+  ExecuteManual(machine, ACC_INC, history);
+  EXPECT_EQ(history.EndPosition(), 5);
+  EXPECT_FALSE(history.Redo(machine));
+  history.JumpTo(machine, 4);
+  EXPECT_EQ(Differences(machine, at4), kNoDifferences);
+  // A change that changes nothing is no entry.
+  Recorded(machine, history, EntryKind::kEdit, [](MachineState& s) { SetMinzelMode(s, false); });
+  EXPECT_EQ(history.EndPosition(), 5);
+}
+
+TEST(History, ACopyRecordsOnItsOwn) {
+  MachineState machine;
+  test::PlaceSmallInstructionSet(machine);
+  History history(machine);
+  MacroStep(machine, history);
+  MachineState other_machine = machine;
+  History copy = history;
+  ExecuteManual(other_machine, ACC_INC, copy);
+  ExecuteManual(machine, ACC_DEC, history);
+  EXPECT_EQ(copy.Entries(copy.EndPosition(), 1).at(0).code, ACC_INC);
+  EXPECT_EQ(history.Entries(history.EndPosition(), 1).at(0).code, ACC_DEC);
+  History moved = std::move(copy);
+  MacroStep(other_machine, moved);
+  EXPECT_EQ(Differences(moved.StateAt(moved.EndPosition()), other_machine), kNoDifferences);
+}
+
+TEST(Breakpoints, ARunStopsBeforeAMarkedInstructionNeverBeforeItsFirstStep) {
+  MachineState machine;
+  test::PlaceSmallInstructionSet(machine);
+  machine.SetRam(0, {test::kLoad, 20});
+  machine.SetRam(1, {test::kAdd, 20});
+  machine.SetRam(2, {test::kHalt, 0});
+  Breakpoints marks;
+  marks.Toggle(2);
+  marks.Toggle(1000);  // not an address: ignored
+  EXPECT_TRUE(marks.IsMarked(2));
+  EXPECT_FALSE(marks.IsMarked(1000));
+  RunHooks hooks;
+  hooks.breakpoints = &marks;
+  const RunRecord first = RunToHalt(machine, 100, hooks);
+  EXPECT_TRUE(first.at_breakpoint);
+  EXPECT_EQ(first.end, RunEnd::kStepLimit);
+  EXPECT_EQ(first.steps, 2);
+  EXPECT_EQ(machine.pc, 2);
+  EXPECT_EQ(machine.MpcAddress(), 0);
+  // Running on from the mark executes it.
+  const RunRecord second = RunToHalt(machine, 100, hooks);
+  EXPECT_EQ(second.end, RunEnd::kHalted);
+  // Inside an instruction the next step only finishes it: no stop.
+  machine.pc = 2;
+  MicroStep(machine);
+  EXPECT_FALSE(marks.StopsBefore(machine));
+  marks.Toggle(2);
+  EXPECT_TRUE(marks.Empty());
+}
+
+}  // namespace
+}  // namespace tobrin
