@@ -98,7 +98,7 @@ TEST(RunnerBreak, AnAddressThatIsNoAddressIsAUsageError) {
   }
 }
 
-class RunnerTraceCsv : public TempDirTest {};
+class RunnerTraceCsv : public RunnerFilesTest {};
 
 TEST_F(RunnerTraceCsv, OneRecordPerMicroOperationWithAHeader) {
   const std::string path = PathOf("trace.csv");
