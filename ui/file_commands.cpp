@@ -93,47 +93,43 @@ QFileDialog* Tfrm_gmain::FileDialog(QFileDialog*& dialog, const char* name) {
 }
 
 void Tfrm_gmain::WireFileCommands() {
-  // A read or write error ends the command and reaches the error report.
-  const std::pair<const char*, void (Tfrm_gmain::*)()> commands[] = {
-      {"bb_LoadRAM", &Tfrm_gmain::bb_LoadRAMClick},
-      {"pb_saveram", &Tfrm_gmain::pb_saveramClick},
-      {"pb_saveram_mzl", &Tfrm_gmain::pb_saveram_mzlClick},
-      {"bb_LOAD_MPM", &Tfrm_gmain::bb_LOAD_MPMClick},
-      {"bb_SAVE_MPM", &Tfrm_gmain::bb_SAVE_MPMClick},
-      {"bb_Options", &Tfrm_gmain::bb_OptionsClick},
-  };
-  for (const auto& [name, handler] : commands) {
-    On(findChild<QAbstractButton*>(name), &QAbstractButton::clicked,
-       [this, handler = handler] { (this->*handler)(); });
-  }
+  // A read or write error ends the command and reaches the error report. Saving
+  // changes nothing the window shows; the others are shown once when they took effect.
+  auto button = [this](const char* name) { return findChild<QAbstractButton*>(name); };
+  OnCommand(button("bb_LoadRAM"), &QAbstractButton::clicked, [this] { OpenProgram(); });
+  On(button("pb_saveram"), &QAbstractButton::clicked, [this] { SaveProgram(); });
+  On(button("pb_saveram_mzl"), &QAbstractButton::clicked, [this] { SaveMinzelProgram(); });
+  OnCommand(button("bb_LOAD_MPM"), &QAbstractButton::clicked, [this] { return OpenMicroCode(); });
+  OnCommand(button("bb_SAVE_MPM"), &QAbstractButton::clicked, [this] { return SaveMicroCode(); });
+  OnCommand(button("bb_Options"), &QAbstractButton::clicked, [this] { return ChooseMode(); });
 }
 
 // ---- micro code -----------------------------------------------------------------
 
-void Tfrm_gmain::bb_LOAD_MPMClick() {
+bool Tfrm_gmain::OpenMicroCode() {
   StopRunTimer();
-  if (!Confirmed(FileDialog(od_openmpm, "od_openmpm"))) return;
+  if (!Confirmed(FileDialog(od_openmpm, "od_openmpm"))) return false;
   const MicroCodePair pair = MicroCodePairPaths(ChosenPath(od_openmpm));
   // A read error ends the command here: nothing was taken, nothing needs a refresh.
   LoadMicroCodePair(pair.mpc_path, pair.nam_path);
-  visualize();
+  return true;
 }
 
-void Tfrm_gmain::bb_SAVE_MPMClick() {
+bool Tfrm_gmain::SaveMicroCode() {
   StopRunTimer();
-  if (!Confirmed(FileDialog(sd_savempm, "sd_savempm"))) return;
+  if (!Confirmed(FileDialog(sd_savempm, "sd_savempm"))) return false;
   const MicroCodePair pair = MicroCodePairPaths(ChosenPath(sd_savempm));
   if (IsProtectedMicroCodeName(pair.base)) {
     ShowRefusal(this, "Message", Text(kProtectedMessage));
   } else {
     WriteMicroCodePair(state, pair.mpc_path, pair.nam_path);
   }
-  visualize();
+  return true;
 }
 
 // ---- programs -------------------------------------------------------------------
 
-void Tfrm_gmain::bb_LoadRAMClick() {
+void Tfrm_gmain::OpenProgram() {
   const bool was_minzel = state.minzel_mode;
   StopRunTimer();
   FileDialog(od_openram, "od_openram")->selectNameFilter(od_openram->nameFilters().value(state.minzel_mode ? 1 : 0));
@@ -150,19 +146,17 @@ void Tfrm_gmain::bb_LoadRAMClick() {
       if (state.minzel_mode != was_minzel) ChangeMode();
       TakeRam(state, image);
     }
-    visualize();
   }
-  visualize();
 }
 
-void Tfrm_gmain::pb_saveramClick() {
+void Tfrm_gmain::SaveProgram() {
   StopRunTimer();
   QFileDialog* dialog = state.minzel_mode ? FileDialog(sd_saveramminzel, "sd_saveramminzel")
                                            : FileDialog(sd_saveram, "sd_saveram");
   if (Confirmed(dialog)) WriteRAMFile(state, ChosenPath(dialog));
 }
 
-void Tfrm_gmain::pb_saveram_mzlClick() {
+void Tfrm_gmain::SaveMinzelProgram() {
   StopRunTimer();
   const QString caption = kProgramTitle;
   if (!state.minzel_mode) {
@@ -179,16 +173,17 @@ void Tfrm_gmain::pb_saveram_mzlClick() {
 
 // ---- mode -----------------------------------------------------------------------
 
-void Tfrm_gmain::bb_OptionsClick() {
+bool Tfrm_gmain::ChooseMode() {
   const bool was_minzel = state.minzel_mode;
   frm_options->SetItemIndex(was_minzel ? 1 : 0);
-  if (frm_options->exec() != QDialog::Accepted) return;
+  if (frm_options->exec() != QDialog::Accepted) return false;
   SetMinzelMode(state, frm_options->ItemIndex() == 1);
-  if (state.minzel_mode == was_minzel) return;
+  if (state.minzel_mode == was_minzel) return false;
   // The program of the old mode would mean nothing in the new one: the RAM is
   // emptied as "New RAM" does, before the new set is loaded.
-  pb_NewClick();
+  ClearProgram();
   ChangeMode();
+  return true;
 }
 
 }  // namespace tobrin

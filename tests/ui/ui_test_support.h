@@ -28,10 +28,18 @@ inline std::unique_ptr<Tfrm_gmain> MakeWindow(bool run_form_create = true) {
   return window;
 }
 
+// A control or timer of the window by its object name, as the layout names it.
+template <typename T>
+T* Child(const QObject& window, const char* name) {
+  T* child = window.findChild<T*>(QString::fromLatin1(name));
+  if (child == nullptr) qFatal("the window has no control named %s", name);
+  return child;
+}
+
 // The window's timers run at their real intervals; tests that wait for them use
 // short ones on their own instance.
 inline void ShortenTimers(Tfrm_gmain& window, int blink_ms = 20) {
-  window.tm_blink->setInterval(blink_ms);
+  Child<QTimer>(window, "tm_blink")->setInterval(blink_ms);
 }
 
 // Answers the next modal dialog or message box from a timer, since exec() blocks the
