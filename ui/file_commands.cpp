@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "files/micro_code_files.h"
@@ -48,7 +50,8 @@ QString Text(std::string_view text) {
 
 // The dialogs are made when first used, then kept: building six file dialogs (and
 // the directory models behind them) at start would more than double the start-up.
-QFileDialog* Tfrm_gmain::FileDialog(QFileDialog*& dialog, const char* name) {
+QFileDialog* Tfrm_gmain::FileDialog(FileDialogKind kind) {
+  QFileDialog*& dialog = file_dialogs_[static_cast<std::size_t>(kind)];
   if (dialog) return dialog;
   struct Settings {
     const char* name;
@@ -56,6 +59,7 @@ QFileDialog* Tfrm_gmain::FileDialog(QFileDialog*& dialog, const char* name) {
     QStringList filters;
     const char* suffix;
   };
+  // In the order of FileDialogKind.
   static const Settings kDialogs[] = {
       {"od_openmpm", QFileDialog::AcceptOpen, {"Micro Programm Code (*.mpc)"}, "mpc"},
       {"sd_savempm", QFileDialog::AcceptSave, {"Micro Code Files (*.mpc)"}, "mpc"},
@@ -74,19 +78,18 @@ QFileDialog* Tfrm_gmain::FileDialog(QFileDialog*& dialog, const char* name) {
        {"Minzel Machine Program (*.mma)", "Minzel Instructions in Tobrin Format (*.mit)"},
        "mma"},
   };
-  for (const Settings& settings : kDialogs) {
-    if (std::string_view(settings.name) != name) continue;
-    dialog = MakeFileDialog(this, settings.name, settings.mode, settings.filters,
-                            QString::fromLatin1(settings.suffix));
-  }
-  if (dialog == od_openram) {
+  static_assert(std::size(kDialogs) == std::tuple_size_v<decltype(file_dialogs_)>);
+  const Settings& settings = kDialogs[static_cast<std::size_t>(kind)];
+  dialog = MakeFileDialog(this, settings.name, settings.mode, settings.filters,
+                          QString::fromLatin1(settings.suffix));
+  if (kind == FileDialogKind::kOpenProgram) {
     // The example programs are installed beside the standard sets; a pupil who started
     // the program from the desktop finds them in the side bar of the open dialog.
     const std::string examples = FindDataFile("examples", executable_dir());
     if (QDir(QString::fromStdString(examples)).exists()) {
-      QList<QUrl> places = od_openram->sidebarUrls();
+      QList<QUrl> places = dialog->sidebarUrls();
       places.append(QUrl::fromLocalFile(QDir(QString::fromStdString(examples)).absolutePath()));
-      od_openram->setSidebarUrls(places);
+      dialog->setSidebarUrls(places);
     }
   }
   return dialog;
@@ -108,8 +111,9 @@ void Tfrm_gmain::WireFileCommands() {
 
 bool Tfrm_gmain::OpenMicroCode() {
   StopRunTimer();
-  if (!Confirmed(FileDialog(od_openmpm, "od_openmpm"))) return false;
-  const MicroCodePair pair = MicroCodePairPaths(ChosenPath(od_openmpm));
+  QFileDialog* dialog = FileDialog(FileDialogKind::kOpenMicroCode);
+  if (!Confirmed(dialog)) return false;
+  const MicroCodePair pair = MicroCodePairPaths(ChosenPath(dialog));
   // A read error ends the command here: nothing was taken, nothing needs a refresh.
   LoadMicroCodePair(pair.mpc_path, pair.nam_path);
   return true;
@@ -117,8 +121,9 @@ bool Tfrm_gmain::OpenMicroCode() {
 
 bool Tfrm_gmain::SaveMicroCode() {
   StopRunTimer();
-  if (!Confirmed(FileDialog(sd_savempm, "sd_savempm"))) return false;
-  const MicroCodePair pair = MicroCodePairPaths(ChosenPath(sd_savempm));
+  QFileDialog* dialog = FileDialog(FileDialogKind::kSaveMicroCode);
+  if (!Confirmed(dialog)) return false;
+  const MicroCodePair pair = MicroCodePairPaths(ChosenPath(dialog));
   if (IsProtectedMicroCodeName(pair.base)) {
     ShowRefusal(this, "Message", Text(kProtectedMessage));
   } else {
@@ -132,9 +137,10 @@ bool Tfrm_gmain::SaveMicroCode() {
 void Tfrm_gmain::OpenProgram() {
   const bool was_minzel = state.minzel_mode;
   StopRunTimer();
-  FileDialog(od_openram, "od_openram")->selectNameFilter(od_openram->nameFilters().value(state.minzel_mode ? 1 : 0));
-  if (Confirmed(FileDialog(od_openram, "od_openram"))) {
-    const std::string path = ChosenPath(od_openram);
+  QFileDialog* dialog = FileDialog(FileDialogKind::kOpenProgram);
+  dialog->selectNameFilter(dialog->nameFilters().value(state.minzel_mode ? 1 : 0));
+  if (Confirmed(dialog)) {
+    const std::string path = ChosenPath(dialog);
     const ProgramKind kind = ProgramKindOf(path);
     if (kind != ProgramKind::kUnknown) {
       // The whole file is read before anything changes: a file that fails leaves the
@@ -151,8 +157,8 @@ void Tfrm_gmain::OpenProgram() {
 
 void Tfrm_gmain::SaveProgram() {
   StopRunTimer();
-  QFileDialog* dialog = state.minzel_mode ? FileDialog(sd_saveramminzel, "sd_saveramminzel")
-                                           : FileDialog(sd_saveram, "sd_saveram");
+  QFileDialog* dialog = FileDialog(state.minzel_mode ? FileDialogKind::kSaveMinzelText
+                                                     : FileDialogKind::kSaveProgram);
   if (Confirmed(dialog)) WriteRAMFile(state, ChosenPath(dialog));
 }
 
@@ -167,7 +173,7 @@ void Tfrm_gmain::SaveMinzelProgram() {
     ShowRefusal(this, caption, Text(*refusal));
     return;
   }
-  QFileDialog* dialog = FileDialog(sd_saveramminzelmzl, "sd_saveramminzelmzl");
+  QFileDialog* dialog = FileDialog(FileDialogKind::kSaveMinzelProgram);
   if (Confirmed(dialog)) WriteMinzelProgram(state, ChosenPath(dialog));
 }
 

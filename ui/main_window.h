@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <type_traits>
 #include <string>
@@ -155,15 +156,17 @@ class Tfrm_gmain : public QWidget {
   QTimer* tm_run = nullptr;
   QTimer* tm_makro = nullptr;
   QTimer* tm_splash = nullptr;
-  // File dialogs
-  QFileDialog* od_openmpm = nullptr;
-  QFileDialog* sd_savempm = nullptr;
-  QFileDialog* od_openram = nullptr;
-  QFileDialog* sd_saveram = nullptr;
-  QFileDialog* sd_saveramminzel = nullptr;
-  QFileDialog* sd_saveramminzelmzl = nullptr;
-  // End of file dialogs
-  QFileDialog* FileDialog(QFileDialog*& dialog, const char* name);
+  // The file dialogs, one of each kind, made on first use.
+  enum class FileDialogKind {
+    kOpenMicroCode,
+    kSaveMicroCode,
+    kOpenProgram,
+    kSaveProgram,
+    kSaveMinzelText,
+    kSaveMinzelProgram,
+  };
+  QFileDialog* FileDialog(FileDialogKind kind);
+  std::array<QFileDialog*, 6> file_dialogs_{};
 
   void CreateDialogs();
   // Wiring of the file and mode commands, and of the editing commands.

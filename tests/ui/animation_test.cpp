@@ -40,10 +40,8 @@ QStringList ShownShapes(Tfrm_gmain& window) {
 
 // A window ready for clicking: splash gone, control unit shown, short blinks.
 std::unique_ptr<Tfrm_gmain> UncoveredWindow(int blink_ms = 20) {
-  auto window = MakeWindow();
-  Child<QWidget>(*window, "pn_splash")->hide();
-  QTest::mouseClick(Child<QToolButton>(*window, "BitBtn2"), Qt::LeftButton);
-  ShortenTimers(*window, blink_ms);
+  auto window = ReadyWindow(blink_ms);
+  if (window) QTest::mouseClick(Child<QToolButton>(*window, "BitBtn2"), Qt::LeftButton);
   return window;
 }
 

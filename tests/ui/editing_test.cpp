@@ -136,10 +136,8 @@ class EditingTest : public QObject {
 
  private slots:
   void init() {
-    w_ = testing::MakeWindow();
-    testing::ShortenTimers(*w_);
-    Child<QWidget>(*w_, "pn_splash")->hide();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    w_ = testing::ReadyWindow();
+    QVERIFY(w_);
   }
   void cleanup() { w_.reset(); }
 

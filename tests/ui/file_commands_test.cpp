@@ -107,7 +107,6 @@ class FileCommandsTest : public QObject {
  private:
   std::unique_ptr<Tfrm_gmain> window_;
   std::unique_ptr<QTemporaryDir> dir_;
-  std::vector<QPointer<QTimer>> pollers_;
 
   QString Path(const QString& name) const { return dir_->filePath(name); }
 
@@ -116,19 +115,7 @@ class FileCommandsTest : public QObject {
   // before the click.
   template <typename T>
   std::shared_ptr<bool> Answer(std::function<void(T*)> answer) {
-    auto seen = std::make_shared<bool>(false);
-    auto* timer = new QTimer;
-    pollers_.emplace_back(timer);
-    connect(timer, &QTimer::timeout, [timer, seen, answer] {
-      auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-      if (!modal || !modal->isVisible()) return;
-      timer->stop();
-      timer->deleteLater();
-      *seen = true;
-      answer(modal);
-    });
-    timer->start(10);
-    return seen;
+    return testing::AnswerNext<T>(std::move(answer), window_.get());
   }
 
   // Chooses a file in the next file dialog; an empty path cancels it.
@@ -206,8 +193,6 @@ class FileCommandsTest : public QObject {
   }
 
   void cleanup() {
-    for (const QPointer<QTimer>& poller : pollers_) delete poller.data();
-    pollers_.clear();
     window_.reset();
     dir_.reset();
   }

@@ -212,10 +212,8 @@ class HostileTest : public QObject {
 
  private slots:
   void init() {
-    w_ = testing::MakeWindow();
-    testing::ShortenTimers(*w_, 5);
-    Child<QWidget>(*w_, "pn_splash")->hide();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    w_ = testing::ReadyWindow(5);
+    QVERIFY(w_);
     answerer_ = std::make_unique<MessageBoxAnswerer>();
   }
   void cleanup() {

@@ -43,10 +43,8 @@ class RecordingTest : public QObject {
 
  private slots:
   void init() {
-    w_ = testing::MakeWindow();
-    testing::ShortenTimers(*w_, 5);
-    Child<QWidget>(*w_, "pn_splash")->hide();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    w_ = testing::ReadyWindow(5);
+    QVERIFY(w_);
     // Show the control unit, so the recording controls can be reached.
     QTest::mouseClick(Child<QToolButton>(*w_, "BitBtn2"), Qt::LeftButton);
     QVERIFY(Child<QGroupBox>(*w_, "gb_microcode")->isVisible());
