@@ -28,7 +28,6 @@ class Tfrm_ramline : public QDialog {
   QPushButton* bb_Delete = nullptr;
   QPushButton* bb_Write = nullptr;
   QPushButton* BitBtn1 = nullptr;
-  QTimer* Timer1 = nullptr;
 
   // Handlers, named after their control and event.
   void FormCreate();
@@ -43,7 +42,6 @@ class Tfrm_ramline : public QDialog {
   void BitBtn1Click();
   void sb_no_1Click(int digit);
   void sb_BackspClick();
-  void Timer1Timer();
 
   // Every closing that is not Write or "00 000" (Cancel, Escape, the window system)
   // counts as cancel.
