@@ -116,16 +116,9 @@ void Tfrm_gmain::PressOnProgramGrid(Qt::MouseButton button, const QPoint& point)
     visualize();  // the marked row stays in view while the editor is open
 
     const int address = selected_cell;
-    frm_ramline->lb_Address->setText(Digits(address, 3) + QLatin1Char(':'));
-    frm_ramline->ed_hi->setText(Digits(state.ram_hi[address], 2));
-    frm_ramline->ed_lo->setText(Digits(state.ram_lo[address], 3));
-    frm_ramline->cell_hi = state.ram_hi[address];
-    frm_ramline->exec();
-
-    if (frm_ramline->decision != 2) {
-      WriteRamCell(state, address, frm_ramline->ed_hi->text().toStdString(),
-                   frm_ramline->ed_lo->text().toStdString());
-    }
+    const CellValue cell{state.ram_hi[address], state.ram_lo[address]};
+    if (const auto typed = frm_ramline->Ask(address, cell))
+      WriteRamCell(state, address, typed->hi, typed->lo);
   }
 
   // Also after a cancel, or a press on the heading, which removes the mark as Reset does.

@@ -214,6 +214,16 @@ Tfrm_ramline::Tfrm_ramline(const MachineState& state, QWidget* parent)
   FormCreate();
 }
 
+std::optional<Tfrm_ramline::CellTexts> Tfrm_ramline::Ask(int address, CellValue cell) {
+  lb_Address->setText(Digits(address, 3) + QLatin1Char(':'));
+  ed_hi->setText(Digits(cell.hi, 2));
+  ed_lo->setText(Digits(cell.lo, 3));
+  cell_hi = cell.hi;
+  exec();
+  if (decision != 1) return std::nullopt;
+  return CellTexts{ed_hi->text().toStdString(), ed_lo->text().toStdString()};
+}
+
 void Tfrm_ramline::FormCreate() {
   FillList();
   decision = 2;
