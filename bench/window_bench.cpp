@@ -44,7 +44,7 @@ void StepLikeChange(MachineState& state, int i) {
 void BM_Visualize(benchmark::State& bench) {
   int i = 0;
   for (auto _ : bench) {
-    StepLikeChange(window->state, ++i);
+    StepLikeChange(window->MachineForTests(), ++i);
     window->visualize();
   }
   // Paints the views asked for meanwhile, so that the next benchmark starts clean.
@@ -55,7 +55,7 @@ BENCHMARK(BM_Visualize)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_VisualizeAndRepaint(benchmark::State& bench) {
   int i = 0;
   for (auto _ : bench) {
-    StepLikeChange(window->state, ++i);
+    StepLikeChange(window->MachineForTests(), ++i);
     window->visualize();
     window->repaint();
   }
@@ -71,7 +71,7 @@ void BM_VisualizeWithoutPainting(benchmark::State& bench) {
   window->setUpdatesEnabled(false);
   int i = 0;
   for (auto _ : bench) {
-    StepLikeChange(window->state, ++i);
+    StepLikeChange(window->MachineForTests(), ++i);
     window->visualize();
   }
   window->setUpdatesEnabled(true);
@@ -99,15 +99,15 @@ int main(int argc, char** argv) {
 
   auto window = std::make_unique<tobrin::Tfrm_gmain>(TOBRIN_BENCH_DATA_DIR);
   tobrin::window = window.get();
-  tobrin::FillRam(window->state);
+  tobrin::FillRam(window->MachineForTests());
   // The steady state of a running program: the splash has gone.
-  window->pn_splash->hide();
+  window->findChild<QWidget*>("pn_splash")->hide();
   window->show();
   while (!window->windowHandle() || !window->windowHandle()->isExposed())
     QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   QApplication::processEvents();
 
-  const bool names_loaded = window->state.op_names[1] == "LOAD";
+  const bool names_loaded = window->MachineForTests().op_names[1] == "LOAD";
   tobrin::bench::SummaryReporter reporter;
   if (names_loaded) benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

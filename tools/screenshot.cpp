@@ -1,6 +1,7 @@
 // Renders the main window the way a person sees it after start, for the README's
 // picture and for checking the layout: splash gone, control unit shown, a program
 // loaded and one macro step done.
+#include <QAbstractButton>
 #include <QDir>
 #include <QPixmap>
 #include <QTimer>
@@ -20,13 +21,15 @@ int main(int argc, char** argv) {
   tobrin::InstallFontSubstitutes();
   tobrin::Tfrm_gmain window(TOBRIN_DATA_SOURCE_DIR);
   window.show();
-  window.pn_splashClick();
-  window.BitBtn2Click();
+  window.HideSplash();
+  window.ToggleControlUnit();
   if (argc > 2) {
-    tobrin::TakeRam(window.state, tobrin::ReadRAMFile(argv[2]));
+    const tobrin::RamImage image = tobrin::ReadRAMFile(argv[2]);
+    window.Change([&image](tobrin::MachineState& state) { tobrin::TakeRam(state, image); });
     const int steps = argc > 3 ? std::atoi(argv[3]) : 0;
-    for (int i = 0; i < steps; ++i) window.pb_macro_stepClick();
-    window.visualize();
+    // The steps as a user makes them: each click is one command, shown once.
+    auto* step = window.findChild<QAbstractButton*>("pb_macro_step");
+    for (int i = 0; i < steps; ++i) step->click();
   }
   QTimer::singleShot(300, [&] {
     window.grab().save(argv[1]);

@@ -52,19 +52,20 @@ class KeyPressHook : public QObject {
 }  // namespace
 
 void Tfrm_gmain::WireEditing() {
-  On(findChild<QAbstractButton*>("pb_US_TAB"), &QAbstractButton::clicked,
-          [this] { pb_US_TABClick(); });
-  On(findChild<QAbstractButton*>("pb_US_TDB"), &QAbstractButton::clicked,
-          [this] { pb_US_TDBClick(); });
+  OnCommand(findChild<QAbstractButton*>("pb_US_TAB"), &QAbstractButton::clicked,
+            [this] { SetAddressBusFromField(); });
+  OnCommand(findChild<QAbstractButton*>("pb_US_TDB"), &QAbstractButton::clicked,
+            [this] { SetDataBusFromField(); });
+  // Only Enter sets a bus; other keys go on to the field untouched and unrefreshed.
   new KeyPressHook(ed_AB, [this](int key) {
-    bool used = false;
-    Guarded(this, [&] { used = ed_ABKeyPress(key); });
-    return used;
+    if (!IsEnterKey(key)) return false;
+    Command([this] { SetAddressBusFromField(); });
+    return true;
   });
   new KeyPressHook(ed_DB, [this](int key) {
-    bool used = false;
-    Guarded(this, [&] { used = ed_DBKeyPress(key); });
-    return used;
+    if (!IsEnterKey(key)) return false;
+    Command([this] { SetDataBusFromField(); });
+    return true;
   });
 
   sg_RAM->on_press = [this](QMouseEvent* event) {
@@ -72,105 +73,81 @@ void Tfrm_gmain::WireEditing() {
     // own coordinates are the same for both.
     const QPoint point = sg_RAM->mapFromGlobal(event->globalPosition().toPoint());
     const Qt::MouseButton button = event->button();
-    Guarded(this, [this, button, point] { sg_RAMMouseDown(button, point); });
+    Command([this, button, point] { PressOnProgramGrid(button, point); });
   };
-  On(pmInsertDelete->findChild<QAction*>("mi_insert"), &QAction::triggered,
-          [this] { mi_insertClick(); });
-  On(pmInsertDelete->findChild<QAction*>("mi_delete"), &QAction::triggered,
-          [this] { mi_deleteClick(); });
+  OnCommand(pmInsertDelete->findChild<QAction*>("mi_insert"), &QAction::triggered,
+            [this] { InsertCellAtSelection(); });
+  OnCommand(pmInsertDelete->findChild<QAction*>("mi_delete"), &QAction::triggered,
+            [this] { DeleteCellAtSelection(); });
 
-  On(findChild<QAbstractButton*>("pb_New"), &QAbstractButton::clicked,
-          [this] { pb_NewClick(); });
-  On(findChild<QAbstractButton*>("bb_Makro"), &QAbstractButton::clicked,
-          [this] { bb_MakroClick(); });
+  OnCommand(findChild<QAbstractButton*>("pb_New"), &QAbstractButton::clicked,
+            [this] { ClearProgram(); });
+  OnCommand(findChild<QAbstractButton*>("bb_Makro"), &QAbstractButton::clicked,
+          [this] { ToggleRecording(); });
 }
 
 // ---- the buses ----------------------------------------------------------------
 
-bool Tfrm_gmain::ed_ABKeyPress(int key) {
-  if (!IsEnterKey(key)) return false;
-  pb_US_TABClick();
-  return true;
-}
-
-bool Tfrm_gmain::ed_DBKeyPress(int key) {
-  if (!IsEnterKey(key)) return false;
-  pb_US_TDBClick();
-  return true;
-}
-
-void Tfrm_gmain::pb_US_TABClick() {
+void Tfrm_gmain::SetAddressBusFromField() {
   SetAddressBus(state, ed_AB->text().toStdString());
   ed_AB->setText(Digits(state.ab, 3));
-  visualize();
 }
 
-void Tfrm_gmain::pb_US_TDBClick() {
+void Tfrm_gmain::SetDataBusFromField() {
   SetDataBus(state, ed_DB->text().toStdString());
   ed_DB->setText(WordEntry(state.db_hi, state.db_lo));
-  visualize();
 }
 
 // ---- the RAM grid ---------------------------------------------------------------
 
-void Tfrm_gmain::sg_RAMMouseDown(Qt::MouseButton button, const QPoint& point) {
+void Tfrm_gmain::PressOnProgramGrid(Qt::MouseButton button, const QPoint& point) {
   const int row = sg_RAM->RowAtPoint(point);
   selected_cell = row - 1;
 
   if (button != Qt::LeftButton) {
     if (selected_cell < 0) return;
     MarkInstruction(state, selected_cell);
-    visualize();
     pmInsertDelete->popup(QCursor::pos());
     return;
   }
 
   if (selected_cell >= 0) {
     MarkInstruction(state, selected_cell);
-    visualize();
+    visualize();  // the marked row stays in view while the editor is open
 
     const int address = selected_cell;
-    frm_ramline->lb_Address->setText(Digits(address, 3) + QLatin1Char(':'));
-    frm_ramline->ed_hi->setText(Digits(state.ram_hi[address], 2));
-    frm_ramline->ed_lo->setText(Digits(state.ram_lo[address], 3));
-    frm_ramline->cell_hi = state.ram_hi[address];
-    frm_ramline->exec();
-
-    if (frm_ramline->decision != 2) {
-      WriteRamCell(state, address, frm_ramline->ed_hi->text().toStdString(),
-                   frm_ramline->ed_lo->text().toStdString());
-    }
+    const CellValue cell{state.ram_hi[address], state.ram_lo[address]};
+    if (const auto typed = frm_ramline->Ask(address, cell))
+      WriteRamCell(state, address, typed->hi, typed->lo);
   }
 
   // Also after a cancel, or a press on the heading, which removes the mark as Reset does.
   MarkInstruction(state, selected_cell);
-  visualize();
 }
 
-void Tfrm_gmain::mi_insertClick() {
+void Tfrm_gmain::InsertCellAtSelection() {
   if (!IsRamAddress(selected_cell)) return;  // the menu only opens on an address row
   InsertCell(state, selected_cell);
-  visualize();
+  visualize();  // the moved cells are in view while the reminder is open
   QMessageBox::information(this, kProgramTitle, kCheckReferencesMessage,
                            QMessageBox::Ok);
 }
 
-void Tfrm_gmain::mi_deleteClick() {
+void Tfrm_gmain::DeleteCellAtSelection() {
   if (!IsRamAddress(selected_cell)) return;  // the menu only opens on an address row
   DeleteCell(state, selected_cell);
-  visualize();
+  visualize();  // the moved cells are in view while the reminder is open
   QMessageBox::information(this, kProgramTitle, kCheckReferencesMessage,
                            QMessageBox::Ok);
 }
 
-void Tfrm_gmain::pb_NewClick() {
+void Tfrm_gmain::ClearProgram() {
   ClearRam(state);
-  visualize();
 }
 
 // ---- macro recording ------------------------------------------------------------
 
-void Tfrm_gmain::bb_MakroClick() {
+void Tfrm_gmain::ToggleRecording() {
   StopRunTimer();
   if (state.recording) {
     // The cells not recorded keep their 0; the grids catch up at the next refresh.
@@ -184,7 +161,6 @@ void Tfrm_gmain::bb_MakroClick() {
       StartRecording(state, se_address->value(), ed_Name->text().toStdString());
   sh_makro->show();
   ed_Name->setText(QString::fromStdString(name));
-  visualize();
 }
 
 }  // namespace tobrin

@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "files/micro_code_files.h"
@@ -48,7 +50,8 @@ QString Text(std::string_view text) {
 
 // The dialogs are made when first used, then kept: building six file dialogs (and
 // the directory models behind them) at start would more than double the start-up.
-QFileDialog* Tfrm_gmain::FileDialog(QFileDialog*& dialog, const char* name) {
+QFileDialog* Tfrm_gmain::FileDialog(FileDialogKind kind) {
+  QFileDialog*& dialog = file_dialogs_[static_cast<std::size_t>(kind)];
   if (dialog) return dialog;
   struct Settings {
     const char* name;
@@ -56,6 +59,7 @@ QFileDialog* Tfrm_gmain::FileDialog(QFileDialog*& dialog, const char* name) {
     QStringList filters;
     const char* suffix;
   };
+  // In the order of FileDialogKind.
   static const Settings kDialogs[] = {
       {"od_openmpm", QFileDialog::AcceptOpen, {"Micro Programm Code (*.mpc)"}, "mpc"},
       {"sd_savempm", QFileDialog::AcceptSave, {"Micro Code Files (*.mpc)"}, "mpc"},
@@ -74,71 +78,69 @@ QFileDialog* Tfrm_gmain::FileDialog(QFileDialog*& dialog, const char* name) {
        {"Minzel Machine Program (*.mma)", "Minzel Instructions in Tobrin Format (*.mit)"},
        "mma"},
   };
-  for (const Settings& settings : kDialogs) {
-    if (std::string_view(settings.name) != name) continue;
-    dialog = MakeFileDialog(this, settings.name, settings.mode, settings.filters,
-                            QString::fromLatin1(settings.suffix));
-  }
-  if (dialog == od_openram) {
+  static_assert(std::size(kDialogs) == std::tuple_size_v<decltype(file_dialogs_)>);
+  const Settings& settings = kDialogs[static_cast<std::size_t>(kind)];
+  dialog = MakeFileDialog(this, settings.name, settings.mode, settings.filters,
+                          QString::fromLatin1(settings.suffix));
+  if (kind == FileDialogKind::kOpenProgram) {
     // The example programs are installed beside the standard sets; a pupil who started
     // the program from the desktop finds them in the side bar of the open dialog.
     const std::string examples = FindDataFile("examples", executable_dir());
     if (QDir(QString::fromStdString(examples)).exists()) {
-      QList<QUrl> places = od_openram->sidebarUrls();
+      QList<QUrl> places = dialog->sidebarUrls();
       places.append(QUrl::fromLocalFile(QDir(QString::fromStdString(examples)).absolutePath()));
-      od_openram->setSidebarUrls(places);
+      dialog->setSidebarUrls(places);
     }
   }
   return dialog;
 }
 
 void Tfrm_gmain::WireFileCommands() {
-  // A read or write error ends the command and reaches the error report.
-  const std::pair<const char*, void (Tfrm_gmain::*)()> commands[] = {
-      {"bb_LoadRAM", &Tfrm_gmain::bb_LoadRAMClick},
-      {"pb_saveram", &Tfrm_gmain::pb_saveramClick},
-      {"pb_saveram_mzl", &Tfrm_gmain::pb_saveram_mzlClick},
-      {"bb_LOAD_MPM", &Tfrm_gmain::bb_LOAD_MPMClick},
-      {"bb_SAVE_MPM", &Tfrm_gmain::bb_SAVE_MPMClick},
-      {"bb_Options", &Tfrm_gmain::bb_OptionsClick},
-  };
-  for (const auto& [name, handler] : commands) {
-    On(findChild<QAbstractButton*>(name), &QAbstractButton::clicked,
-       [this, handler = handler] { (this->*handler)(); });
-  }
+  // A read or write error ends the command and reaches the error report. Saving
+  // changes nothing the window shows; the others are shown once when they took effect.
+  auto button = [this](const char* name) { return findChild<QAbstractButton*>(name); };
+  OnCommand(button("bb_LoadRAM"), &QAbstractButton::clicked, [this] { OpenProgram(); });
+  On(button("pb_saveram"), &QAbstractButton::clicked, [this] { SaveProgram(); });
+  On(button("pb_saveram_mzl"), &QAbstractButton::clicked, [this] { SaveMinzelProgram(); });
+  OnCommand(button("bb_LOAD_MPM"), &QAbstractButton::clicked, [this] { return OpenMicroCode(); });
+  OnCommand(button("bb_SAVE_MPM"), &QAbstractButton::clicked, [this] { return SaveMicroCode(); });
+  OnCommand(button("bb_Options"), &QAbstractButton::clicked, [this] { return ChooseMode(); });
 }
 
 // ---- micro code -----------------------------------------------------------------
 
-void Tfrm_gmain::bb_LOAD_MPMClick() {
+bool Tfrm_gmain::OpenMicroCode() {
   StopRunTimer();
-  if (!Confirmed(FileDialog(od_openmpm, "od_openmpm"))) return;
-  const MicroCodePair pair = MicroCodePairPaths(ChosenPath(od_openmpm));
+  QFileDialog* dialog = FileDialog(FileDialogKind::kOpenMicroCode);
+  if (!Confirmed(dialog)) return false;
+  const MicroCodePair pair = MicroCodePairPaths(ChosenPath(dialog));
   // A read error ends the command here: nothing was taken, nothing needs a refresh.
   LoadMicroCodePair(pair.mpc_path, pair.nam_path);
-  visualize();
+  return true;
 }
 
-void Tfrm_gmain::bb_SAVE_MPMClick() {
+bool Tfrm_gmain::SaveMicroCode() {
   StopRunTimer();
-  if (!Confirmed(FileDialog(sd_savempm, "sd_savempm"))) return;
-  const MicroCodePair pair = MicroCodePairPaths(ChosenPath(sd_savempm));
+  QFileDialog* dialog = FileDialog(FileDialogKind::kSaveMicroCode);
+  if (!Confirmed(dialog)) return false;
+  const MicroCodePair pair = MicroCodePairPaths(ChosenPath(dialog));
   if (IsProtectedMicroCodeName(pair.base)) {
     ShowRefusal(this, "Message", Text(kProtectedMessage));
   } else {
     WriteMicroCodePair(state, pair.mpc_path, pair.nam_path);
   }
-  visualize();
+  return true;
 }
 
 // ---- programs -------------------------------------------------------------------
 
-void Tfrm_gmain::bb_LoadRAMClick() {
+void Tfrm_gmain::OpenProgram() {
   const bool was_minzel = state.minzel_mode;
   StopRunTimer();
-  FileDialog(od_openram, "od_openram")->selectNameFilter(od_openram->nameFilters().value(state.minzel_mode ? 1 : 0));
-  if (Confirmed(FileDialog(od_openram, "od_openram"))) {
-    const std::string path = ChosenPath(od_openram);
+  QFileDialog* dialog = FileDialog(FileDialogKind::kOpenProgram);
+  dialog->selectNameFilter(dialog->nameFilters().value(state.minzel_mode ? 1 : 0));
+  if (Confirmed(dialog)) {
+    const std::string path = ChosenPath(dialog);
     const ProgramKind kind = ProgramKindOf(path);
     if (kind != ProgramKind::kUnknown) {
       // The whole file is read before anything changes: a file that fails leaves the
@@ -150,19 +152,17 @@ void Tfrm_gmain::bb_LoadRAMClick() {
       if (state.minzel_mode != was_minzel) ChangeMode();
       TakeRam(state, image);
     }
-    visualize();
   }
-  visualize();
 }
 
-void Tfrm_gmain::pb_saveramClick() {
+void Tfrm_gmain::SaveProgram() {
   StopRunTimer();
-  QFileDialog* dialog = state.minzel_mode ? FileDialog(sd_saveramminzel, "sd_saveramminzel")
-                                           : FileDialog(sd_saveram, "sd_saveram");
+  QFileDialog* dialog = FileDialog(state.minzel_mode ? FileDialogKind::kSaveMinzelText
+                                                     : FileDialogKind::kSaveProgram);
   if (Confirmed(dialog)) WriteRAMFile(state, ChosenPath(dialog));
 }
 
-void Tfrm_gmain::pb_saveram_mzlClick() {
+void Tfrm_gmain::SaveMinzelProgram() {
   StopRunTimer();
   const QString caption = kProgramTitle;
   if (!state.minzel_mode) {
@@ -173,22 +173,23 @@ void Tfrm_gmain::pb_saveram_mzlClick() {
     ShowRefusal(this, caption, Text(*refusal));
     return;
   }
-  QFileDialog* dialog = FileDialog(sd_saveramminzelmzl, "sd_saveramminzelmzl");
+  QFileDialog* dialog = FileDialog(FileDialogKind::kSaveMinzelProgram);
   if (Confirmed(dialog)) WriteMinzelProgram(state, ChosenPath(dialog));
 }
 
 // ---- mode -----------------------------------------------------------------------
 
-void Tfrm_gmain::bb_OptionsClick() {
+bool Tfrm_gmain::ChooseMode() {
   const bool was_minzel = state.minzel_mode;
   frm_options->SetItemIndex(was_minzel ? 1 : 0);
-  if (frm_options->exec() != QDialog::Accepted) return;
+  if (frm_options->exec() != QDialog::Accepted) return false;
   SetMinzelMode(state, frm_options->ItemIndex() == 1);
-  if (state.minzel_mode == was_minzel) return;
+  if (state.minzel_mode == was_minzel) return false;
   // The program of the old mode would mean nothing in the new one: the RAM is
   // emptied as "New RAM" does, before the new set is loaded.
-  pb_NewClick();
+  ClearProgram();
   ChangeMode();
+  return true;
 }
 
 }  // namespace tobrin

@@ -187,7 +187,7 @@ void Tfrm_gmain::BuildControls() {
   // and the RAM grid's popup menu.
   for (QWidget* clickable : {pn_splash, Image2, static_cast<QWidget*>(lb_Minzel_Mode)})
     clickable->installEventFilter(this);
-  sg_RAM->on_wheel = [this](QWheelEvent* event) { return sg_RAMMouseWheel(event); };
+  sg_RAM->on_wheel = [this](QWheelEvent* event) { return RepaintProgramGridBeforeWheel(event); };
   pmInsertDelete = new QMenu(this);
   pmInsertDelete->setObjectName("pmInsertDelete");
   pmInsertDelete->addAction("Insert Cell before")->setObjectName("mi_insert");
@@ -212,24 +212,25 @@ void Tfrm_gmain::WireMicroOpButtons() {
   for (const ControlSpec& design : MainWindowDesign()) {
     if (design.kind != ControlSpec::Kind::kOpButton) continue;
     auto* button = findChild<QPushButton*>(ToQString(design.name));
-    On(button, &QPushButton::clicked, [this, tag = design.tag] { UserClick(tag); });
+    QObject::connect(button, &QPushButton::clicked, this,
+                     [this, tag = design.tag] { Command([this, tag] { UserClick(tag); }); });
   }
 }
 
 void Tfrm_gmain::WireCommands() {
   auto button = [this](const char* name) { return findChild<QAbstractButton*>(name); };
-  On(button("pb_microstep"), &QAbstractButton::clicked, [this] { pb_microstepClick(); });
-  On(button("pb_macro_step"), &QAbstractButton::clicked, [this] { pb_macro_stepClick(); });
-  On(button("pb_macro_run"), &QAbstractButton::clicked, [this] { pb_macro_runClick(); });
-  On(button("pb_macro_pause"), &QAbstractButton::clicked, [this] { pb_macro_pauseClick(); });
-  On(button("pb_macro_reset"), &QAbstractButton::clicked, [this] { pb_macro_resetClick(); });
-  On(sb_speed, &QScrollBar::valueChanged, [this] { sb_speedChange(); });
-  On(tm_run, &QTimer::timeout, [this] { tm_runTimer(); });
-  On(tm_blink, &QTimer::timeout, [this] { tm_blinkTimer(); });
-  On(tm_makro, &QTimer::timeout, [this] { tm_makroTimer(); });
-  On(tm_splash, &QTimer::timeout, [this] { tm_splashTimer(); });
-  On(BitBtn2, &QToolButton::clicked, [this] { BitBtn2Click(); });
-  On(CheckBox1, &QCheckBox::toggled, [this] { CheckBox1Change(); });
+  OnCommand(button("pb_microstep"), &QAbstractButton::clicked, [this] { StepMicroOp(); });
+  OnCommand(button("pb_macro_step"), &QAbstractButton::clicked, [this] { StepInstruction(); });
+  On(button("pb_macro_run"), &QAbstractButton::clicked, [this] { StartRunning(); });
+  On(button("pb_macro_pause"), &QAbstractButton::clicked, [this] { PauseRunning(); });
+  OnCommand(button("pb_macro_reset"), &QAbstractButton::clicked, [this] { ResetMachine(); });
+  On(sb_speed, &QScrollBar::valueChanged, [this] { ChangeSpeed(); });
+  OnCommand(tm_run, &QTimer::timeout, [this] { RunTick(); });
+  On(tm_blink, &QTimer::timeout, [this] { EndBlink(); });
+  On(tm_makro, &QTimer::timeout, [this] { FlashRecordingMark(); });
+  On(tm_splash, &QTimer::timeout, [this] { SplashTimeUp(); });
+  On(BitBtn2, &QToolButton::clicked, [this] { ToggleControlUnit(); });
+  On(CheckBox1, &QCheckBox::toggled, [this] { CoverControlUnitUnlessChecked(); });
 }
 
 void Tfrm_gmain::resizeEvent(QResizeEvent* event) {
@@ -240,17 +241,14 @@ void Tfrm_gmain::resizeEvent(QResizeEvent* event) {
 bool Tfrm_gmain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     if (watched == pn_splash) {
-      Guarded(this, [this] { pn_splashClick(); });
+      Guarded(this, [this] { HideSplash(); });
       return true;
     }
     if (watched == Image2) {
-      Guarded(this, [this] { Image2Click(); });
+      Guarded(this, [this] { HideSplash(); });
       return true;
     }
-    if (watched == lb_Minzel_Mode) {
-      lb_Minzel_ModeClick();
-      return true;
-    }
+    if (watched == lb_Minzel_Mode) return true;  // the mode label takes no clicks
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -366,10 +364,21 @@ void Tfrm_gmain::BlinkShape(std::string_view shape) {
   if (widget) widget->hide();
 }
 
-void Tfrm_gmain::tm_blinkTimer() {
+void Tfrm_gmain::EndBlink() {
   blink_done = true;
   tm_blink->stop();
   if (blink_loop_) blink_loop_->quit();
+}
+
+void Tfrm_gmain::MaybeCommand(const std::function<bool()>& change) {
+  bool show = false;
+  // An error ends the command before it changed anything: nothing to show then.
+  Guarded(this, [&] { show = change(); });
+  if (show) visualize();
+}
+
+void Tfrm_gmain::Change(const std::function<void(MachineState&)>& change) {
+  Command([this, &change] { change(state); });
 }
 
 bool Tfrm_gmain::ControlUnitHidden() const { return !pn_hide_ctrl->isHidden(); }
@@ -398,7 +407,6 @@ void Tfrm_gmain::ShowNotices(const std::vector<std::string_view>& notices) {
 void Tfrm_gmain::EndStep(StepOutcome outcome) {
   if (outcome.StopsRunning()) StopRunTimer();
   ShowNotices(NoticesFor(outcome));
-  visualize();
 }
 
 void Tfrm_gmain::UserClick(int tag) {
@@ -408,56 +416,53 @@ void Tfrm_gmain::UserClick(int tag) {
   const ClickOutcome outcome = ExecuteManual(state, tag);
   if (outcome.halted) StopRunTimer();
   ShowNotices(NoticesFor(outcome));
-  visualize();
 }
 
-void Tfrm_gmain::pb_microstepClick() {
+void Tfrm_gmain::StepMicroOp() {
   StopRunTimer();  // also when the step itself has to wait
   if (!blink_done) return;
   BlinkShape(ShapeForMicroStep(state, ControlUnitHidden()));
   EndStep(MicroStep(state));
 }
 
-void Tfrm_gmain::pb_macro_stepClick() {
+void Tfrm_gmain::StepInstruction() {
   if (!blink_done) return;
   EndStep(MacroStep(state));
 }
 
-void Tfrm_gmain::tm_runTimer() { pb_macro_stepClick(); }
-void Tfrm_gmain::pb_macro_runClick() { StartRunTimer(); }
-void Tfrm_gmain::pb_macro_pauseClick() { StopRunTimer(); }
+void Tfrm_gmain::RunTick() { StepInstruction(); }
+void Tfrm_gmain::StartRunning() { StartRunTimer(); }
+void Tfrm_gmain::PauseRunning() { StopRunTimer(); }
 
-void Tfrm_gmain::pb_macro_resetClick() {
+void Tfrm_gmain::ResetMachine() {
   StopRunTimer();
   ResetRegisters(state);
-  visualize();
 }
 
-void Tfrm_gmain::sb_speedChange() { SetRunInterval(RunInterval(sb_speed->value())); }
+void Tfrm_gmain::ChangeSpeed() { SetRunInterval(RunInterval(sb_speed->value())); }
 
 // ---- splash, cover and the recording indicator ---------------------------------
 
-void Tfrm_gmain::tm_splashTimer() {
+void Tfrm_gmain::SplashTimeUp() {
   tm_splash->stop();
   pn_splash->hide();
 }
-void Tfrm_gmain::pn_splashClick() { pn_splash->hide(); }
-void Tfrm_gmain::Image2Click() { pn_splash->hide(); }
+void Tfrm_gmain::HideSplash() { pn_splash->hide(); }
 
-void Tfrm_gmain::BitBtn2Click() {
+void Tfrm_gmain::ToggleControlUnit() {
   CheckBox1->setChecked(!CheckBox1->isChecked());
   pn_hide_ctrl->setVisible(!CheckBox1->isChecked());
   gb_microcode->setVisible(CheckBox1->isChecked());
 }
 
-void Tfrm_gmain::CheckBox1Change() { pn_hide_ctrl->setVisible(!CheckBox1->isChecked()); }
+void Tfrm_gmain::CoverControlUnitUnlessChecked() { pn_hide_ctrl->setVisible(!CheckBox1->isChecked()); }
 
-void Tfrm_gmain::tm_makroTimer() {
+void Tfrm_gmain::FlashRecordingMark() {
   sh_makro->setBrushColor(makro_blink ? kRed : kYellow);
   makro_blink = !makro_blink;
 }
 
-bool Tfrm_gmain::sg_RAMMouseWheel(QWheelEvent*) {
+bool Tfrm_gmain::RepaintProgramGridBeforeWheel(QWheelEvent*) {
   const int row = sg_RAM->currentRow();
   sg_RAM->SelectRow(990);
   sg_RAM->viewport()->repaint();

@@ -14,6 +14,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include <array>
+#include <functional>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,61 +45,85 @@ class Tfrm_gmain : public QWidget {
   explicit Tfrm_gmain(std::string executable_dir, bool run_form_create = true);
   ~Tfrm_gmain() override;
 
-  MachineState state;
-  int selected_cell = 0;
-  bool makro_blink = false;
-  // False exactly while a data-path shape blinks: steps and clicks wait for it.
-  bool blink_done = true;
+  // What the window shows; it changes only through the commands below.
+  const MachineState& machine() const { return state; }
+  // Tests set up a machine in place; everything else goes through a command.
+  MachineState& MachineForTests() { return state; }
+  // Runs one change of the machine (a machine/ function), then shows the result once.
+  void Change(const std::function<void(MachineState&)>& change);
+  int SelectedCell() const { return selected_cell; }
+  // True exactly while a data-path shape blinks: steps and clicks wait for it.
+  bool Blinking() const { return !blink_done; }
 
   void visualize();
   void ShowRAM();
-  // Shows the named shape and returns only when the blink is over (nothing for "").
-  void BlinkShape(std::string_view shape);
+  void ShowMPM();
   bool ControlUnitHidden() const;
   void StartRunTimer();
   void StopRunTimer();
   void SetRunInterval(int milliseconds);
   // Modal: returns when the user has closed the message.
   void ShowNotice(const std::string& text);
-
-  void ShowMPM();
   void ChangeMode();
   void FormCreate();
 
-  // Handlers, named after their control and event.
+  // The commands, as the controls and timers reach them.
   void UserClick(int tag);
-  void pb_microstepClick();
-  void pb_macro_stepClick();
-  void pb_macro_runClick();
-  void pb_macro_pauseClick();
-  void pb_macro_resetClick();
-  void sb_speedChange();
-  void tm_runTimer();
-  void tm_blinkTimer();
-  void tm_makroTimer();
-  void tm_splashTimer();
-  void pn_splashClick();
-  void Image2Click();
-  void BitBtn2Click();
-  void CheckBox1Change();
-  void lb_Minzel_ModeClick() {}
-  void pb_US_TABClick();
-  void pb_US_TDBClick();
-  // Key presses in the bus fields; true when the key was Enter and set the bus.
-  bool ed_ABKeyPress(int key);
-  bool ed_DBKeyPress(int key);
-  void pb_NewClick();
-  void sg_RAMMouseDown(Qt::MouseButton button, const QPoint& point);
-  bool sg_RAMMouseWheel(QWheelEvent* event);
-  void mi_insertClick();
-  void mi_deleteClick();
-  void bb_MakroClick();
-  void bb_LoadRAMClick();
-  void pb_saveramClick();
-  void pb_saveram_mzlClick();
-  void bb_LOAD_MPMClick();
-  void bb_SAVE_MPMClick();
-  void bb_OptionsClick();
+  void StepMicroOp();
+  void StepInstruction();
+  void StartRunning();
+  void PauseRunning();
+  void ResetMachine();
+  void ChangeSpeed();
+  void RunTick();
+  void EndBlink();
+  void FlashRecordingMark();
+  void SplashTimeUp();
+  void HideSplash();
+  void ToggleControlUnit();
+  void CoverControlUnitUnlessChecked();
+  void SetAddressBusFromField();
+  void SetDataBusFromField();
+  void ClearProgram();
+  void PressOnProgramGrid(Qt::MouseButton button, const QPoint& point);
+  bool RepaintProgramGridBeforeWheel(QWheelEvent* event);
+  void InsertCellAtSelection();
+  void DeleteCellAtSelection();
+  void ToggleRecording();
+  void OpenProgram();
+  void SaveProgram();
+  void SaveMinzelProgram();
+  // These three return false when the user cancelled and nothing changed.
+  bool OpenMicroCode();
+  bool SaveMicroCode();
+  bool ChooseMode();
+
+  MadeOnFirstUse<Tfrm_ramline> frm_ramline;
+  MadeOnFirstUse<Tfrm_options> frm_options;
+
+  const std::string& executable_dir() const { return executable_dir_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Runs a command guarded against errors and shows the machine once afterwards,
+  // unless the command failed or reports that it left everything as it was (false).
+  void Command(const std::function<void()>& change) {
+    MaybeCommand([&change] {
+      change();
+      return true;
+    });
+  }
+  void MaybeCommand(const std::function<bool()>& change);
+  // Shows the named shape and returns only when the blink is over (nothing for "").
+  void BlinkShape(std::string_view shape);
+
+  MachineState state;
+  int selected_cell = 0;
+  bool makro_blink = false;
+  bool blink_done = true;
 
   // Controls that the handlers and the refresh use by name.
   QWidget* Panel1 = nullptr;
@@ -129,24 +156,18 @@ class Tfrm_gmain : public QWidget {
   QTimer* tm_run = nullptr;
   QTimer* tm_makro = nullptr;
   QTimer* tm_splash = nullptr;
-  MadeOnFirstUse<Tfrm_ramline> frm_ramline;
-  MadeOnFirstUse<Tfrm_options> frm_options;
+  // The file dialogs, one of each kind, made on first use.
+  enum class FileDialogKind {
+    kOpenMicroCode,
+    kSaveMicroCode,
+    kOpenProgram,
+    kSaveProgram,
+    kSaveMinzelText,
+    kSaveMinzelProgram,
+  };
+  QFileDialog* FileDialog(FileDialogKind kind);
+  std::array<QFileDialog*, 6> file_dialogs_{};
 
-  // File dialogs
-  QFileDialog* od_openmpm = nullptr;
-  QFileDialog* sd_savempm = nullptr;
-  QFileDialog* od_openram = nullptr;
-  QFileDialog* sd_saveram = nullptr;
-  QFileDialog* sd_saveramminzel = nullptr;
-  QFileDialog* sd_saveramminzelmzl = nullptr;
-  // End of file dialogs
-  QFileDialog* FileDialog(QFileDialog*& dialog, const char* name);
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   void CreateDialogs();
   // Wiring of the file and mode commands, and of the editing commands.
   void WireFileCommands();
@@ -171,12 +192,19 @@ class Tfrm_gmain : public QWidget {
   void On(const Sender* sender, Signal signal, Handler handler) {
     QObject::connect(sender, signal, this, [this, handler]() { Guarded(this, handler); });
   }
+  // Connects a command: guarded, and the machine is shown once afterwards.
+  template <typename Sender, typename Signal, typename Handler>
+  void OnCommand(const Sender* sender, Signal signal, Handler handler) {
+    QObject::connect(sender, signal, this, [this, handler]() {
+      if constexpr (std::is_same_v<decltype(handler()), bool>) {
+        MaybeCommand(handler);
+      } else {
+        Command(handler);
+      }
+    });
+  }
 
   std::string executable_dir_;
- public:
-  const std::string& executable_dir() const { return executable_dir_; }
-
- private:
   QHash<QString, ShapeWidget*> shapes_;
   QPointer<QEventLoop> blink_loop_;
 };

@@ -198,13 +198,30 @@ Tfrm_ramline::Tfrm_ramline(const MachineState& state, QWidget* parent)
   setTabOrder(bb_Delete, bb_Write);
   setTabOrder(bb_Write, BitBtn1);
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(100);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-  Timer1->start();
+  // The caret always goes back to the end of a field and nothing stays selected: the
+  // keypad appends and Backspace chops at the end. Queued, so that the field first
+  // finishes the press or key that moved it.
+  for (QLineEdit* edit : {ed_hi, ed_lo}) {
+    auto caret_to_end = [edit] {
+      QMetaObject::invokeMethod(
+          edit, [edit] { edit->setCursorPosition(static_cast<int>(edit->text().size())); },
+          Qt::QueuedConnection);
+    };
+    connect(edit, &QLineEdit::cursorPositionChanged, this, caret_to_end);
+    connect(edit, &QLineEdit::selectionChanged, this, caret_to_end);
+  }
 
   FormCreate();
+}
+
+std::optional<Tfrm_ramline::CellTexts> Tfrm_ramline::Ask(int address, CellValue cell) {
+  lb_Address->setText(Digits(address, 3) + QLatin1Char(':'));
+  ed_hi->setText(Digits(cell.hi, 2));
+  ed_lo->setText(Digits(cell.lo, 3));
+  cell_hi = cell.hi;
+  exec();
+  if (decision != 1) return std::nullopt;
+  return CellTexts{ed_hi->text().toStdString(), ed_lo->text().toStdString()};
 }
 
 void Tfrm_ramline::FormCreate() {
@@ -286,11 +303,6 @@ void Tfrm_ramline::sb_BackspClick() {
     text.chop(1);
     edit->setText(text);
   }
-}
-
-void Tfrm_ramline::Timer1Timer() {
-  ed_lo->setCursorPosition(static_cast<int>(ed_lo->text().size()));
-  ed_hi->setCursorPosition(static_cast<int>(ed_hi->text().size()));
 }
 
 void Tfrm_ramline::showEvent(QShowEvent* event) {

@@ -6,17 +6,28 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
+#include <string>
 
 #include "machine/machine_state.h"
 
 namespace tobrin {
 
-// The dialog that edits one RAM cell. The caller fills lb_Address, ed_hi, ed_lo and
-// cell_hi, shows it modally, then reads decision (1 write, 2 cancel) and the texts.
-// The dialog itself neither reads nor writes RAM; it only lists the instruction names.
+// The dialog that edits one RAM cell: Ask shows a cell and returns what was typed.
+// decision (1 write, 2 cancel) is how the last closing ended. The dialog itself neither
+// reads nor writes RAM; it only lists the instruction names.
 class Tfrm_ramline : public QDialog {
  public:
   Tfrm_ramline(const MachineState& state, QWidget* parent);
+
+  // The two texts typed for a cell, as the machine's WriteRamCell takes them.
+  struct CellTexts {
+    std::string hi;
+    std::string lo;
+  };
+  // Shows the cell at address modally; the texts when the user wrote, none when the
+  // user cancelled.
+  std::optional<CellTexts> Ask(int address, CellValue cell);
 
   int decision = 2;
   int cell_hi = 0;
@@ -28,7 +39,6 @@ class Tfrm_ramline : public QDialog {
   QPushButton* bb_Delete = nullptr;
   QPushButton* bb_Write = nullptr;
   QPushButton* BitBtn1 = nullptr;
-  QTimer* Timer1 = nullptr;
 
   // Handlers, named after their control and event.
   void FormCreate();
@@ -43,7 +53,6 @@ class Tfrm_ramline : public QDialog {
   void BitBtn1Click();
   void sb_no_1Click(int digit);
   void sb_BackspClick();
-  void Timer1Timer();
 
   // Every closing that is not Write or "00 000" (Cancel, Escape, the window system)
   // counts as cancel.

@@ -13,6 +13,13 @@
 #include "machine/sequencer.h"
 #include "soak_support.h"
 #include "ui/main_window.h"
+
+namespace {
+template <typename T>
+T* Child(const QObject& window, const char* name) {
+  return window.findChild<T*>(QString::fromLatin1(name));
+}
+}  // namespace
 #include "ui/ui_test_support.h"
 
 namespace tobrin {
@@ -32,7 +39,7 @@ QString Word(int hi, int lo) { return QString::asprintf("%2.2d %3.3d", hi, lo); 
 // Empty when every label, the zero indicator and the current row of every grid show
 // the state; else what differs. Expected texts come from printf formats.
 QString WindowMismatch(Tfrm_gmain& w) {
-  const MachineState& s = w.state;
+  const MachineState& s = w.machine();
   QStringList out;
   if (!IsMpmAddress(s.MpcAddress()) || !IsRamAddress(s.ab) || !IsRamAddress(s.pc))
     return QString("out of range: mpc %1, ab %2, pc %3").arg(s.MpcAddress()).arg(s.ab).arg(s.pc);
@@ -54,19 +61,19 @@ QString WindowMismatch(Tfrm_gmain& w) {
   label("lb_MPC_MC", QString::asprintf("%1.1d", s.mpc_mc));
   label("lb_MPC_Name", mnemonic);
   const QColor zero = s.acc_hi == 0 && s.acc_lo == 0 ? kYellow : kGrey;
-  if (w.sh_iszero->brushColor() != zero) out << "sh_iszero colour";
+  if (Child<ShapeWidget>(w, "sh_iszero")->brushColor() != zero) out << "sh_iszero colour";
 
   auto row = [&](const char* grid, int shown, int expected) {
     if (shown != expected) out << QString("%1 current row %2, expected %3").arg(grid).arg(shown).arg(expected);
   };
   // The program view has a heading row: address a is row a + 1.
   const int pc_row = std::clamp(s.instruction_mark + 1, 1, kRamSize);
-  row("sg_RAM", w.sg_RAM->currentRow(), pc_row);
-  row("sg_DRAM", w.sg_DRAM->currentRow(), std::clamp(s.data_mark, 0, kRamSize - 1));
-  row("sg_MPM", w.sg_MPM->currentRow(), s.MpcAddress() + 1);
+  row("sg_RAM", Child<StringGrid>(w, "sg_RAM")->currentRow(), pc_row);
+  row("sg_DRAM", Child<StringGrid>(w, "sg_DRAM")->currentRow(), std::clamp(s.data_mark, 0, kRamSize - 1));
+  row("sg_MPM", Child<StringGrid>(w, "sg_MPM")->currentRow(), s.MpcAddress() + 1);
   const int pc_cell = pc_row - 1;
-  if (w.sg_RAM->CellText(pc_row, 1) != QString::asprintf("%2.2d", s.ram_hi[pc_cell]) ||
-      w.sg_RAM->CellText(pc_row, 2) != QString::asprintf("%3.3d", s.ram_lo[pc_cell]))
+  if (Child<StringGrid>(w, "sg_RAM")->CellText(pc_row, 1) != QString::asprintf("%2.2d", s.ram_hi[pc_cell]) ||
+      Child<StringGrid>(w, "sg_RAM")->CellText(pc_row, 2) != QString::asprintf("%3.3d", s.ram_lo[pc_cell]))
     out << QString("sg_RAM row %1 texts").arg(pc_row);
   return out.join("; ");
 }
@@ -89,14 +96,14 @@ class WindowSoakTest : public QObject {
   void thousandsOfRunTicksKeepTheWindowTrueAndMemoryFlat() {
     auto w = testing::MakeWindow();
     testing::ShortenTimers(*w, 5);
-    w->pn_splash->hide();
+    Child<QWidget>(*w, "pn_splash")->hide();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QTest::mouseClick(w->BitBtn2, Qt::LeftButton);  // the micro program grid in view too
+    QTest::mouseClick(Child<QToolButton>(*w, "BitBtn2"), Qt::LeftButton);  // the micro program grid in view too
 
     // A program through all of RAM, wrapping at 999: no jumps, no stores, no halt; its
     // operands scatter the data accesses over the whole memory, and a SKZ now and then
     // skips a cell.
-    MachineState& s = w->state;
+    MachineState& s = w->MachineForTests();
     const int inc = soak::OpCode(s, "INC"), dec = soak::OpCode(s, "DEC");
     const int add = soak::OpCode(s, "ADD"), load = soak::OpCode(s, "LOAD");
     const int skz = soak::OpCode(s, "SKZ");
@@ -128,7 +135,7 @@ class WindowSoakTest : public QObject {
     QString first_mismatch;
     QObject tick_watch;
     // Connected after the window's own handler: it sees each tick's refresh.
-    QObject::connect(w->tm_run, &QTimer::timeout, &tick_watch, [&] {
+    QObject::connect(Child<QTimer>(*w, "tm_run"), &QTimer::timeout, &tick_watch, [&] {
       ++ticks;
       if (ticks % 7 == 0 && first_mismatch.isEmpty()) {
         const QString mismatch = WindowMismatch(*w);
@@ -139,21 +146,21 @@ class WindowSoakTest : public QObject {
         rss_peak = std::max(rss_peak, soak::ResidentBytes());
     });
 
-    w->tm_run->setInterval(1);
+    Child<QTimer>(*w, "tm_run")->setInterval(1);
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(testing::Button(*w, "pb_macro_run"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(ticks >= kTicks, 20 * 60 * 1000);
     QTest::mouseClick(testing::Button(*w, "pb_macro_pause"), Qt::LeftButton);
     const double seconds = clock.elapsed() / 1000.0;
-    QVERIFY(!w->tm_run->isActive());
+    QVERIFY(!Child<QTimer>(*w, "tm_run")->isActive());
     QCoreApplication::processEvents();  // the pending paints of the last refresh
     const long rss_end = soak::ResidentBytes();
     rss_peak = std::max(rss_peak, rss_end);
 
     std::printf("run ticks %d in %.1f s (%.0f per second) at interval %d ms; resident memory "
                 "%.0f KiB after %d ticks, %.0f KiB at the end, %.0f KiB at most\n",
-                ticks, seconds, ticks / seconds, w->tm_run->interval(),
+                ticks, seconds, ticks / seconds, Child<QTimer>(*w, "tm_run")->interval(),
                 soak::KiB(rss_after_warm_up), kWarmUpTicks, soak::KiB(rss_end),
                 soak::KiB(rss_peak));
     std::fflush(stdout);

@@ -40,10 +40,8 @@ QStringList ShownShapes(Tfrm_gmain& window) {
 
 // A window ready for clicking: splash gone, control unit shown, short blinks.
 std::unique_ptr<Tfrm_gmain> UncoveredWindow(int blink_ms = 20) {
-  auto window = MakeWindow();
-  window->pn_splash->hide();
-  QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
-  ShortenTimers(*window, blink_ms);
+  auto window = ReadyWindow(blink_ms);
+  if (window) QTest::mouseClick(Child<QToolButton>(*window, "BitBtn2"), Qt::LeftButton);
   return window;
 }
 
@@ -94,14 +92,14 @@ void AnimationTest::buttonBlinksItsShape() {
   bool blinking = false;
   QTimer::singleShot(0, window.get(), [&] {
     during = ShownShapes(*window);
-    blinking = !window->blink_done && window->tm_blink->isActive();
+    blinking = window->Blinking() && Child<QTimer>(*window, "tm_blink")->isActive();
   });
   Click(*window, QTest::currentDataTag());
   QCOMPARE(during, QStringList{shape});
   QVERIFY(blinking);
   QCOMPARE(ShownShapes(*window), QStringList{});
-  QVERIFY(window->blink_done);
-  QVERIFY(!window->tm_blink->isActive());
+  QVERIFY(!window->Blinking());
+  QVERIFY(!Child<QTimer>(*window, "tm_blink")->isActive());
 }
 
 // A second click, a macro step and a micro step inside a blink change nothing, and
@@ -111,12 +109,12 @@ void AnimationTest::stepsAndClicksDuringABlinkAreIgnored() {
   MachineState before_blink;
   MachineState inside_blink;
   QTimer::singleShot(0, window.get(), [&] {
-    before_blink = window->state;
+    before_blink = window->MachineForTests();
     Click(*window, "pb_ACC_INC");
     Click(*window, "pb_ACC_DEC");
     Click(*window, "pb_macro_step");
     Click(*window, "pb_microstep");
-    inside_blink = window->state;
+    inside_blink = window->MachineForTests();
   });
   QElapsedTimer blink;
   blink.start();
@@ -129,9 +127,9 @@ void AnimationTest::stepsAndClicksDuringABlinkAreIgnored() {
   QCOMPARE(inside_blink.ab, before_blink.ab);
   QCOMPARE(LabelText(*window, "lb_ACC_AC"), QString("00 001"));
   QTest::qWait(50);
-  QCOMPARE(window->state.acc_lo, 1);
-  QCOMPARE(window->state.pc, 0);
-  QCOMPARE(window->state.MpcAddress(), 0);
+  QCOMPARE(window->machine().acc_lo, 1);
+  QCOMPARE(window->machine().pc, 0);
+  QCOMPARE(window->machine().MpcAddress(), 0);
   QCOMPARE(ShownShapes(*window), QStringList{});
 }
 
@@ -142,27 +140,27 @@ void AnimationTest::microStepDuringABlinkOnlyStopsRunning() {
   int mpc_after = -1;
   QTimer::singleShot(0, window.get(), [&] {
     Click(*window, "pb_macro_run");
-    running_before = window->tm_run->isActive();
+    running_before = Child<QTimer>(*window, "tm_run")->isActive();
     Click(*window, "pb_microstep");
-    running_after = window->tm_run->isActive();
-    mpc_after = window->state.MpcAddress();
+    running_after = Child<QTimer>(*window, "tm_run")->isActive();
+    mpc_after = window->MachineForTests().MpcAddress();
   });
   Click(*window, "pb_ACC_TDB");
   QVERIFY(running_before);
   QVERIFY(!running_after);
   QCOMPARE(mpc_after, 0);
   QCOMPARE(LabelText(*window, "lb_MPC_MC"), QString("0"));
-  QCOMPARE(window->sg_MPM->currentRow(), 1);
+  QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->currentRow(), 1);
 }
 
 // Ticks come during the blink and are let go; running goes on after it.
 void AnimationTest::runTicksDuringABlinkDoNothing() {
   auto window = UncoveredWindow(150);
-  window->state.SetRam(0, {7, 0});  // INC
-  window->state.SetRam(1, {5, 0});  // JMP 000
-  window->tm_run->setInterval(1);
+  window->MachineForTests().SetRam(0, {7, 0});  // INC
+  window->MachineForTests().SetRam(1, {5, 0});  // JMP 000
+  Child<QTimer>(*window, "tm_run")->setInterval(1);
   int ticks = 0;
-  connect(window->tm_run, &QTimer::timeout, window.get(), [&ticks] { ++ticks; });
+  connect(Child<QTimer>(*window, "tm_run"), &QTimer::timeout, window.get(), [&ticks] { ++ticks; });
 
   MachineState at_start;
   MachineState later;
@@ -170,13 +168,13 @@ void AnimationTest::runTicksDuringABlinkDoNothing() {
   int ticks_later = 0;
   bool still_running = false;
   QTimer::singleShot(0, window.get(), [&] {
-    at_start = window->state;
+    at_start = window->MachineForTests();
     ticks_at_start = ticks;
   });
   QTimer::singleShot(100, window.get(), [&] {
-    later = window->state;
+    later = window->MachineForTests();
     ticks_later = ticks;
-    still_running = window->tm_run->isActive();
+    still_running = Child<QTimer>(*window, "tm_run")->isActive();
   });
   Click(*window, "pb_macro_run");
   Click(*window, "pb_ACC_TDB");
@@ -187,10 +185,10 @@ void AnimationTest::runTicksDuringABlinkDoNothing() {
   QCOMPARE(later.pc, at_start.pc);
   QCOMPARE(later.MpcAddress(), at_start.MpcAddress());
 
-  const int acc_after_blink = window->state.acc_lo;
-  QTRY_VERIFY(window->state.acc_lo > acc_after_blink + 2);
+  const int acc_after_blink = window->MachineForTests().acc_lo;
+  QTRY_VERIFY(window->machine().acc_lo > acc_after_blink + 2);
   Click(*window, "pb_macro_pause");
-  QVERIFY(!window->tm_run->isActive());
+  QVERIFY(!Child<QTimer>(*window, "tm_run")->isActive());
 }
 
 // The shape is shown over the machine as it was; the change comes when it goes away.
@@ -207,16 +205,16 @@ void AnimationTest::operationIsAppliedAfterItsBlink() {
   QFETCH(QString, button);
   QFETCH(QString, shape);
   auto window = UncoveredWindow(60);
-  window->state.pc = 41;
+  window->MachineForTests().pc = 41;
   window->visualize();
   QStringList shown;
   int pc_during = -1, ab_during = -1, mpc_during = -1;
   QString label_during;
   QTimer::singleShot(0, window.get(), [&] {
     shown = ShownShapes(*window);
-    pc_during = window->state.pc;
-    ab_during = window->state.ab;
-    mpc_during = window->state.MpcAddress();
+    pc_during = window->MachineForTests().pc;
+    ab_during = window->MachineForTests().ab;
+    mpc_during = window->MachineForTests().MpcAddress();
     label_during = LabelText(*window, "lb_PC_CT");
   });
   Click(*window, qPrintable(button));
@@ -227,51 +225,51 @@ void AnimationTest::operationIsAppliedAfterItsBlink() {
   QCOMPARE(mpc_during, 0);
   QCOMPARE(label_during, QString("041"));
   if (button == "pb_PC_INC") {
-    QCOMPARE(window->state.pc, 42);
+    QCOMPARE(window->machine().pc, 42);
     QCOMPARE(LabelText(*window, "lb_PC_CT"), QString("042"));
   } else {
-    QCOMPARE(window->state.ab, 41);
-    QCOMPARE(window->state.MpcAddress(), 1);
-    QCOMPARE(window->sg_RAM->currentRow(), 42);  // "pc->ab" marks the instruction fetched
+    QCOMPARE(window->machine().ab, 41);
+    QCOMPARE(window->machine().MpcAddress(), 1);
+    QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->currentRow(), 42);  // "pc->ab" marks the instruction fetched
   }
 }
 
 // Reset is not one of the commands that wait for a blink.
 void AnimationTest::resetDuringABlinkStillResetsAndStops() {
   auto window = UncoveredWindow(100);
-  window->state.pc = 41;
-  window->state.acc_lo = 5;
+  window->MachineForTests().pc = 41;
+  window->MachineForTests().acc_lo = 5;
   window->visualize();
   bool running_after = true;
   int pc_after = -1, acc_after = -1;
   QTimer::singleShot(0, window.get(), [&] {
     Click(*window, "pb_macro_run");
     Click(*window, "pb_macro_reset");
-    running_after = window->tm_run->isActive();
-    pc_after = window->state.pc;
-    acc_after = window->state.Acc().Value();
+    running_after = Child<QTimer>(*window, "tm_run")->isActive();
+    pc_after = window->MachineForTests().pc;
+    acc_after = window->MachineForTests().Acc().Value();
   });
   Click(*window, "pb_ACC_TDB");
 
   QVERIFY(!running_after);
   QCOMPARE(pc_after, 0);
   QCOMPARE(acc_after, 0);
-  QCOMPARE(window->sg_RAM->currentRow(), 1);
+  QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->currentRow(), 1);
 }
 
 void AnimationTest::runAndPause() {
   auto window = MakeWindow();
-  QVERIFY(!window->tm_run->isActive());
+  QVERIFY(!Child<QTimer>(*window, "tm_run")->isActive());
   Click(*window, "pb_macro_run");
-  QVERIFY(window->tm_run->isActive());
-  QCOMPARE(window->tm_run->interval(), 1000);
+  QVERIFY(Child<QTimer>(*window, "tm_run")->isActive());
+  QCOMPARE(Child<QTimer>(*window, "tm_run")->interval(), 1000);
   Click(*window, "pb_macro_run");  // running already: nothing changes
-  QVERIFY(window->tm_run->isActive());
+  QVERIFY(Child<QTimer>(*window, "tm_run")->isActive());
   Click(*window, "pb_macro_pause");
-  QVERIFY(!window->tm_run->isActive());
+  QVERIFY(!Child<QTimer>(*window, "tm_run")->isActive());
   Click(*window, "pb_macro_pause");
-  QVERIFY(!window->tm_run->isActive());
-  QCOMPARE(window->state.pc, 0);  // the first step comes one interval after the start
+  QVERIFY(!Child<QTimer>(*window, "tm_run")->isActive());
+  QCOMPARE(window->machine().pc, 0);  // the first step comes one interval after the start
 }
 
 void AnimationTest::speedSetsTheRunInterval_data() {
@@ -292,15 +290,15 @@ void AnimationTest::speedSetsTheRunInterval() {
   auto window = MakeWindow();
   if (running) Click(*window, "pb_macro_run");
   // Away and back, so that every position is reached by a change of the bar.
-  window->sb_speed->setValue(position == 5 ? 4 : 5);
-  window->sb_speed->setValue(position);
-  QCOMPARE(window->tm_run->interval(), interval);
-  QCOMPARE(window->tm_run->isActive(), running);
+  Child<QScrollBar>(*window, "sb_speed")->setValue(position == 5 ? 4 : 5);
+  Child<QScrollBar>(*window, "sb_speed")->setValue(position);
+  QCOMPARE(Child<QTimer>(*window, "tm_run")->interval(), interval);
+  QCOMPARE(Child<QTimer>(*window, "tm_run")->isActive(), running);
 }
 
 void AnimationTest::resetZeroesTheRegistersAndStops() {
   auto window = MakeWindow();
-  MachineState& s = window->state;
+  MachineState& s = window->MachineForTests();
   s.SetRam(3, {1, 20});
   s.ab = 3;
   s.db_hi = 2;
@@ -317,41 +315,41 @@ void AnimationTest::resetZeroesTheRegistersAndStops() {
   Click(*window, "pb_macro_run");
 
   Click(*window, "pb_macro_reset");
-  QVERIFY(!window->tm_run->isActive());
+  QVERIFY(!Child<QTimer>(*window, "tm_run")->isActive());
   const std::pair<const char*, const char*> zero[] = {
       {"lb_AB", "000"},   {"lb_DB", "00 000"},  {"lb_ACC_AC", "00 000"}, {"lb_INS_OP", "00"},
       {"lb_INS_AD", "000"}, {"lb_PC_CT", "000"}, {"lb_MPC_OP", "00"},      {"lb_MPC_MC", "0"}};
   for (const auto& [name, text] : zero) QCOMPARE(LabelText(*window, name), QString(text));
-  QCOMPARE(window->sg_RAM->currentRow(), 1);
-  QCOMPARE(window->sg_MPM->currentRow(), 1);
-  QCOMPARE(window->sh_iszero->brushColor(), QColor(255, 255, 0));
-  QCOMPARE(window->sg_RAM->CellText(4, 3), QString("LOAD"));  // RAM stays
+  QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->currentRow(), 1);
+  QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->currentRow(), 1);
+  QCOMPARE(Child<ShapeWidget>(*window, "sh_iszero")->brushColor(), QColor(255, 255, 0));
+  QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->CellText(4, 3), QString("LOAD"));  // RAM stays
 }
 
 void AnimationTest::runningProgramStopsAtItsHalt() {
   auto window = MakeWindow();
-  window->pn_splash->hide();
-  window->state.SetRam(0, {1, 20});   // LOAD 020
-  window->state.SetRam(1, {3, 21});   // ADD 021
-  window->state.SetRam(2, {2, 22});   // STO 022
-  window->state.SetRam(3, {10, 0});   // HALT
-  window->state.SetRam(20, {0, 17});
-  window->state.SetRam(21, {0, 25});
+  Child<QWidget>(*window, "pn_splash")->hide();
+  window->MachineForTests().SetRam(0, {1, 20});   // LOAD 020
+  window->MachineForTests().SetRam(1, {3, 21});   // ADD 021
+  window->MachineForTests().SetRam(2, {2, 22});   // STO 022
+  window->MachineForTests().SetRam(3, {10, 0});   // HALT
+  window->MachineForTests().SetRam(20, {0, 17});
+  window->MachineForTests().SetRam(21, {0, 25});
   window->visualize();
-  window->tm_run->setInterval(5);
+  Child<QTimer>(*window, "tm_run")->setInterval(5);
 
   auto message = CloseNextMessageBox();
   Click(*window, "pb_macro_run");
   QTRY_COMPARE(*message, kHalt);
-  QVERIFY(!window->tm_run->isActive());
-  QCOMPARE(window->sg_RAM->CellText(23, 2), QString("042"));
+  QVERIFY(!Child<QTimer>(*window, "tm_run")->isActive());
+  QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->CellText(23, 2), QString("042"));
   QCOMPARE(LabelText(*window, "lb_ACC_AC"), QString("00 042"));
   QCOMPARE(LabelText(*window, "lb_PC_CT"), QString("004"));
   // The step finished its instruction after the message, and no tick follows.
-  QCOMPARE(window->state.MpcAddress(), 0);
-  QCOMPARE(window->sg_RAM->currentRow(), 5);
+  QCOMPARE(window->machine().MpcAddress(), 0);
+  QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->currentRow(), 5);
   QTest::qWait(50);
-  QCOMPARE(window->state.pc, 4);
+  QCOMPARE(window->machine().pc, 4);
 }
 
 void AnimationTest::stoppBlinksAndShowsTheHaltMessage_data() {
@@ -365,8 +363,8 @@ void AnimationTest::stoppBlinksAndShowsTheHaltMessage() {
   QFETCH(bool, covered);
   QFETCH(QString, shape);
   auto window = MakeWindow();
-  window->pn_splash->hide();
-  if (!covered) QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
+  Child<QWidget>(*window, "pn_splash")->hide();
+  if (!covered) QTest::mouseClick(Child<QToolButton>(*window, "BitBtn2"), Qt::LeftButton);
   QCOMPARE(window->ControlUnitHidden(), covered);
   ShortenTimers(*window);
   Click(*window, "pb_macro_run");
@@ -383,34 +381,34 @@ void AnimationTest::stoppBlinksAndShowsTheHaltMessage() {
   QCOMPARE(during, QStringList{shape});
   QVERIFY(seen_on_screen);
   QCOMPARE(*message, kHalt);
-  QVERIFY(!window->tm_run->isActive());
+  QVERIFY(!Child<QTimer>(*window, "tm_run")->isActive());
   QCOMPARE(ShownShapes(*window), QStringList{});
-  QCOMPARE(window->state.MpcAddress(), 0);  // a click does not move the counter
+  QCOMPARE(window->machine().MpcAddress(), 0);  // a click does not move the counter
 }
 
 void AnimationTest::coverTogglesAndTwoClicksRestoreTheStart() {
   auto window = MakeWindow();
   auto covered = [&] {
-    return !window->CheckBox1->isChecked() && !window->pn_hide_ctrl->isHidden() &&
-           window->gb_microcode->isHidden() && window->ControlUnitHidden();
+    return !Child<QCheckBox>(*window, "CheckBox1")->isChecked() && !Child<QLabel>(*window, "pn_hide_ctrl")->isHidden() &&
+           Child<QGroupBox>(*window, "gb_microcode")->isHidden() && window->ControlUnitHidden();
   };
   auto uncovered = [&] {
-    return window->CheckBox1->isChecked() && window->pn_hide_ctrl->isHidden() &&
-           !window->gb_microcode->isHidden() && !window->ControlUnitHidden();
+    return Child<QCheckBox>(*window, "CheckBox1")->isChecked() && Child<QLabel>(*window, "pn_hide_ctrl")->isHidden() &&
+           !Child<QGroupBox>(*window, "gb_microcode")->isHidden() && !window->ControlUnitHidden();
   };
   QVERIFY(covered());
-  QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
+  QTest::mouseClick(Child<QToolButton>(*window, "BitBtn2"), Qt::LeftButton);
   QVERIFY(uncovered());
-  QCOMPARE(window->BitBtn2->toolTip(), QString("Show Control Unit"));
-  QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
+  QCOMPARE(Child<QToolButton>(*window, "BitBtn2")->toolTip(), QString("Show Control Unit"));
+  QTest::mouseClick(Child<QToolButton>(*window, "BitBtn2"), Qt::LeftButton);
   QVERIFY(covered());
-  QVERIFY(!window->CheckBox1->isEnabled());
+  QVERIFY(!Child<QCheckBox>(*window, "CheckBox1")->isEnabled());
 
   // The check box's own handler keeps the cover in step with the mark.
-  window->CheckBox1->setChecked(true);
-  QVERIFY(window->pn_hide_ctrl->isHidden());
-  window->CheckBox1->setChecked(false);
-  QVERIFY(!window->pn_hide_ctrl->isHidden());
+  Child<QCheckBox>(*window, "CheckBox1")->setChecked(true);
+  QVERIFY(Child<QLabel>(*window, "pn_hide_ctrl")->isHidden());
+  Child<QCheckBox>(*window, "CheckBox1")->setChecked(false);
+  QVERIFY(!Child<QLabel>(*window, "pn_hide_ctrl")->isHidden());
 }
 
 void AnimationTest::splashHides_data() {
@@ -423,23 +421,23 @@ void AnimationTest::splashHides_data() {
 void AnimationTest::splashHides() {
   QFETCH(QString, by);
   auto window = MakeWindow();
-  QVERIFY(!window->pn_splash->isHidden());
-  QVERIFY(window->tm_splash->isActive());
+  QVERIFY(!Child<QWidget>(*window, "pn_splash")->isHidden());
+  QVERIFY(Child<QTimer>(*window, "tm_splash")->isActive());
   if (by == "tm_splash") {
-    window->tm_splash->setInterval(30);  // restarts it, on this window only
-    QTRY_VERIFY(window->pn_splash->isHidden());
-    QVERIFY(!window->tm_splash->isActive());
+    Child<QTimer>(*window, "tm_splash")->setInterval(30);  // restarts it, on this window only
+    QTRY_VERIFY(Child<QWidget>(*window, "pn_splash")->isHidden());
+    QVERIFY(!Child<QTimer>(*window, "tm_splash")->isActive());
   } else if (by == "Image2") {
-    QTest::mouseClick(window->Image2, Qt::LeftButton);
-    QVERIFY(window->pn_splash->isHidden());
+    QTest::mouseClick(Child<QWidget>(*window, "Image2"), Qt::LeftButton);
+    QVERIFY(Child<QWidget>(*window, "pn_splash")->isHidden());
   } else {
-    QTest::mouseClick(window->pn_splash, Qt::LeftButton, {}, QPoint(4, 4));
-    QVERIFY(window->pn_splash->isHidden());
+    QTest::mouseClick(Child<QWidget>(*window, "pn_splash"), Qt::LeftButton, {}, QPoint(4, 4));
+    QVERIFY(Child<QWidget>(*window, "pn_splash")->isHidden());
   }
   // Whatever comes later hides nothing more and shows nothing again.
-  window->tm_splash->setInterval(1);
+  Child<QTimer>(*window, "tm_splash")->setInterval(1);
   QTest::qWait(20);
-  QVERIFY(window->pn_splash->isHidden());
+  QVERIFY(Child<QWidget>(*window, "pn_splash")->isHidden());
 }
 
 int main(int argc, char** argv) {

@@ -19,6 +19,7 @@ namespace {
 
 using testing::AnswerNextModal;
 using testing::Button;
+using testing::Child;
 using testing::CloseNextMessageBox;
 using testing::Label;
 
@@ -75,21 +76,21 @@ class EditingTest : public QObject {
  private:
   std::unique_ptr<Tfrm_gmain> w_;
 
-  MachineState& S() { return w_->state; }
+  MachineState& S() { return w_->MachineForTests(); }
 
   // A row of the RAM grid in viewport coordinates, scrolled into view first.
   QPoint RowPoint(int address, int column = 1) {
-    const QModelIndex index = w_->sg_RAM->model()->index(address, column);
-    w_->sg_RAM->scrollTo(index);
-    return w_->sg_RAM->visualRect(index).center();
+    const QModelIndex index = Child<StringGrid>(*w_, "sg_RAM")->model()->index(address, column);
+    Child<StringGrid>(*w_, "sg_RAM")->scrollTo(index);
+    return Child<StringGrid>(*w_, "sg_RAM")->visualRect(index).center();
   }
   void PressRow(int address, Qt::MouseButton button = Qt::LeftButton,
                 Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseClick(w_->sg_RAM->viewport(), button, modifiers, RowPoint(address));
+    QTest::mouseClick(Child<StringGrid>(*w_, "sg_RAM")->viewport(), button, modifiers, RowPoint(address));
   }
   void PressHeading(Qt::MouseButton button) {
     // Where the window system delivers a press on the heading: its viewport.
-    QHeaderView* heading = w_->sg_RAM->horizontalHeader();
+    QHeaderView* heading = Child<StringGrid>(*w_, "sg_RAM")->horizontalHeader();
     QTest::mouseClick(heading->viewport(), button, {},
                       QPoint(heading->sectionViewportPosition(2) + 5, heading->height() / 2));
   }
@@ -110,8 +111,8 @@ class EditingTest : public QObject {
       seen->hi = dialog->ed_hi->text();
       seen->lo = dialog->ed_lo->text();
       seen->list = dialog->cb_makro->currentText();
-      seen->mark = w->state.instruction_mark;
-      seen->marked_row = w->sg_RAM->currentRow();
+      seen->mark = w->MachineForTests().instruction_mark;
+      seen->marked_row = Child<StringGrid>(*w, "sg_RAM")->currentRow();
       answer(dialog);
     });
     PressRow(address, Qt::LeftButton, modifiers);
@@ -125,7 +126,7 @@ class EditingTest : public QObject {
   // Right press on a row, then a click on the menu item; returns the message shown.
   QString MenuCommand(int address, const char* item) {
     PressRow(address, Qt::RightButton);
-    QMenu* menu = w_->pmInsertDelete;
+    QMenu* menu = Child<QMenu>(*w_, "pmInsertDelete");
     if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000)) return "menu did not open";
     auto* action = menu->findChild<QAction*>(item);
     auto message = CloseNextMessageBox();
@@ -135,10 +136,8 @@ class EditingTest : public QObject {
 
  private slots:
   void init() {
-    w_ = testing::MakeWindow();
-    testing::ShortenTimers(*w_);
-    w_->pn_splash->hide();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    w_ = testing::ReadyWindow();
+    QVERIFY(w_);
   }
   void cleanup() { w_.reset(); }
 
@@ -215,7 +214,7 @@ class EditingTest : public QObject {
   }
 
   void otherKeysAreLeftToTheField() {
-    QLineEdit* edit = w_->ed_AB;
+    QLineEdit* edit = Child<QLineEdit>(*w_, "ed_AB");
     Type(edit, "123");
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Tab);
@@ -229,21 +228,21 @@ class EditingTest : public QObject {
   // The data view marks the address put on the bus by hand; the data bus leaves it.
   void dataRowFollowsTheAddressBusOnly() {
     S().data_mark = 5;
-    Type(w_->ed_DB, "7007");
-    QTest::keyClick(w_->ed_DB, Qt::Key_Return);
+    Type(Child<QLineEdit>(*w_, "ed_DB"), "7007");
+    QTest::keyClick(Child<QLineEdit>(*w_, "ed_DB"), Qt::Key_Return);
     QCOMPARE(S().data_mark, 5);
-    Type(w_->ed_AB, "123");
-    QTest::keyClick(w_->ed_AB, Qt::Key_Return);
+    Type(Child<QLineEdit>(*w_, "ed_AB"), "123");
+    QTest::keyClick(Child<QLineEdit>(*w_, "ed_AB"), Qt::Key_Return);
     QCOMPARE(S().data_mark, 123);
-    QCOMPARE(w_->sg_DRAM->currentRow(), 123);
-    Type(w_->ed_DB, "1");
-    QTest::keyClick(w_->ed_DB, Qt::Key_Return);
+    QCOMPARE(Child<StringGrid>(*w_, "sg_DRAM")->currentRow(), 123);
+    Type(Child<QLineEdit>(*w_, "ed_DB"), "1");
+    QTest::keyClick(Child<QLineEdit>(*w_, "ed_DB"), Qt::Key_Return);
     QCOMPARE(S().data_mark, 123);
-    QCOMPARE(w_->sg_DRAM->currentRow(), 123);
-    Type(w_->ed_AB, "5000");
-    QTest::keyClick(w_->ed_AB, Qt::Key_Return);
+    QCOMPARE(Child<StringGrid>(*w_, "sg_DRAM")->currentRow(), 123);
+    Type(Child<QLineEdit>(*w_, "ed_AB"), "5000");
+    QTest::keyClick(Child<QLineEdit>(*w_, "ed_AB"), Qt::Key_Return);
     QCOMPARE(S().data_mark, 999);
-    QCOMPARE(w_->sg_DRAM->currentRow(), 999);
+    QCOMPARE(Child<StringGrid>(*w_, "sg_DRAM")->currentRow(), 999);
   }
 
   void editorReadBack_data() {
@@ -306,11 +305,11 @@ class EditingTest : public QObject {
     QCOMPARE(S().ram_hi[3], hi);
     QCOMPARE(S().ram_lo[3], lo);
     QCOMPARE(Word(S(), 4), 1001);
-    QCOMPARE(w_->selected_cell, 3);
+    QCOMPARE(w_->SelectedCell(), 3);
     QCOMPARE(S().instruction_mark, 3);
-    QCOMPARE(w_->sg_RAM->currentRow(), 4);
-    QCOMPARE(w_->sg_RAM->CellText(4, 1), Digits(hi, 2));
-    QCOMPARE(w_->sg_RAM->CellText(4, 2), Digits(lo, 3));
+    QCOMPARE(Child<StringGrid>(*w_, "sg_RAM")->currentRow(), 4);
+    QCOMPARE(Child<StringGrid>(*w_, "sg_RAM")->CellText(4, 1), Digits(hi, 2));
+    QCOMPARE(Child<StringGrid>(*w_, "sg_RAM")->CellText(4, 2), Digits(lo, 3));
   }
 
   void zeroButtonStoresZero() {
@@ -360,7 +359,7 @@ class EditingTest : public QObject {
     });
     QCOMPARE(Word(S(), 3), 4321);
     QCOMPARE(S().instruction_mark, 3);
-    QCOMPARE(w_->sg_RAM->currentRow(), 4);
+    QCOMPARE(Child<StringGrid>(*w_, "sg_RAM")->currentRow(), 4);
     QCOMPARE(w_->frm_ramline->decision, 2);
   }
 
@@ -374,15 +373,15 @@ class EditingTest : public QObject {
     PressHeading(Qt::RightButton);
     QTest::qWait(30);
     QCOMPARE(S().instruction_mark, 5);
-    QCOMPARE(w_->sg_RAM->currentRow(), 6);
-    QVERIFY(!w_->pmInsertDelete->isVisible());
+    QCOMPARE(Child<StringGrid>(*w_, "sg_RAM")->currentRow(), 6);
+    QVERIFY(!Child<QMenu>(*w_, "pmInsertDelete")->isVisible());
 
     PressHeading(Qt::LeftButton);
     QTest::qWait(30);
     QCOMPARE(guard.seen(), 0);
-    QCOMPARE(w_->selected_cell, -1);
+    QCOMPARE(w_->SelectedCell(), -1);
     QCOMPARE(S().instruction_mark, kNoMark);  // as after Reset: the heading row
-    QCOMPARE(w_->sg_RAM->currentRow(), 1);
+    QCOMPARE(Child<StringGrid>(*w_, "sg_RAM")->currentRow(), 1);
     QVERIFY(RamSnapshot(S()) == before);
   }
 
@@ -433,9 +432,9 @@ class EditingTest : public QObject {
     const QString message = MenuCommand(pressed, qPrintable(item));
 
     QCOMPARE(message, QString(kCheckMessage));
-    QCOMPARE(w_->selected_cell, pressed);
+    QCOMPARE(w_->SelectedCell(), pressed);
     QCOMPARE(S().instruction_mark, pressed);
-    QCOMPARE(w_->sg_RAM->currentRow(), pressed + 1);
+    QCOMPARE(Child<StringGrid>(*w_, "sg_RAM")->currentRow(), pressed + 1);
     QList<int> got;
     for (int i = 0; i < after.size(); ++i) got << Word(S(), first + i);
     QCOMPARE(got, after);
@@ -447,7 +446,7 @@ class EditingTest : public QObject {
     QCOMPARE(S().acc_hi, 3);
     QCOMPARE(S().pc, 17);
     // The grid shows the moved cells.
-    QCOMPARE(w_->sg_RAM->CellText(first + 1, 2), Digits(after[0] % 1000, 3));
+    QCOMPARE(Child<StringGrid>(*w_, "sg_RAM")->CellText(first + 1, 2), Digits(after[0] % 1000, 3));
   }
 
   void newClearsOnlyTheRam() {
@@ -462,8 +461,13 @@ class EditingTest : public QObject {
     S().data_mark = 44;
     S().mpm[70] = 16;
     S().op_names[7] = "ADD2";
-    w_->selected_cell = 8;
     w_->visualize();
+    // Cell 8 selected as a user selects it: a right press on its row, the menu closed.
+    PressRow(8, Qt::RightButton);
+    QMenu* menu = Child<QMenu>(*w_, "pmInsertDelete");
+    QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000));
+    menu->close();
+    QCOMPARE(w_->SelectedCell(), 8);
 
     QTest::mouseClick(Button(*w_, "pb_New"), Qt::LeftButton);
 
@@ -476,7 +480,7 @@ class EditingTest : public QObject {
     QCOMPARE(S().data_mark, 44);
     QCOMPARE(S().mpm[70], 16);
     QCOMPARE(S().op_names[7], std::string("ADD2"));
-    QCOMPARE(w_->selected_cell, 8);
+    QCOMPARE(w_->SelectedCell(), 8);
     QCOMPARE(Label(*w_, "lb_RAM_D")->text(), QString("00 000"));
   }
 };

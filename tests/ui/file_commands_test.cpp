@@ -107,7 +107,6 @@ class FileCommandsTest : public QObject {
  private:
   std::unique_ptr<Tfrm_gmain> window_;
   std::unique_ptr<QTemporaryDir> dir_;
-  std::vector<QPointer<QTimer>> pollers_;
 
   QString Path(const QString& name) const { return dir_->filePath(name); }
 
@@ -116,19 +115,7 @@ class FileCommandsTest : public QObject {
   // before the click.
   template <typename T>
   std::shared_ptr<bool> Answer(std::function<void(T*)> answer) {
-    auto seen = std::make_shared<bool>(false);
-    auto* timer = new QTimer;
-    pollers_.emplace_back(timer);
-    connect(timer, &QTimer::timeout, [timer, seen, answer] {
-      auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-      if (!modal || !modal->isVisible()) return;
-      timer->stop();
-      timer->deleteLater();
-      *seen = true;
-      answer(modal);
-    });
-    timer->start(10);
-    return seen;
+    return testing::AnswerNext<T>(std::move(answer), window_.get());
   }
 
   // Chooses a file in the next file dialog; an empty path cancels it.
@@ -180,7 +167,7 @@ class FileCommandsTest : public QObject {
   }
 
   void EnterMinzelMode() {
-    window_->state.minzel_mode = true;
+    window_->MachineForTests().minzel_mode = true;
     window_->ChangeMode();
     window_->visualize();
   }
@@ -188,26 +175,24 @@ class FileCommandsTest : public QObject {
   // Puts a value into the accumulator without refreshing, so that the label shows
   // afterwards whether a command refreshed the window.
   void ChangeBehindTheWindow() {
-    window_->state.acc_hi = 7;
-    window_->state.acc_lo = 77;
+    window_->MachineForTests().acc_hi = 7;
+    window_->MachineForTests().acc_lo = 77;
   }
   bool Refreshed() { return Label(*window_, "lb_ACC_AC")->text() == "07 077"; }
 
  private slots:
   void init() {
     window_ = MakeWindow();
-    window_->tm_splash->stop();
-    window_->pn_splash->hide();
+    Child<QTimer>(*window_, "tm_splash")->stop();
+    Child<QWidget>(*window_, "pn_splash")->hide();
     // The micro code buttons are reachable once the control unit is shown.
-    window_->BitBtn2->click();
-    window_->tm_run->setInterval(60'000);  // a started run must not tick during a test
+    Child<QToolButton>(*window_, "BitBtn2")->click();
+    Child<QTimer>(*window_, "tm_run")->setInterval(60'000);  // a started run must not tick during a test
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
   }
 
   void cleanup() {
-    for (const QPointer<QTimer>& poller : pollers_) delete poller.data();
-    pollers_.clear();
     window_.reset();
     dir_.reset();
   }
@@ -254,7 +239,7 @@ class FileCommandsTest : public QObject {
     QFETCH(int, expectCell1);
 
     if (startMinzel) EnterMinzelMode();
-    MachineState& state = window_->state;
+    MachineState& state = window_->MachineForTests();
     state.SetRam(0, CellValue::FromValue(42));
     state.SetRam(1, CellValue::FromValue(43));
     state.SetRam(500, CellValue::FromValue(4321));  // past the end of the .mma files
@@ -283,24 +268,24 @@ class FileCommandsTest : public QObject {
       QCOMPARE(state.op_names[19], std::string("MARK"));
     }
     QVERIFY(Refreshed());
-    QCOMPARE(window_->lb_Minzel_Mode->isVisibleTo(window_.get()), expectMinzel);
-    QCOMPARE(window_->pb_ACC_PLS->isVisibleTo(window_.get()), !expectMinzel);
+    QCOMPARE(Child<QLabel>(*window_, "lb_Minzel_Mode")->isVisibleTo(window_.get()), expectMinzel);
+    QCOMPARE(Child<QWidget>(*window_, "pb_ACC_PLS")->isVisibleTo(window_.get()), !expectMinzel);
   }
 
   void openCancelledStillRefreshes() {
-    window_->state.SetRam(0, CellValue::FromValue(42));
+    window_->MachineForTests().SetRam(0, CellValue::FromValue(42));
     ChangeBehindTheWindow();
     auto dialog = Choose(QString());
     Click("bb_LoadRAM");
     QVERIFY(dialog->seen);
-    QCOMPARE(window_->state.Ram(0).Value(), 42);
+    QCOMPARE(window_->machine().Ram(0).Value(), 42);
     QVERIFY(Refreshed());
   }
 
   // The whole file is read before anything changes: a failed read leaves the mode,
   // every cell and the set as they were, and refreshes nothing.
   void openReadErrorReachesReport() {
-    MachineState& state = window_->state;
+    MachineState& state = window_->MachineForTests();
     for (int a = 0; a < 10; ++a) state.SetRam(a, CellValue::FromValue(900 + a));
     ChangeBehindTheWindow();
     WriteLines(Path("short.mit"), {"1001", "1002", "1003", "1004", "1005"});
@@ -341,8 +326,8 @@ class FileCommandsTest : public QObject {
     QFETCH(QString, expectedFile);
 
     if (minzel) EnterMinzelMode();
-    window_->state.SetRam(0, CellValue{1, 5});
-    window_->state.SetRam(999, CellValue{19, 999});
+    window_->MachineForTests().SetRam(0, CellValue{1, 5});
+    window_->MachineForTests().SetRam(999, CellValue{19, 999});
     ChangeBehindTheWindow();
 
     auto dialog = Choose(Path("prog"));  // no extension typed
@@ -385,7 +370,7 @@ class FileCommandsTest : public QObject {
     QFETCH(QString, text);
 
     if (minzel) EnterMinzelMode();
-    window_->state.SetRam(address, CellValue::FromValue(value));
+    window_->MachineForTests().SetRam(address, CellValue::FromValue(value));
     window_->StartRunTimer();
 
     auto dialog = Choose(Path("prog.mma"));
@@ -397,7 +382,7 @@ class FileCommandsTest : public QObject {
     QCOMPARE(message->value(1), QString("Tobrin 1.00"));
     QCOMPARE(message->value(2), text);
     QVERIFY(!dialog->seen);
-    QVERIFY(!window_->tm_run->isActive());
+    QVERIFY(!Child<QTimer>(*window_, "tm_run")->isActive());
     QVERIFY(QDir(dir_->path()).isEmpty());
   }
 
@@ -427,7 +412,7 @@ class FileCommandsTest : public QObject {
 
     EnterMinzelMode();
     for (int i = 0; i + 1 < cells.size(); i += 2)
-      window_->state.SetRam(cells[i], CellValue::FromValue(cells[i + 1]));
+      window_->MachineForTests().SetRam(cells[i], CellValue::FromValue(cells[i + 1]));
 
     auto dialog = Choose(Path(fileName), filterIndex);
     Click("pb_saveram_mzl");
@@ -443,7 +428,7 @@ class FileCommandsTest : public QObject {
 
   void exportWithoutExtensionGetsMma() {
     EnterMinzelMode();
-    window_->state.SetRam(0, CellValue{5, 0});
+    window_->MachineForTests().SetRam(0, CellValue{5, 0});
     auto dialog = Choose(Path("prog"));
     Click("pb_saveram_mzl");
     QVERIFY(dialog->seen);
@@ -453,7 +438,7 @@ class FileCommandsTest : public QObject {
   // ---- micro code -----------------------------------------------------------------
 
   void microCodeSaveAndOpenRestoreThePair() {
-    MachineState& state = window_->state;
+    MachineState& state = window_->MachineForTests();
     state.mpm[120] = 3;
     state.mpm[121] = 7;
     state.op_names[12] = " MINE ";
@@ -471,7 +456,7 @@ class FileCommandsTest : public QObject {
 
     state.mpm.fill(0);
     for (std::string& name : state.op_names) name = "X";
-    window_->se_address->setValue(10);
+    Child<QSpinBox>(*window_, "se_address")->setValue(10);
     window_->StartRunTimer();
     ChangeBehindTheWindow();
 
@@ -482,10 +467,10 @@ class FileCommandsTest : public QObject {
     QCOMPARE(dialog->filters, QStringList{"Micro Programm Code (*.mpc)"});
     QCOMPARE(dialog->suffix, QString("mpc"));
     QVERIFY(HasSet(state, saved));
-    QCOMPARE(window_->se_address->value(), 130);  // after the last slot in use, 120
-    QVERIFY(!window_->tm_run->isActive());
+    QCOMPARE(Child<QSpinBox>(*window_, "se_address")->value(), 130);  // after the last slot in use, 120
+    QVERIFY(!Child<QTimer>(*window_, "tm_run")->isActive());
     QVERIFY(Refreshed());
-    QCOMPARE(window_->sg_MPM->CellText(121, 0), QString("120: MINE "));
+    QCOMPARE(Child<StringGrid>(*window_, "sg_MPM")->CellText(121, 0), QString("120: MINE "));
   }
 
   // The name file belongs to the micro code file chosen; when it is missing neither
@@ -495,8 +480,8 @@ class FileCommandsTest : public QObject {
     codes[0] = "3";
     codes[150] = "7";
     WriteLines(Path("half.mpc"), codes);
-    const MachineState before = window_->state;
-    const int address_before = window_->se_address->value();
+    const MachineState before = window_->MachineForTests();
+    const int address_before = Child<QSpinBox>(*window_, "se_address")->value();
     ChangeBehindTheWindow();
 
     auto dialog = Choose(Path("half.mpc"));
@@ -506,8 +491,8 @@ class FileCommandsTest : public QObject {
     QVERIFY(dialog->seen);
     QCOMPARE(report->value(0), QString("error_report"));
     QVERIFY2(report->value(2).contains(Path("half.nam")), qPrintable(report->value(2)));
-    QVERIFY(HasSet(window_->state, before));
-    QCOMPARE(window_->se_address->value(), address_before);
+    QVERIFY(HasSet(window_->machine(), before));
+    QCOMPARE(Child<QSpinBox>(*window_, "se_address")->value(), address_before);
     QVERIFY(!Refreshed());
   }
 
@@ -531,7 +516,7 @@ class FileCommandsTest : public QObject {
     const QString nam = mpc.chopped(4) + ".nam";
     WriteLines(Path(mpc), {"old"});
     WriteLines(Path(nam), {"old"});
-    window_->state.mpm[10] = 4;
+    window_->MachineForTests().mpm[10] = 4;
     window_->StartRunTimer();
     ChangeBehindTheWindow();
 
@@ -540,7 +525,7 @@ class FileCommandsTest : public QObject {
     Click("bb_SAVE_MPM");
 
     QVERIFY(dialog->seen);
-    QVERIFY(!window_->tm_run->isActive());
+    QVERIFY(!Child<QTimer>(*window_, "tm_run")->isActive());
     QVERIFY(Refreshed());  // after the refusal as well as after saving
     if (refused) {
       QCOMPARE(*message,
@@ -608,7 +593,7 @@ class FileCommandsTest : public QObject {
     QFETCH(QStringList, files);
 
     if (minzel) EnterMinzelMode();
-    for (int a = 0; a < 60; ++a) window_->state.SetRam(a, CellValue{1, a});
+    for (int a = 0; a < 60; ++a) window_->MachineForTests().SetRam(a, CellValue{1, a});
     for (const QString& file : files) WriteLines(Path(file), {"old"});
 
     auto dialog = Choose(Path(files.first()));
@@ -650,7 +635,7 @@ class FileCommandsTest : public QObject {
     QFETCH(QString, dialogName);
 
     if (minzel) EnterMinzelMode();
-    const MachineState before = window_->state;
+    const MachineState before = window_->MachineForTests();
     window_->StartRunTimer();
 
     auto dialog = Choose(QString());
@@ -658,10 +643,10 @@ class FileCommandsTest : public QObject {
 
     QVERIFY(dialog->seen);
     QCOMPARE(dialog->name, dialogName);
-    QVERIFY(!window_->tm_run->isActive());
-    QVERIFY(window_->state.ram_hi == before.ram_hi && window_->state.ram_lo == before.ram_lo);
-    QVERIFY(HasSet(window_->state, before));
-    QCOMPARE(window_->state.minzel_mode, minzel);
+    QVERIFY(!Child<QTimer>(*window_, "tm_run")->isActive());
+    QVERIFY(window_->machine().ram_hi == before.ram_hi && window_->machine().ram_lo == before.ram_lo);
+    QVERIFY(HasSet(window_->machine(), before));
+    QCOMPARE(window_->machine().minzel_mode, minzel);
     QVERIFY(QDir(dir_->path()).isEmpty());
   }
 };

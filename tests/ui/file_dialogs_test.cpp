@@ -76,11 +76,11 @@ class FileDialogsTest : public QObject {
 
     {
       auto window = MakeWindow();
-      window->tm_splash->stop();
-      window->pn_splash->hide();
+      Child<QTimer>(*window, "tm_splash")->stop();
+      Child<QWidget>(*window, "pn_splash")->hide();
       ChooseInNextDialog(program);
       Button(*window, "bb_LoadRAM")->click();
-      QCOMPARE(window->state.Ram(0), (CellValue{1, 20}));
+      QCOMPARE(window->machine().Ram(0), (CellValue{1, 20}));
       ChooseInNextDialog(work.filePath("copy.ram"));
       Button(*window, "pb_saveram")->click();
       QVERIFY(QFileInfo::exists(work.filePath("copy.ram")));

@@ -19,6 +19,7 @@
 #include "ui_test_support.h"
 
 namespace tobrin {
+using testing::Child;
 namespace {
 
 QString Text(std::string_view text) {
@@ -54,7 +55,7 @@ class MessageBoxAnswerer {
 // Empty when every display the refresh writes matches the state, else what differs.
 // The expected texts are built here with printf formats, not with the window's helpers.
 QString WindowMismatch(Tfrm_gmain& w) {
-  const MachineState& s = w.state;
+  const MachineState& s = w.machine();
   QStringList out;
   const int mpc = s.MpcAddress();
   if (!IsMpmAddress(mpc)) return QString("micro program counter at %1").arg(mpc);
@@ -76,12 +77,12 @@ QString WindowMismatch(Tfrm_gmain& w) {
   auto row = [&](const char* name, int shown, int expected) {
     if (shown != expected) out << QString("%1 current row %2, expected %3").arg(name).arg(shown).arg(expected);
   };
-  row("sg_MPM", w.sg_MPM->currentRow(), mpc + 1);
+  row("sg_MPM", Child<StringGrid>(w, "sg_MPM")->currentRow(), mpc + 1);
   // The program view has a heading row: address a is row a + 1.
-  row("sg_RAM", w.sg_RAM->currentRow(), std::clamp(s.instruction_mark + 1, 1, kRamSize));
-  row("sg_DRAM", w.sg_DRAM->currentRow(), std::clamp(s.data_mark, 0, kRamSize - 1));
-  if (w.sg_MPM->CellText(mpc + 1, 1) != mnemonic)
-    out << QString("sg_MPM row %1 reads '%2'").arg(mpc + 1).arg(w.sg_MPM->CellText(mpc + 1, 1));
+  row("sg_RAM", Child<StringGrid>(w, "sg_RAM")->currentRow(), std::clamp(s.instruction_mark + 1, 1, kRamSize));
+  row("sg_DRAM", Child<StringGrid>(w, "sg_DRAM")->currentRow(), std::clamp(s.data_mark, 0, kRamSize - 1));
+  if (Child<StringGrid>(w, "sg_MPM")->CellText(mpc + 1, 1) != mnemonic)
+    out << QString("sg_MPM row %1 reads '%2'").arg(mpc + 1).arg(Child<StringGrid>(w, "sg_MPM")->CellText(mpc + 1, 1));
   return out.join("; ");
 }
 
@@ -200,21 +201,19 @@ class HostileTest : public QObject {
   void CheckResetStillRefreshes() {
     const QStringList messages = answerer_->texts;
     Click("pb_macro_reset");
-    QCOMPARE(w_->state.MpcAddress(), 0);
-    QCOMPARE(w_->state.pc, 0);
+    QCOMPARE(w_->machine().MpcAddress(), 0);
+    QCOMPARE(w_->machine().pc, 0);
     QVERIFY2(WindowMismatch(*w_).isEmpty(), qPrintable(WindowMismatch(*w_)));
     QCOMPARE(testing::Label(*w_, "lb_PC_CT")->text(), QString("000"));
-    QCOMPARE(w_->sg_RAM->currentRow(), 1);
-    QCOMPARE(w_->sg_MPM->currentRow(), 1);
+    QCOMPARE(Child<StringGrid>(*w_, "sg_RAM")->currentRow(), 1);
+    QCOMPARE(Child<StringGrid>(*w_, "sg_MPM")->currentRow(), 1);
     QCOMPARE(answerer_->texts, messages);
   }
 
  private slots:
   void init() {
-    w_ = testing::MakeWindow();
-    testing::ShortenTimers(*w_, 5);
-    w_->pn_splash->hide();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    w_ = testing::ReadyWindow(5);
+    QVERIFY(w_);
     answerer_ = std::make_unique<MessageBoxAnswerer>();
   }
   void cleanup() {
@@ -225,71 +224,71 @@ class HostileTest : public QObject {
   void macroSteps_data() { AddCases(); }
   void macroSteps() {
     const HostileCase& c = Case();
-    c.place(w_->state);
+    c.place(w_->MachineForTests());
     w_->visualize();
 
     for (int click = 1; click <= 2; ++click) {
       Click("pb_macro_step");
       QVERIFY2(WindowMismatch(*w_).isEmpty(), qPrintable(WindowMismatch(*w_)));
-      QVERIFY(!w_->tm_run->isActive());
+      QVERIFY(!Child<QTimer>(*w_, "tm_run")->isActive());
     }
 
     QCOMPARE(answerer_->texts, c.macro_messages);
-    if (c.macro_acc >= 0) QCOMPARE(Acc(w_->state), c.macro_acc);
+    if (c.macro_acc >= 0) QCOMPARE(Acc(w_->machine()), c.macro_acc);
     CheckResetStillRefreshes();
   }
 
   void microSteps_data() { AddCases(); }
   void microSteps() {
     const HostileCase& c = Case();
-    c.place(w_->state);
+    c.place(w_->MachineForTests());
     w_->visualize();
-    QTest::mouseClick(w_->BitBtn2, Qt::LeftButton);  // shows the micro step button
+    QTest::mouseClick(Child<QToolButton>(*w_, "BitBtn2"), Qt::LeftButton);  // shows the micro step button
 
     for (int click = 1; click <= c.micro_clicks; ++click) {
       Click("pb_microstep");
       QVERIFY2(WindowMismatch(*w_).isEmpty(),
                qPrintable(QString("after micro step %1: %2").arg(click).arg(WindowMismatch(*w_))));
-      QVERIFY(w_->blink_done);
+      QVERIFY(!w_->Blinking());
       // Running past the end is told with the step that leaves the memory, not before.
       if (c.micro_messages == QStringList{kPastEnd} && click < c.micro_clicks)
         QVERIFY2(answerer_->texts.isEmpty(), qPrintable(QString("at micro step %1").arg(click)));
     }
 
     QCOMPARE(answerer_->texts, c.micro_messages);
-    QCOMPARE(w_->state.MpcAddress(), c.micro_end_address);
+    QCOMPARE(w_->machine().MpcAddress(), c.micro_end_address);
     CheckResetStillRefreshes();
   }
 
   void running_data() { AddCases(); }
   void running() {
     const HostileCase& c = Case();
-    c.place(w_->state);
+    c.place(w_->MachineForTests());
     w_->visualize();
-    w_->tm_run->setInterval(1);
+    Child<QTimer>(*w_, "tm_run")->setInterval(1);
     int ticks = 0;
     QString first_mismatch;
     QObject tick_watch;  // ends the connection with this function
     // Connected after the window's own handler, so it sees each tick's refresh.
-    QObject::connect(w_->tm_run, &QTimer::timeout, &tick_watch, [&] {
+    QObject::connect(Child<QTimer>(*w_, "tm_run"), &QTimer::timeout, &tick_watch, [&] {
       ++ticks;
       if (first_mismatch.isEmpty() && !WindowMismatch(*w_).isEmpty())
         first_mismatch = QString("tick %1: %2").arg(ticks).arg(WindowMismatch(*w_));
     });
 
     Click("pb_macro_run");
-    QVERIFY(w_->tm_run->isActive());
+    QVERIFY(Child<QTimer>(*w_, "tm_run")->isActive());
     if (!c.run_messages.isEmpty()) {
       QTRY_COMPARE_WITH_TIMEOUT(answerer_->texts, c.run_messages, 30000);
-      QVERIFY(!w_->tm_run->isActive());
+      QVERIFY(!Child<QTimer>(*w_, "tm_run")->isActive());
       const int ticks_at_stop = ticks;
       QTest::qWait(50);
       QCOMPARE(ticks, ticks_at_stop);
     } else {
       QTRY_VERIFY_WITH_TIMEOUT(ticks >= 300, 30000);
       Click("pb_macro_pause");
-      QVERIFY(!w_->tm_run->isActive());
-      QCOMPARE(Acc(w_->state), c.acc_after_ticks(ticks));
+      QVERIFY(!Child<QTimer>(*w_, "tm_run")->isActive());
+      QCOMPARE(Acc(w_->machine()), c.acc_after_ticks(ticks));
       QVERIFY(answerer_->texts.isEmpty());
     }
 

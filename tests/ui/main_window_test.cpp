@@ -438,26 +438,26 @@ void MainWindowTest::groupClientAreaLiesBelowTheCaption() {
 }
 
 void MainWindowTest::inputControlSettings() {
-  QCOMPARE(designed_->sb_speed->orientation(), Qt::Horizontal);
-  QCOMPARE(designed_->sb_speed->minimum(), 1);
-  QCOMPARE(designed_->sb_speed->maximum(), 5);
-  QCOMPARE(designed_->sb_speed->value(), 1);
-  QCOMPARE(designed_->se_address->minimum(), 10);
-  QCOMPARE(designed_->se_address->maximum(), 190);
-  QCOMPARE(designed_->se_address->singleStep(), 10);
-  QCOMPARE(designed_->se_address->value(), 70);
-  QVERIFY(!designed_->CheckBox1->isEnabled());
-  QVERIFY(!designed_->CheckBox1->isChecked());
-  QVERIFY(designed_->CheckBox1->text().isEmpty());
-  QVERIFY(designed_->sg_RAM->verticalScrollBar()->isVisible());
-  QVERIFY(designed_->sg_MPM->verticalScrollBar()->isVisible());
-  QVERIFY(!designed_->sg_DRAM->verticalScrollBar()->isVisible());
-  QVERIFY(!designed_->sg_RAM->horizontalScrollBar()->isVisible());
-  QCOMPARE(designed_->sg_DRAM->focusPolicy(), Qt::NoFocus);
+  QCOMPARE(Child<QScrollBar>(*designed_, "sb_speed")->orientation(), Qt::Horizontal);
+  QCOMPARE(Child<QScrollBar>(*designed_, "sb_speed")->minimum(), 1);
+  QCOMPARE(Child<QScrollBar>(*designed_, "sb_speed")->maximum(), 5);
+  QCOMPARE(Child<QScrollBar>(*designed_, "sb_speed")->value(), 1);
+  QCOMPARE(Child<QSpinBox>(*designed_, "se_address")->minimum(), 10);
+  QCOMPARE(Child<QSpinBox>(*designed_, "se_address")->maximum(), 190);
+  QCOMPARE(Child<QSpinBox>(*designed_, "se_address")->singleStep(), 10);
+  QCOMPARE(Child<QSpinBox>(*designed_, "se_address")->value(), 70);
+  QVERIFY(!Child<QCheckBox>(*designed_, "CheckBox1")->isEnabled());
+  QVERIFY(!Child<QCheckBox>(*designed_, "CheckBox1")->isChecked());
+  QVERIFY(Child<QCheckBox>(*designed_, "CheckBox1")->text().isEmpty());
+  QVERIFY(Child<StringGrid>(*designed_, "sg_RAM")->verticalScrollBar()->isVisible());
+  QVERIFY(Child<StringGrid>(*designed_, "sg_MPM")->verticalScrollBar()->isVisible());
+  QVERIFY(!Child<StringGrid>(*designed_, "sg_DRAM")->verticalScrollBar()->isVisible());
+  QVERIFY(!Child<StringGrid>(*designed_, "sg_RAM")->horizontalScrollBar()->isVisible());
+  QCOMPARE(Child<StringGrid>(*designed_, "sg_DRAM")->focusPolicy(), Qt::NoFocus);
 
   const QStringList items = {"mi_insert", "mi_delete"};
   const QStringList captions = {"Insert Cell before", "Delete Current Cell"};
-  const QList<QAction*> actions = designed_->pmInsertDelete->actions();
+  const QList<QAction*> actions = Child<QMenu>(*designed_, "pmInsertDelete")->actions();
   QCOMPARE(actions.size(), 2);
   for (int i = 0; i < 2; ++i) {
     QCOMPARE(actions[i]->objectName(), items[i]);
@@ -513,8 +513,8 @@ void MainWindowTest::stackingOrderFollowsTheDesignList() {
     }
   }
   // The check box over the button that it marks.
-  const QObjectList& top = designed_->Panel1->children();
-  QVERIFY(top.indexOf(designed_->BitBtn2) < top.indexOf(designed_->CheckBox1));
+  const QObjectList& top = Child<QWidget>(*designed_, "Panel1")->children();
+  QVERIFY(top.indexOf(Child<QToolButton>(*designed_, "BitBtn2")) < top.indexOf(Child<QCheckBox>(*designed_, "CheckBox1")));
 }
 
 // What a click at a point reaches, as the user would meet it.
@@ -531,36 +531,36 @@ void MainWindowTest::stackingAtPoints() {
 
   // The splash covers the middle of the window, the control unit and "stopp" included.
   for (const char* beneath : {"pb_PC_INC", "pb_stopp", "sg_MPM", "pb_INS_FDB"})
-    QVERIFY2(within(hit(beneath), window->pn_splash), beneath);
-  QVERIFY(within(hit("CheckBox1"), window->CheckBox1));
+    QVERIFY2(within(hit(beneath), Child<QWidget>(*window, "pn_splash")), beneath);
+  QVERIFY(within(hit("CheckBox1"), Child<QCheckBox>(*window, "CheckBox1")));
 
-  window->pn_splash->hide();
+  Child<QWidget>(*window, "pn_splash")->hide();
   for (const char* covered : {"pb_PC_INC", "pb_PC_INZ", "pb_MPC_RST", "pb_INS_TAB", "sg_MPM"})
-    QVERIFY2(within(hit(covered), window->pn_hide_ctrl), covered);
+    QVERIFY2(within(hit(covered), Child<QLabel>(*window, "pn_hide_ctrl")), covered);
   QCOMPARE(hit("pb_stopp"), window->findChild<QWidget*>("pb_stopp"));
   QCOMPARE(hit("pb_ACC_PLS"), window->findChild<QWidget*>("pb_ACC_PLS"));
   // The data-access grid takes no mouse input: a click there reaches the diagram.
-  QVERIFY(!within(hit("sg_DRAM"), window->sg_DRAM));
+  QVERIFY(!within(hit("sg_DRAM"), Child<StringGrid>(*window, "sg_DRAM")));
 
-  QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
+  QTest::mouseClick(Child<QToolButton>(*window, "BitBtn2"), Qt::LeftButton);
   QCOMPARE(hit("pb_PC_INC"), window->findChild<QWidget*>("pb_PC_INC"));
-  QVERIFY(within(hit("sg_MPM"), window->sg_MPM));
+  QVERIFY(within(hit("sg_MPM"), Child<StringGrid>(*window, "sg_MPM")));
 }
 
 void MainWindowTest::windowAfterStart() {
   auto window = MakeWindow();
   QCOMPARE(window->windowTitle(), QString("Tobrin 1.00"));
   QCOMPARE(window->size(), QSize(1010, 730));
-  QCOMPARE(window->Panel1->geometry(), QRect(0, 0, 1010, 80));
-  QVERIFY(window->blink_done);
-  QVERIFY(!window->state.recording);
-  QVERIFY(!window->state.minzel_mode);
+  QCOMPARE(Child<QWidget>(*window, "Panel1")->geometry(), QRect(0, 0, 1010, 80));
+  QVERIFY(!window->Blinking());
+  QVERIFY(!window->machine().recording);
+  QVERIFY(!window->machine().minzel_mode);
   QVERIFY(window->ControlUnitHidden());
-  QVERIFY(!window->pn_hide_ctrl->isHidden());
-  QVERIFY(window->gb_microcode->isHidden());
-  QVERIFY(!window->CheckBox1->isChecked());
-  QVERIFY(!window->CheckBox1->isEnabled());
-  QVERIFY(!window->pn_splash->isHidden());
+  QVERIFY(!Child<QLabel>(*window, "pn_hide_ctrl")->isHidden());
+  QVERIFY(Child<QGroupBox>(*window, "gb_microcode")->isHidden());
+  QVERIFY(!Child<QCheckBox>(*window, "CheckBox1")->isChecked());
+  QVERIFY(!Child<QCheckBox>(*window, "CheckBox1")->isEnabled());
+  QVERIFY(!Child<QWidget>(*window, "pn_splash")->isHidden());
   // The two dialogs are made when first used, hidden, as the window's own, and then
   // reused for every showing.
   QVERIFY(!window->frm_ramline.made());
@@ -576,7 +576,7 @@ void MainWindowTest::windowAfterStart() {
   QVERIFY(ramline->isHidden());
   QVERIFY(options->isHidden());
   // The standard set proposes the slot after its last instruction for recording.
-  QCOMPARE(window->se_address->value(), ProposedRecordAddress(window->state));
+  QCOMPARE(Child<QSpinBox>(*window, "se_address")->value(), ProposedRecordAddress(window->machine()));
 }
 
 void MainWindowTest::registerLabelsAfterStart_data() {
@@ -604,7 +604,7 @@ void MainWindowTest::registerLabelsAfterStart() {
 
 void MainWindowTest::gridsAfterStart() {
   auto window = MakeWindow();
-  StringGrid* ram = window->sg_RAM;
+  StringGrid* ram = Child<StringGrid>(*window, "sg_RAM");
   QCOMPARE(ram->rowCount(), 1001);
   const QStringList heading = {"Adr", "Hi", "Lo", "Asm", "Op"};
   for (int column = 0; column < 5; ++column) QCOMPARE(ram->CellText(0, column), heading[column]);
@@ -616,7 +616,7 @@ void MainWindowTest::gridsAfterStart() {
   QCOMPARE(ram->currentRow(), 1);
   QCOMPARE(ram->horizontalHeader()->isHidden(), false);
 
-  StringGrid* data = window->sg_DRAM;
+  StringGrid* data = Child<StringGrid>(*window, "sg_DRAM");
   QCOMPARE(data->rowCount(), 1001);
   QCOMPARE(data->CellText(0, 0), QString("000:"));
   QCOMPARE(data->CellText(999, 0), QString("999:"));
@@ -624,7 +624,7 @@ void MainWindowTest::gridsAfterStart() {
   QCOMPARE(data->currentRow(), 0);
   QVERIFY(data->horizontalHeader()->isHidden());
 
-  StringGrid* mpm = window->sg_MPM;
+  StringGrid* mpm = Child<StringGrid>(*window, "sg_MPM");
   QCOMPARE(mpm->rowCount(), 201);
   QCOMPARE(mpm->CellText(0, 0), QString());
   QCOMPARE(mpm->CellText(0, 1), QString());
@@ -646,14 +646,14 @@ void MainWindowTest::gridsAfterStart() {
 // window only.
 void MainWindowTest::timersAfterStart() {
   auto window = MakeWindow();
-  QCOMPARE(window->tm_blink->interval(), 1000);
-  QVERIFY(!window->tm_blink->isActive());
-  QCOMPARE(window->tm_run->interval(), 1000);
-  QVERIFY(!window->tm_run->isActive());
-  QCOMPARE(window->tm_makro->interval(), 500);
-  QVERIFY(window->tm_makro->isActive());
-  QCOMPARE(window->tm_splash->interval(), 7000);
-  QVERIFY(window->tm_splash->isActive());
+  QCOMPARE(Child<QTimer>(*window, "tm_blink")->interval(), 1000);
+  QVERIFY(!Child<QTimer>(*window, "tm_blink")->isActive());
+  QCOMPARE(Child<QTimer>(*window, "tm_run")->interval(), 1000);
+  QVERIFY(!Child<QTimer>(*window, "tm_run")->isActive());
+  QCOMPARE(Child<QTimer>(*window, "tm_makro")->interval(), 500);
+  QVERIFY(Child<QTimer>(*window, "tm_makro")->isActive());
+  QCOMPARE(Child<QTimer>(*window, "tm_splash")->interval(), 7000);
+  QVERIFY(Child<QTimer>(*window, "tm_splash")->isActive());
 }
 
 void MainWindowTest::modeControls() {
@@ -663,7 +663,7 @@ void MainWindowTest::modeControls() {
   const char* tobrin_only[] = {"pb_ACC_RST", "pb_ACC_PLS", "pb_ACC_MIN"};
 
   for (bool minzel : {false, true, false}) {
-    window->state.minzel_mode = minzel;
+    window->MachineForTests().minzel_mode = minzel;
     window->visualize();
     for (const char* name : minzel_only) QVERIFY2(shown(name) == minzel, name);
     for (const char* name : tobrin_only) QVERIFY2(shown(name) == !minzel, name);
@@ -699,21 +699,21 @@ void MainWindowTest::missingStandardFileIsReportedAndTheWindowStillOpens() {
   QVERIFY2(report->contains("standard.mpc"), qPrintable(*report));
   QVERIFY(window->isVisible());
   QCOMPARE(window->windowTitle(), QString("Tobrin 1.00"));
-  QVERIFY(window->blink_done);
-  QVERIFY(!window->state.minzel_mode);
-  QVERIFY(!window->pn_splash->isHidden());
-  QVERIFY(!window->tm_splash->isActive());
+  QVERIFY(!window->Blinking());
+  QVERIFY(!window->machine().minzel_mode);
+  QVERIFY(!Child<QWidget>(*window, "pn_splash")->isHidden());
+  QVERIFY(!Child<QTimer>(*window, "tm_splash")->isActive());
   QCOMPARE(Label(*window, "lb_AB")->text(), QString("000"));
   QCOMPARE(Label(*window, "lb_MPC_Name")->text(), QString("  ---  "));
-  QCOMPARE(window->sg_MPM->CellText(1, 0), QString("000:fetch"));
+  QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->CellText(1, 0), QString("000:fetch"));
   QVERIFY(window->frm_ramline);
   QVERIFY(window->frm_options);
 
   // Without its timer the splash stays until it is clicked.
   QTest::qWait(50);
-  QVERIFY(!window->pn_splash->isHidden());
-  QTest::mouseClick(window->Image2, Qt::LeftButton);
-  QVERIFY(window->pn_splash->isHidden());
+  QVERIFY(!Child<QWidget>(*window, "pn_splash")->isHidden());
+  QTest::mouseClick(Child<QWidget>(*window, "Image2"), Qt::LeftButton);
+  QVERIFY(Child<QWidget>(*window, "pn_splash")->isHidden());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -89,9 +89,9 @@ class OptionsTest : public QObject {
  private slots:
   void init() {
     window_ = MakeWindow();
-    window_->tm_splash->stop();
-    window_->pn_splash->hide();
-    window_->tm_run->setInterval(60'000);
+    Child<QTimer>(*window_, "tm_splash")->stop();
+    Child<QWidget>(*window_, "pn_splash")->hide();
+    Child<QTimer>(*window_, "tm_run")->setInterval(60'000);
   }
   void cleanup() { window_.reset(); }
 
@@ -117,7 +117,7 @@ class OptionsTest : public QObject {
     QFETCH(QString, end);
     QFETCH(bool, switched);
 
-    MachineState& state = window_->state;
+    MachineState& state = window_->MachineForTests();
     if (startMinzel) {
       state.minzel_mode = true;
       window_->ChangeMode();
@@ -154,12 +154,12 @@ class OptionsTest : public QObject {
     // Nothing else is reset, the running state included.
     QCOMPARE(state.Acc().Value(), 3021);
     QCOMPARE(state.pc, 17);
-    QVERIFY(window_->tm_run->isActive());
+    QVERIFY(Child<QTimer>(*window_, "tm_run")->isActive());
     QCOMPARE(Label(*window_, "lb_ACC_AC")->text(),
              switched ? QString("03 021") : QString("00 000"));
-    QCOMPARE(window_->lb_Minzel_Mode->isVisibleTo(window_.get()), minzel);
-    QCOMPARE(window_->pb_saveram_mzl->isVisibleTo(window_.get()), minzel);
-    for (QWidget* button : {window_->pb_ACC_RST, window_->pb_ACC_PLS, window_->pb_ACC_MIN})
+    QCOMPARE(Child<QLabel>(*window_, "lb_Minzel_Mode")->isVisibleTo(window_.get()), minzel);
+    QCOMPARE(Child<QWidget>(*window_, "pb_saveram_mzl")->isVisibleTo(window_.get()), minzel);
+    for (QWidget* button : {Child<QWidget>(*window_, "pb_ACC_RST"), Child<QWidget>(*window_, "pb_ACC_PLS"), Child<QWidget>(*window_, "pb_ACC_MIN")})
       QCOMPARE(button->isVisibleTo(window_.get()), !minzel);
 
     // The next showing starts from the mode, not from the last choice.
@@ -180,7 +180,7 @@ class OptionsTest : public QObject {
     InstallFontSubstitutes();
     Tfrm_gmain window(empty.path().toStdString(), false);
     window.show();
-    MachineState& state = window.state;
+    MachineState& state = window.MachineForTests();
     state.SetRam(3, CellValue{2, 7});
     const MachineState before = state;
 

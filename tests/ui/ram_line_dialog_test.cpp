@@ -158,8 +158,6 @@ class RamLineDialogTest : public QObject {
     }
     QCOMPARE(Child<QToolButton>("sb_Backsp")->text(), QString("<<"));
     QCOMPARE(Child<QToolButton>("sb_Backsp")->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(dialog_->Timer1->interval(), 100);
-    QVERIFY(dialog_->Timer1->isActive());
   }
 
   // The yellow band and the frames must not cover the edits and the address.

@@ -13,6 +13,7 @@
 #include "ui_test_support.h"
 
 namespace tobrin {
+using testing::Child;
 
 class RecordingTest : public QObject {
   Q_OBJECT
@@ -20,35 +21,33 @@ class RecordingTest : public QObject {
  private:
   std::unique_ptr<Tfrm_gmain> w_;
 
-  MachineState& S() { return w_->state; }
+  MachineState& S() { return w_->MachineForTests(); }
 
   void TypeSlotAndName(int address, const QString& name) {
-    w_->se_address->selectAll();
-    QTest::keyClicks(w_->se_address, QString::number(address));
-    w_->ed_Name->clear();
+    Child<QSpinBox>(*w_, "se_address")->selectAll();
+    QTest::keyClicks(Child<QSpinBox>(*w_, "se_address"), QString::number(address));
+    Child<QLineEdit>(*w_, "ed_Name")->clear();
     for (QChar c : name) {
       // keyClicks takes Latin-1 only; other letters arrive as the text of a key.
       if (c.unicode() < 128)
-        QTest::keyClick(w_->ed_Name, c.toLatin1());
+        QTest::keyClick(Child<QLineEdit>(*w_, "ed_Name"), c.toLatin1());
       else
-        QTest::sendKeyEvent(QTest::Click, w_->ed_Name, Qt::Key_unknown, QString(c), {});
+        QTest::sendKeyEvent(QTest::Click, Child<QLineEdit>(*w_, "ed_Name"), Qt::Key_unknown, QString(c), {});
     }
   }
   void ClickRecord() { QTest::mouseClick(testing::Button(*w_, "bb_Makro"), Qt::LeftButton); }
   void ClickOp(const char* button) {
     QTest::mouseClick(testing::Button(*w_, button), Qt::LeftButton);
   }
-  int Acc() const { return w_->state.acc_hi * 1000 + w_->state.acc_lo; }
+  int Acc() const { return w_->MachineForTests().acc_hi * 1000 + w_->MachineForTests().acc_lo; }
 
  private slots:
   void init() {
-    w_ = testing::MakeWindow();
-    testing::ShortenTimers(*w_, 5);
-    w_->pn_splash->hide();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    w_ = testing::ReadyWindow(5);
+    QVERIFY(w_);
     // Show the control unit, so the recording controls can be reached.
-    QTest::mouseClick(w_->BitBtn2, Qt::LeftButton);
-    QVERIFY(w_->gb_microcode->isVisible());
+    QTest::mouseClick(Child<QToolButton>(*w_, "BitBtn2"), Qt::LeftButton);
+    QVERIFY(Child<QGroupBox>(*w_, "gb_microcode")->isVisible());
   }
   void cleanup() { w_.reset(); }
 
@@ -56,29 +55,29 @@ class RecordingTest : public QObject {
     for (int a = 70; a < 80; ++a) S().mpm[a] = 9;
     S().mpm[69] = 13;
     S().mpm[80] = 13;
-    QVERIFY(!w_->sh_makro->isVisible());
+    QVERIFY(!Child<ShapeWidget>(*w_, "sh_makro")->isVisible());
 
     TypeSlotAndName(70, "add2");
     ClickRecord();
 
     QVERIFY(S().recording);
-    QVERIFY(w_->sh_makro->isVisible());
-    QCOMPARE(w_->ed_Name->text(), QString("ADD2"));
+    QVERIFY(Child<ShapeWidget>(*w_, "sh_makro")->isVisible());
+    QCOMPARE(Child<QLineEdit>(*w_, "ed_Name")->text(), QString("ADD2"));
     QCOMPARE(S().op_names[7], std::string("ADD2"));
     for (int a = 70; a < 80; ++a) QCOMPARE(S().mpm[a], 0);
     QCOMPARE(S().mpm[69], 13);
     QCOMPARE(S().mpm[80], 13);
     QCOMPARE(S().rec_addr, 70);
-    QCOMPARE(w_->sg_MPM->currentRow(), 71);
-    QCOMPARE(w_->sg_MPM->CellText(71, 0), QString("070:ADD2"));
+    QCOMPARE(Child<StringGrid>(*w_, "sg_MPM")->currentRow(), 71);
+    QCOMPARE(Child<StringGrid>(*w_, "sg_MPM")->CellText(71, 0), QString("070:ADD2"));
 
     const int acc = Acc();
     ClickOp("pb_ACC_INC");
     QCOMPARE(Acc(), acc + 1);
     QCOMPARE(S().mpm[70], static_cast<int>(ACC_INC));
     QCOMPARE(S().rec_addr, 71);
-    QCOMPARE(w_->sg_MPM->currentRow(), 72);
-    QCOMPARE(w_->sg_MPM->CellText(71, 1), QString("acc++"));
+    QCOMPARE(Child<StringGrid>(*w_, "sg_MPM")->currentRow(), 72);
+    QCOMPARE(Child<StringGrid>(*w_, "sg_MPM")->CellText(71, 1), QString("acc++"));
   }
 
   // A recording does not stop at its block: the eleventh click writes the first cell
@@ -119,7 +118,7 @@ class RecordingTest : public QObject {
     S().op_names[12] = "OLD";
     TypeSlotAndName(120, typed);
     ClickRecord();
-    QCOMPARE(w_->ed_Name->text(), name);
+    QCOMPARE(Child<QLineEdit>(*w_, "ed_Name")->text(), name);
     QCOMPARE(QString::fromStdString(S().op_names[12]), name);
   }
 
@@ -127,8 +126,8 @@ class RecordingTest : public QObject {
   void nameIsTakenOnceAtTheStart() {
     TypeSlotAndName(90, "inc3");
     ClickRecord();
-    w_->ed_Name->clear();
-    QTest::keyClicks(w_->ed_Name, "other");
+    Child<QLineEdit>(*w_, "ed_Name")->clear();
+    QTest::keyClicks(Child<QLineEdit>(*w_, "ed_Name"), "other");
     ClickOp("pb_ACC_INC");
     QCOMPARE(S().op_names[9], std::string("INC3"));
   }
@@ -142,7 +141,7 @@ class RecordingTest : public QObject {
 
     ClickRecord();
     QVERIFY(!S().recording);
-    QVERIFY(!w_->sh_makro->isVisible());
+    QVERIFY(!Child<ShapeWidget>(*w_, "sh_makro")->isVisible());
     QCOMPARE(S().mpm[70], static_cast<int>(ACC_INC));
     QCOMPARE(S().mpm[72], static_cast<int>(ACC_DEC));
     QCOMPARE(S().mpm[73], 0);
@@ -168,7 +167,7 @@ class RecordingTest : public QObject {
     for (int a = 70; a < 90; ++a) S().mpm[a] = 9;
     S().op_names[8] = "KEEP";
     TypeSlotAndName(75, "odd");
-    QCOMPARE(w_->se_address->value(), 75);
+    QCOMPARE(Child<QSpinBox>(*w_, "se_address")->value(), 75);
     ClickRecord();
     for (int a = 70; a < 75; ++a) QCOMPARE(S().mpm[a], 9);
     for (int a = 75; a < 85; ++a) QCOMPARE(S().mpm[a], 0);
@@ -199,44 +198,44 @@ class RecordingTest : public QObject {
                                           static_cast<int>(kRecordingFullMessage.size())));
     QCOMPARE(Acc(), acc + 9);
     QVERIFY(!S().recording);
-    QVERIFY(!w_->sh_makro->isVisible());
+    QVERIFY(!Child<ShapeWidget>(*w_, "sh_makro")->isVisible());
     for (int a = 0; a < 190; ++a) QCOMPARE(S().mpm[a], mpm[a]);
     for (int a = 190; a < 200; ++a) QCOMPARE(S().mpm[a], static_cast<int>(ACC_INC));
   }
 
   void startAndStopEndRunning() {
     QTest::mouseClick(testing::Button(*w_, "pb_macro_run"), Qt::LeftButton);
-    QVERIFY(w_->tm_run->isActive());
+    QVERIFY(Child<QTimer>(*w_, "tm_run")->isActive());
     ClickRecord();
     QVERIFY(S().recording);
-    QVERIFY(!w_->tm_run->isActive());
+    QVERIFY(!Child<QTimer>(*w_, "tm_run")->isActive());
     QTest::mouseClick(testing::Button(*w_, "pb_macro_run"), Qt::LeftButton);
-    QVERIFY(w_->tm_run->isActive());
+    QVERIFY(Child<QTimer>(*w_, "tm_run")->isActive());
     ClickRecord();
     QVERIFY(!S().recording);
-    QVERIFY(!w_->tm_run->isActive());
+    QVERIFY(!Child<QTimer>(*w_, "tm_run")->isActive());
   }
 
   // Grey until the first tick, then yellow and red in turn; visible only while recording.
   void indicatorBlinksYellowThenRed() {
-    QCOMPARE(w_->sh_makro->brushColor(), QColor(128, 128, 128));
+    QCOMPARE(Child<ShapeWidget>(*w_, "sh_makro")->brushColor(), QColor(128, 128, 128));
     QList<QColor> colours;
-    QObject::connect(w_->tm_makro, &QTimer::timeout, w_.get(),
-                     [this, &colours] { colours << w_->sh_makro->brushColor(); });
-    w_->tm_makro->setInterval(10);
+    QObject::connect(Child<QTimer>(*w_, "tm_makro"), &QTimer::timeout, w_.get(),
+                     [this, &colours] { colours << Child<ShapeWidget>(*w_, "sh_makro")->brushColor(); });
+    Child<QTimer>(*w_, "tm_makro")->setInterval(10);
     QTRY_VERIFY(colours.size() >= 3);
     QCOMPARE(colours[0], QColor(255, 255, 0));
     QCOMPARE(colours[1], QColor(255, 0, 0));
     QCOMPARE(colours[2], QColor(255, 255, 0));
-    QVERIFY(!w_->sh_makro->isVisible());
+    QVERIFY(!Child<ShapeWidget>(*w_, "sh_makro")->isVisible());
 
     ClickRecord();
-    QVERIFY(w_->sh_makro->isVisible());
+    QVERIFY(Child<ShapeWidget>(*w_, "sh_makro")->isVisible());
     const qsizetype ticks = colours.size();
     QTRY_VERIFY(colours.size() >= ticks + 2);
     QVERIFY(colours[ticks] != colours[ticks + 1]);
     ClickRecord();
-    QVERIFY(!w_->sh_makro->isVisible());
+    QVERIFY(!Child<ShapeWidget>(*w_, "sh_makro")->isVisible());
   }
 };
 

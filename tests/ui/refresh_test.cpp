@@ -63,21 +63,21 @@ class RefreshTest : public QObject {
 void RefreshTest::microAndMacroStepsReachLabelsAndGrids() {
   auto window = MakeWindow();
   ShortenTimers(*window);
-  TakeRam(window->state, ReadRAMFile(TOBRIN_SOURCE_DIR "/data/examples/add.ram"));
+  TakeRam(window->MachineForTests(), ReadRAMFile(TOBRIN_SOURCE_DIR "/data/examples/add.ram"));
   window->visualize();
-  QCOMPARE(window->sg_RAM->CellText(1, 3), QString("LOAD"));
-  QCOMPARE(window->sg_RAM->CellText(1, 4), QString("020"));
-  QCOMPARE(window->sg_RAM->CellText(4, 3), QString("HALT"));
-  QCOMPARE(window->sg_RAM->CellText(21, 2), QString("017"));
-  QCOMPARE(window->sg_RAM->CellText(21, 3), QString());  // 00 017 is no instruction
+  QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->CellText(1, 3), QString("LOAD"));
+  QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->CellText(1, 4), QString("020"));
+  QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->CellText(4, 3), QString("HALT"));
+  QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->CellText(21, 2), QString("017"));
+  QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->CellText(21, 3), QString());  // 00 017 is no instruction
 
   // The micro step lives in the group box that the cover's button shows.
-  QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
+  QTest::mouseClick(Child<QToolButton>(*window, "BitBtn2"), Qt::LeftButton);
   QTest::mouseClick(Button(*window, "pb_microstep"), Qt::LeftButton);
   QCOMPARE(LabelText(*window, "lb_MPC_OP"), QString("00"));
   QCOMPARE(LabelText(*window, "lb_MPC_MC"), QString("1"));
   QCOMPARE(LabelText(*window, "lb_MPC_Name"), QString("ram->db"));
-  QCOMPARE(window->sg_MPM->currentRow(), 2);
+  QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->currentRow(), 2);
   QCOMPARE(LabelText(*window, "lb_PC_CT"), QString("000"));
   QCOMPARE(LabelText(*window, "lb_DB"), QString("00 000"));  // ram->db has not run yet
 
@@ -89,27 +89,27 @@ void RefreshTest::microAndMacroStepsReachLabelsAndGrids() {
       {"lb_RAM_D", "00 017"}, {"lb_DB", "00 017"},    {"lb_MPC_OP", "00"},
       {"lb_MPC_MC", "0"},    {"lb_MPC_Name", "pc->ab"}};
   for (const auto& [name, text] : after_load) QCOMPARE(LabelText(*window, name), QString(text));
-  QCOMPARE(window->sg_RAM->currentRow(), 2);
-  QCOMPARE(window->sg_DRAM->currentRow(), 20);
-  QCOMPARE(window->sg_MPM->currentRow(), 1);
-  QCOMPARE(window->sh_iszero->brushColor(), kGrey);
+  QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->currentRow(), 2);
+  QCOMPARE(Child<StringGrid>(*window, "sg_DRAM")->currentRow(), 20);
+  QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->currentRow(), 1);
+  QCOMPARE(Child<ShapeWidget>(*window, "sh_iszero")->brushColor(), kGrey);
 
   // ADD 021, then STO 022: the sum reaches the accumulator, then both RAM views.
   QTest::mouseClick(Button(*window, "pb_macro_step"), Qt::LeftButton);
   QCOMPARE(LabelText(*window, "lb_ACC_AC"), QString("00 042"));
-  QCOMPARE(window->sg_DRAM->currentRow(), 21);
+  QCOMPARE(Child<StringGrid>(*window, "sg_DRAM")->currentRow(), 21);
   QTest::mouseClick(Button(*window, "pb_macro_step"), Qt::LeftButton);
-  QCOMPARE(window->sg_RAM->CellText(23, 2), QString("042"));
-  QCOMPARE(window->sg_DRAM->CellText(22, 2), QString("042"));
-  QCOMPARE(window->sg_DRAM->currentRow(), 22);
+  QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->CellText(23, 2), QString("042"));
+  QCOMPARE(Child<StringGrid>(*window, "sg_DRAM")->CellText(22, 2), QString("042"));
+  QCOMPARE(Child<StringGrid>(*window, "sg_DRAM")->currentRow(), 22);
   QCOMPARE(LabelText(*window, "lb_PC_CT"), QString("003"));
-  QCOMPARE(window->sg_RAM->currentRow(), window->state.pc + 1);
-  QVERIFY(!window->tm_run->isActive());
+  QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->currentRow(), window->machine().pc + 1);
+  QVERIFY(!Child<QTimer>(*window, "tm_run")->isActive());
 }
 
 void RefreshTest::labelsShowTheStateInTheirFormats() {
   auto window = MakeWindow();
-  MachineState& s = window->state;
+  MachineState& s = window->MachineForTests();
   s.ab = 7;
   s.SetRam(7, {12, 5});
   s.db_hi = 3;
@@ -132,12 +132,12 @@ void RefreshTest::labelsShowTheStateInTheirFormats() {
     QCOMPARE(label->text(), QString(text));
     QCOMPARE(label->size(), label->sizeHint());
   }
-  QCOMPARE(window->sg_MPM->currentRow(), 200);
+  QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->currentRow(), 200);
 }
 
 void RefreshTest::ramAndMicroCodeGridTexts() {
   auto window = MakeWindow();
-  MachineState& s = window->state;
+  MachineState& s = window->MachineForTests();
   s.op_names[0] = "NOP";  // now a plain 00 000 reads as an instruction
   s.op_names[1] = "";     // and LOAD no longer does
   s.SetRam(5, {1, 20});
@@ -145,7 +145,7 @@ void RefreshTest::ramAndMicroCodeGridTexts() {
   s.SetRam(7, {19, 321});  // operation 19 has no name
   window->visualize();
 
-  for (StringGrid* grid : {window->sg_RAM, window->sg_DRAM}) {
+  for (StringGrid* grid : {Child<StringGrid>(*window, "sg_RAM"), Child<StringGrid>(*window, "sg_DRAM")}) {
     const int base = grid->firstDataRow();
     QCOMPARE(grid->CellText(base + 0, 3), QString("NOP"));
     QCOMPARE(grid->CellText(base + 0, 4), QString("000"));
@@ -159,35 +159,35 @@ void RefreshTest::ramAndMicroCodeGridTexts() {
     QCOMPARE(grid->CellText(base + 7, 1), QString("19"));
     QCOMPARE(grid->CellText(base + 7, 3), QString());
   }
-  QCOMPARE(window->sg_MPM->CellText(1, 0), QString("000:fetch"));  // whatever op 0 is called
-  QCOMPARE(window->sg_MPM->CellText(11, 0), QString("010:"));
-  QCOMPARE(window->sg_MPM->CellText(21, 0), QString("020:STO"));
+  QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->CellText(1, 0), QString("000:fetch"));  // whatever op 0 is called
+  QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->CellText(11, 0), QString("010:"));
+  QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->CellText(21, 0), QString("020:STO"));
 
   s.mpm[37] = 42;  // no micro-operation: no mnemonic
   window->ShowMPM();
-  QCOMPARE(window->sg_MPM->CellText(38, 1), QString());
+  QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->CellText(38, 1), QString());
 }
 
 void RefreshTest::microCodeGridFollowsRecording() {
   auto window = MakeWindow();
-  MachineState& s = window->state;
+  MachineState& s = window->MachineForTests();
   s.mpc_op = 1;
   s.mpc_mc = 2;
   s.recording = true;
   for (int rec_addr : {70, 10, 199}) {
     s.rec_addr = rec_addr;
     window->ShowMPM();
-    QCOMPARE(window->sg_MPM->currentRow(), rec_addr + 1);
-    QVERIFY(window->sg_MPM->IsRowVisible(rec_addr + 1));
+    QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->currentRow(), rec_addr + 1);
+    QVERIFY(Child<StringGrid>(*window, "sg_MPM")->IsRowVisible(rec_addr + 1));
   }
   s.rec_addr = 70;
   window->ShowMPM();
   // The row after the cell to be written is brought into view as well.
-  QVERIFY(window->sg_MPM->IsRowVisible(72));
+  QVERIFY(Child<StringGrid>(*window, "sg_MPM")->IsRowVisible(72));
 
   s.recording = false;
   window->visualize();
-  QCOMPARE(window->sg_MPM->currentRow(), 13);
+  QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->currentRow(), 13);
 }
 
 void RefreshTest::zeroIndicator_data() {
@@ -204,18 +204,18 @@ void RefreshTest::zeroIndicator() {
   QFETCH(int, lo);
   QFETCH(QColor, colour);
   auto window = MakeWindow();
-  window->pn_splash->hide();
+  Child<QWidget>(*window, "pn_splash")->hide();
   // From the other colour first, so that the refresh has to change it.
-  window->state.acc_hi = hi == 0 && lo == 0 ? 5 : 0;
-  window->state.acc_lo = 0;
+  window->MachineForTests().acc_hi = hi == 0 && lo == 0 ? 5 : 0;
+  window->MachineForTests().acc_lo = 0;
   window->visualize();
-  window->state.acc_hi = hi;
-  window->state.acc_lo = lo;
+  window->MachineForTests().acc_hi = hi;
+  window->MachineForTests().acc_lo = lo;
   window->visualize();
-  QCOMPARE(window->sh_iszero->brushColor(), colour);
-  QVERIFY(!window->sh_iszero->isHidden());
+  QCOMPARE(Child<ShapeWidget>(*window, "sh_iszero")->brushColor(), colour);
+  QVERIFY(!Child<ShapeWidget>(*window, "sh_iszero")->isHidden());
   // And that is what the indicator shows, inside its outline.
-  const QImage image = window->sh_iszero->grab().toImage();
+  const QImage image = Child<ShapeWidget>(*window, "sh_iszero")->grab().toImage();
   QCOMPARE(image.pixelColor(image.rect().center()), colour);
 }
 
@@ -259,16 +259,16 @@ void RefreshTest::cellPainting() {
   QFETCH(QColor, fill);
 
   auto window = MakeWindow();
-  window->pn_splash->hide();
-  QTest::mouseClick(window->BitBtn2, Qt::LeftButton);  // uncovers the micro code grid
-  window->state.instruction_mark = 5;
-  window->state.data_mark = 4;
-  window->state.mpc_mc = 3;
+  Child<QWidget>(*window, "pn_splash")->hide();
+  QTest::mouseClick(Child<QToolButton>(*window, "BitBtn2"), Qt::LeftButton);  // uncovers the micro code grid
+  window->MachineForTests().instruction_mark = 5;
+  window->MachineForTests().data_mark = 4;
+  window->MachineForTests().mpc_mc = 3;
   window->visualize();
   StringGrid* grid = window->findChild<StringGrid*>(grid_name);
   const int current_row = grid->currentRow();
   // Instruction 005 in row 6 under the heading, data access 004 in row 4, mpc 003.
-  QCOMPARE(current_row, grid == window->sg_RAM ? 6 : 4);
+  QCOMPARE(current_row, grid == Child<StringGrid>(*window, "sg_RAM") ? 6 : 4);
   const int row = current ? current_row : current_row - 2;
 
   const std::optional<QColor> rule = grid->rule()(row, column, current_row);
@@ -303,10 +303,10 @@ void RefreshTest::wheelMovesTheHighlightButNotPcRow() {
   QFETCH(int, top_row);
 
   auto window = MakeWindow();
-  window->pn_splash->hide();
-  window->state.instruction_mark = pc_row - 1;
+  Child<QWidget>(*window, "pn_splash")->hide();
+  window->MachineForTests().instruction_mark = pc_row - 1;
   window->visualize();
-  StringGrid* grid = window->sg_RAM;
+  StringGrid* grid = Child<StringGrid>(*window, "sg_RAM");
 
   Wheel(grid, angle);
   QCOMPARE(grid->currentRow(), highlighted);
@@ -316,7 +316,7 @@ void RefreshTest::wheelMovesTheHighlightButNotPcRow() {
   } else {
     QCOMPARE(grid->TopVisibleRow(), top_row);
   }
-  QCOMPARE(window->state.instruction_mark, pc_row - 1);
+  QCOMPARE(window->machine().instruction_mark, pc_row - 1);
 
   window->visualize();
   QCOMPARE(grid->currentRow(), std::max(pc_row, 1));
@@ -352,22 +352,22 @@ void RefreshTest::microCodeThatNeverReturnsIsStoppedWithAMessage() {
   QFETCH(QString, mpc_name);
 
   auto window = MakeWindow();
-  window->pn_splash->hide();
-  window->state.SetRam(0, {operation, 0});
-  if (cell >= 0) window->state.mpm[cell] = code;
+  Child<QWidget>(*window, "pn_splash")->hide();
+  window->MachineForTests().SetRam(0, {operation, 0});
+  if (cell >= 0) window->MachineForTests().mpm[cell] = code;
   window->visualize();
 
   auto shown = CloseNextMessageBox();
   if (running) {
-    window->tm_run->setInterval(1);
+    Child<QTimer>(*window, "tm_run")->setInterval(1);
     QTest::mouseClick(Button(*window, "pb_macro_run"), Qt::LeftButton);
-    QVERIFY(window->tm_run->isActive());
+    QVERIFY(Child<QTimer>(*window, "tm_run")->isActive());
     QTRY_VERIFY(!shown->isEmpty());
   } else {
     QTest::mouseClick(Button(*window, "pb_macro_step"), Qt::LeftButton);
   }
   QCOMPARE(*shown, message);
-  QVERIFY(!window->tm_run->isActive());
+  QVERIFY(!Child<QTimer>(*window, "tm_run")->isActive());
 
   // The window shows where the machine stopped, and it still works.
   QCOMPARE(LabelText(*window, "lb_MPC_OP"), mpc_op);
@@ -375,13 +375,13 @@ void RefreshTest::microCodeThatNeverReturnsIsStoppedWithAMessage() {
   QCOMPARE(LabelText(*window, "lb_MPC_Name"), mpc_name);
   QCOMPARE(LabelText(*window, "lb_PC_CT"), QString("001"));
   QCOMPARE(LabelText(*window, "lb_INS_OP"), QString::number(operation));
-  QCOMPARE(window->sg_MPM->currentRow(), window->state.MpcAddress() + 1);
-  QVERIFY(window->blink_done);
+  QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->currentRow(), window->machine().MpcAddress() + 1);
+  QVERIFY(!window->Blinking());
 
   QTest::mouseClick(Button(*window, "pb_macro_reset"), Qt::LeftButton);
   QCOMPARE(LabelText(*window, "lb_MPC_OP"), QString("00"));
   QCOMPARE(LabelText(*window, "lb_PC_CT"), QString("000"));
-  QCOMPARE(window->sg_MPM->currentRow(), 1);
+  QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->currentRow(), 1);
 }
 
 QTEST_MAIN(RefreshTest)

@@ -28,29 +28,57 @@ inline std::unique_ptr<Tfrm_gmain> MakeWindow(bool run_form_create = true) {
   return window;
 }
 
+// A control or timer of the window by its object name, as the layout names it.
+template <typename T>
+T* Child(const QObject& window, const char* name) {
+  T* child = window.findChild<T*>(QString::fromLatin1(name));
+  if (child == nullptr) qFatal("the window has no control named %s", name);
+  return child;
+}
+
 // The window's timers run at their real intervals; tests that wait for them use
 // short ones on their own instance.
 inline void ShortenTimers(Tfrm_gmain& window, int blink_ms = 20) {
-  window.tm_blink->setInterval(blink_ms);
+  Child<QTimer>(window, "tm_blink")->setInterval(blink_ms);
 }
 
-// Answers the next modal dialog or message box from a timer, since exec() blocks the
-// test. The callback gets the modal widget; it must close it. Returns a flag that tells
-// afterwards whether a modal widget was seen.
-inline std::shared_ptr<bool> AnswerNextModal(std::function<void(QWidget*)> answer,
-                                            int poll_ms = 10) {
+// A window ready for clicking: splash gone, short blinks, shown on screen; none
+// when the window system never showed it.
+inline std::unique_ptr<Tfrm_gmain> ReadyWindow(int blink_ms = 20) {
+  auto window = MakeWindow();
+  ShortenTimers(*window, blink_ms);
+  Child<QWidget>(*window, "pn_splash")->hide();
+  if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+  return window;
+}
+
+// Answers the next visible modal widget of kind T from a timer, since exec() blocks
+// the test; modal widgets of other kinds are left to other answers, so a file dialog
+// and the message box after it can both be planned before the click. The callback
+// must close the widget. The flag tells afterwards whether one was seen. The timer
+// belongs to owner (a test's window, so that an answer never planned for the next
+// test dies with this one's window), or to the application when there is none.
+template <typename T>
+std::shared_ptr<bool> AnswerNext(std::function<void(T*)> answer, QObject* owner = nullptr,
+                                 int poll_ms = 10) {
   auto seen = std::make_shared<bool>(false);
-  auto* timer = new QTimer;
+  auto* timer = new QTimer(owner ? owner : QApplication::instance());
   QObject::connect(timer, &QTimer::timeout, [timer, seen, answer] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      *seen = true;
-      answer(modal);
-    }
+    auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!modal || !modal->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    *seen = true;
+    answer(modal);
   });
   timer->start(poll_ms);
   return seen;
+}
+
+// Any modal widget: a dialog or a message box.
+inline std::shared_ptr<bool> AnswerNextModal(std::function<void(QWidget*)> answer,
+                                            int poll_ms = 10) {
+  return AnswerNext<QWidget>(std::move(answer), nullptr, poll_ms);
 }
 
 // Text of the next message box, closed with OK; empty when none came.
