@@ -66,10 +66,10 @@ int main(int argc, char** argv) {
     bool glyph;
   };
   QHash<QString, Use> uses;
-  for (const tobrin::ControlSpec& row : tobrin::MainWindowDesign()) {
+  for (const tobrin::LayoutRow& row : tobrin::MainWindowDesign()) {
     if (row.glyph.empty()) continue;
     const QString name = QFileInfo(tobrin::ToQString(row.glyph)).fileName();
-    if (row.kind == tobrin::ControlSpec::Kind::kPicture)
+    if (row.kind == tobrin::LayoutRow::Kind::kPicture)
       uses.insert(name, {tobrin::Scaled(row, 1.0).size(), false});
     else
       uses.insert(name, {row.icon, true});

@@ -18,16 +18,16 @@
 namespace tobrin {
 namespace {
 
-using K = ControlSpec::Kind;
+using K = LayoutRow::Kind;
 
 // Children of a group box are placed relative to its client area, below the caption.
 constexpr QPoint kGroupClientOrigin(2, 18);
 
-QFont FontOf(const FontSpec& font) {
+QFont FontOf(const LayoutFont& font) {
   return DesignFont(ToQString(font.family), font.px, font.bold);
 }
 
-void SetRange(QAbstractSlider* slider, const ControlSpec::Range& range) {
+void SetRange(QAbstractSlider* slider, const LayoutRow::Range& range) {
   slider->setRange(range.min, range.max);
   slider->setValue(range.value);
   slider->setSingleStep(range.step);
@@ -44,7 +44,7 @@ Frame* RaisedPanel(Frame* frame) {
 }
 
 // One factory per kind: the widget with what its kind alone decides.
-QWidget* Make(const ControlSpec& design, QWidget* parent, const GridMaker& make_grid) {
+QWidget* Make(const LayoutRow& design, QWidget* parent, const GridMaker& make_grid) {
   const QString caption = ToQString(design.caption);
   switch (design.kind) {
     case K::kPicture:
@@ -108,7 +108,7 @@ QWidget* Make(const ControlSpec& design, QWidget* parent, const GridMaker& make_
 }
 
 // Settings that need the font and the size in place first.
-void Finish(const ControlSpec& design, QWidget* widget) {
+void Finish(const LayoutRow& design, QWidget* widget) {
   if (design.kind != K::kGrid) return;
   auto* grid = static_cast<StringGrid*>(widget);
   if (design.grid.heading_px > 0)
@@ -121,7 +121,7 @@ void Finish(const ControlSpec& design, QWidget* widget) {
     grid->setColumnWidth(column, design.grid.column_width);
 }
 
-void Place(const ControlSpec& design, QWidget* widget, double zoom) {
+void Place(const LayoutRow& design, QWidget* widget, double zoom) {
   QRect at = Scaled(design, zoom);
   if (qobject_cast<QGroupBox*>(widget->parentWidget())) at.translate(kGroupClientOrigin);
   if (design.SizedToText()) {
@@ -134,10 +134,10 @@ void Place(const ControlSpec& design, QWidget* widget, double zoom) {
 
 }  // namespace
 
-QHash<QString, QWidget*> BuildLayout(QWidget* window, std::span<const ControlSpec> design,
+QHash<QString, QWidget*> BuildLayout(QWidget* window, std::span<const LayoutRow> design,
                                      double zoom, const GridMaker& make_grid) {
   QHash<QString, QWidget*> built;
-  for (const ControlSpec& row : design) {
+  for (const LayoutRow& row : design) {
     QWidget* parent = row.parent.empty() ? window : built.value(ToQString(row.parent));
     Q_ASSERT(parent);
     QWidget* widget = Make(row, parent, make_grid);
@@ -154,9 +154,9 @@ QHash<QString, QWidget*> BuildLayout(QWidget* window, std::span<const ControlSpe
     Finish(row, widget);
     if (!row.hint.empty()) widget->setToolTip(ToQString(row.hint));
     if (row.tag >= 0) widget->setProperty("Tag", row.tag);
-    if (row.input == ControlSpec::Input::kDisabled) {
+    if (row.input == LayoutRow::Input::kDisabled) {
       widget->setEnabled(false);
-    } else if (row.input == ControlSpec::Input::kIgnored) {
+    } else if (row.input == LayoutRow::Input::kIgnored) {
       widget->setFocusPolicy(Qt::NoFocus);
       widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     }

@@ -13,12 +13,12 @@ namespace tobrin {
 
 // What a grid shows is the window's business: given a grid's row, it makes the grid
 // with its model and painting rule; the builder does the rest of the row.
-using GridMaker = std::function<StringGrid*(const ControlSpec& design, QWidget* parent)>;
+using GridMaker = std::function<StringGrid*(const LayoutRow& design, QWidget* parent)>;
 
 // Builds every control of a layout table under `window`, in table order, so that the
 // children of each parent stack as the table lists them. Geometry is scaled by `zoom`.
 // Returns the controls by name.
-QHash<QString, QWidget*> BuildLayout(QWidget* window, std::span<const ControlSpec> design,
+QHash<QString, QWidget*> BuildLayout(QWidget* window, std::span<const LayoutRow> design,
                                      double zoom, const GridMaker& make_grid);
 
 }  // namespace tobrin

@@ -9,58 +9,58 @@
 namespace tobrin {
 namespace {
 
-using K = ControlSpec::Kind;
+using K = LayoutRow::Kind;
 
-constexpr FontSpec kLucida11{"Lucida Console", 11};
-constexpr FontSpec kLucida13{"Lucida Console", 13};
-constexpr FontSpec kLucida15{"Lucida Console", 15};
-constexpr FontSpec kLucida16{"Lucida Console", 16};
-constexpr FontSpec kLucida19{"Lucida Console", 19};
-constexpr FontSpec kLucida21{"Lucida Console", 21};
-constexpr FontSpec kLucida27{"Lucida Console", 27};
-constexpr FontSpec kSans13{"Sans", 13};
-constexpr FontSpec kArial48Bold{"Arial", 48, true};
+constexpr LayoutFont kLucida11{"Lucida Console", 11};
+constexpr LayoutFont kLucida13{"Lucida Console", 13};
+constexpr LayoutFont kLucida15{"Lucida Console", 15};
+constexpr LayoutFont kLucida16{"Lucida Console", 16};
+constexpr LayoutFont kLucida19{"Lucida Console", 19};
+constexpr LayoutFont kLucida21{"Lucida Console", 21};
+constexpr LayoutFont kLucida27{"Lucida Console", 27};
+constexpr LayoutFont kSans13{"Sans", 13};
+constexpr LayoutFont kArial48Bold{"Arial", 48, true};
 
 // Helpers for rows that share their kind and more; each fills in what the group has in
 // common and leaves the rest to the row.
 
 // A micro-operation button takes its name, caption and hint from the operation table.
-constexpr ControlSpec OpButton(MicroOp code, ControlSpec spec) {
-  spec.name = kMicroOps[code].button;
-  spec.kind = K::kOpButton;
-  spec.tag = code;
-  spec.caption = kMicroOps[code].mnemonic;
-  spec.hint = kMicroOps[code].hint;
-  if (spec.font.family.empty()) spec.font = kLucida13;
-  return spec;
+constexpr LayoutRow OpButton(MicroOp code, LayoutRow design) {
+  design.name = kMicroOps[code].button;
+  design.kind = K::kOpButton;
+  design.tag = code;
+  design.caption = kMicroOps[code].mnemonic;
+  design.hint = kMicroOps[code].hint;
+  if (design.font.family.empty()) design.font = kLucida13;
+  return design;
 }
 
 // A register label, sized to its text.
-constexpr ControlSpec Label(ControlSpec spec) {
-  spec.kind = K::kLabel;
-  if (spec.font.family.empty()) spec.font = kLucida27;
-  return spec;
+constexpr LayoutRow Label(LayoutRow design) {
+  design.kind = K::kLabel;
+  if (design.font.family.empty()) design.font = kLucida27;
+  return design;
 }
 
 // An arrow or frame that shows while a transfer is animated.
-constexpr ControlSpec Blink(ControlSpec spec) {
-  spec.kind = K::kShape;
-  spec.visible = false;
-  return spec;
+constexpr LayoutRow Blink(LayoutRow design) {
+  design.kind = K::kShape;
+  design.visible = false;
+  return design;
 }
 
 // A 40 x 40 button of the toolbar's group boxes.
-constexpr ControlSpec GroupButton(ControlSpec spec) {
-  spec.kind = K::kBitButton;
-  spec.w = spec.h = 40;
-  spec.icon = {32, 32};
-  return spec;
+constexpr LayoutRow GroupButton(LayoutRow design) {
+  design.kind = K::kBitButton;
+  design.w = design.h = 40;
+  design.icon = {32, 32};
+  return design;
 }
 
 // clang-format off
 constexpr std::array kDesign = {
     // Drawn on the window's own surface: the picture lowest, the labels and shapes on it.
-    ControlSpec{.name = "im_stop", .kind = K::kPicture, .x = -16, .y = 80, .w = 1024, .h = 632,
+    LayoutRow{.name = "im_stop", .kind = K::kPicture, .x = -16, .y = 80, .w = 1024, .h = 632,
                 .glyph = ":/art/datapath.svg"},
     Label({.name = "lb_RAM_AD", .x = 152, .y = 188, .caption = "RAM_AD", .colour = kBlack}),
     Label({.name = "lb_RAM_D", .x = 136, .y = 546, .caption = "RAM_D", .colour = kBlack}),
@@ -93,13 +93,13 @@ constexpr std::array kDesign = {
     Blink({.name = "sh_ACC_INC", .x = 832, .y = 182, .w = 104, .h = 51, .colour = kRed}),
     Blink({.name = "sh_ACC_DEC", .x = 832, .y = 232, .w = 104, .h = 51, .colour = kRed}),
     // The zero indicator; every refresh sets its colour.
-    ControlSpec{.name = "sh_iszero", .kind = K::kRoundShape, .x = 768, .y = 348, .w = 30, .h = 25,
+    LayoutRow{.name = "sh_iszero", .kind = K::kRoundShape, .x = 768, .y = 348, .w = 30, .h = 25,
                 .colour = kGrey, .outline = true},
 
     // The window's controls, from the lowest up.
-    ControlSpec{.name = "pb_US_TAB", .kind = K::kPushButton, .x = 92, .y = 103, .w = 16, .h = 65,
+    LayoutRow{.name = "pb_US_TAB", .kind = K::kPushButton, .x = 92, .y = 103, .w = 16, .h = 65,
                 .hint = "Set Address Bus"},
-    ControlSpec{.name = "pb_US_TDB", .kind = K::kPushButton, .x = 92, .y = 656, .w = 16, .h = 56,
+    LayoutRow{.name = "pb_US_TDB", .kind = K::kPushButton, .x = 92, .y = 656, .w = 16, .h = 56,
                 .hint = "Set Data Bus"},
     OpButton(RAM_FDB, {.x = 115, .y = 608, .w = 72, .h = 25, .font = kSans13}),
     OpButton(RAM_TDB, {.x = 191, .y = 608, .w = 72, .h = 25, .font = kSans13}),
@@ -114,45 +114,45 @@ constexpr std::array kDesign = {
     OpButton(ACC_PLS, {.x = 744, .y = 472, .w = 75, .h = 25}),
     OpButton(ACC_MIN, {.x = 744, .y = 507, .w = 75, .h = 25}),
     OpButton(ACC_TDB, {.x = 848, .y = 546, .w = 75, .h = 25}),
-    ControlSpec{.name = "ed_AB", .kind = K::kEdit, .x = 20, .y = 117, .w = 72, .h = 27,
+    LayoutRow{.name = "ed_AB", .kind = K::kEdit, .x = 20, .y = 117, .w = 72, .h = 27,
                 .caption = "0", .font = kLucida19},
-    ControlSpec{.name = "ed_DB", .kind = K::kEdit, .x = 20, .y = 666, .w = 72, .h = 27,
+    LayoutRow{.name = "ed_DB", .kind = K::kEdit, .x = 20, .y = 666, .w = 72, .h = 27,
                 .caption = "0", .font = kLucida19},
     OpButton(PC_FIN,  {.x = 531, .y = 264, .w = 75, .h = 25}),
-    ControlSpec{.name = "sg_RAM", .kind = K::kGrid, .x = 73, .y = 216, .w = 234, .h = 203,
+    LayoutRow{.name = "sg_RAM", .kind = K::kGrid, .x = 73, .y = 216, .w = 234, .h = 203,
                 .font = kLucida15,
                 .grid = {.column_width = 42, .row_height = 18, .heading_px = 15,
                          .scroll_bar = true}},
-    ControlSpec{.name = "sg_MPM", .kind = K::kGrid, .x = 427, .y = 448, .w = 158, .h = 152,
+    LayoutRow{.name = "sg_MPM", .kind = K::kGrid, .x = 427, .y = 448, .w = 158, .h = 152,
                 .font = kLucida13,
                 .grid = {.column_width = 70, .row_height = 16, .heading_px = 12,
                          .scroll_bar = true}},
     // Its width follows the window's.
-    ControlSpec{.name = "Panel1", .kind = K::kTopPanel, .w = kMainWindow.w, .h = 80},
+    LayoutRow{.name = "Panel1", .kind = K::kTopPanel, .w = kMainWindow.w, .h = 80},
     OpButton(ACC_INC, {.x = 840, .y = 192, .w = 87, .h = 32}),
     OpButton(ACC_DEC, {.x = 840, .y = 240, .w = 87, .h = 32}),
-    ControlSpec{.name = "sg_DRAM", .kind = K::kGrid, .x = 73, .y = 432, .w = 231, .h = 104,
-                .font = kLucida11, .input = ControlSpec::Input::kIgnored,
+    LayoutRow{.name = "sg_DRAM", .kind = K::kGrid, .x = 73, .y = 432, .w = 231, .h = 104,
+                .font = kLucida11, .input = LayoutRow::Input::kIgnored,
                 .grid = {.column_width = 42, .row_height = 14}},
     OpButton(ACC_FDB, {.x = 744, .y = 546, .w = 75, .h = 25}),
     // The control-unit cover; "stopp" lies above it and stays usable.
-    ControlSpec{.name = "pn_hide_ctrl", .kind = K::kCaptionPanel, .x = 341, .y = 161, .w = 373,
+    LayoutRow{.name = "pn_hide_ctrl", .kind = K::kCaptionPanel, .x = 341, .y = 161, .w = 373,
                 .h = 496, .caption = "Control Unit", .font = kArial48Bold, .colour = kGrey,
                 .background = kSilver},
     OpButton(STOPP,   {.x = 621, .y = 616, .w = 75, .h = 24}),
-    ControlSpec{.name = "pn_splash", .kind = K::kPanel, .x = 304, .y = 128, .w = 440, .h = 537},
+    LayoutRow{.name = "pn_splash", .kind = K::kPanel, .x = 304, .y = 128, .w = 440, .h = 537},
 
     // The toolbar.
-    ControlSpec{.name = "gb_macrocode", .kind = K::kGroupBox, .parent = "Panel1", .x = 8, .y = 8,
+    LayoutRow{.name = "gb_macrocode", .kind = K::kGroupBox, .parent = "Panel1", .x = 8, .y = 8,
                 .w = 432, .h = 65, .caption = "Macro Code", .font = kLucida13},
-    ControlSpec{.name = "BitBtn2", .kind = K::kBitButton, .parent = "Panel1", .x = 448, .y = 16,
+    LayoutRow{.name = "BitBtn2", .kind = K::kBitButton, .parent = "Panel1", .x = 448, .y = 16,
                 .w = 80, .h = 52, .hint = "Show Control Unit", .glyph = ":/art/control_unit.svg",
                 .icon = {72, 44}},
-    ControlSpec{.name = "CheckBox1", .kind = K::kCheckBox, .parent = "Panel1", .x = 496, .y = 32,
-                .w = 20, .h = 17, .input = ControlSpec::Input::kDisabled},
-    ControlSpec{.name = "gb_microcode", .kind = K::kGroupBox, .parent = "Panel1", .x = 544, .y = 8,
+    LayoutRow{.name = "CheckBox1", .kind = K::kCheckBox, .parent = "Panel1", .x = 496, .y = 32,
+                .w = 20, .h = 17, .input = LayoutRow::Input::kDisabled},
+    LayoutRow{.name = "gb_microcode", .kind = K::kGroupBox, .parent = "Panel1", .x = 544, .y = 8,
                 .w = 408, .h = 65, .caption = "Micro Code", .font = kLucida13, .visible = false},
-    ControlSpec{.name = "bb_Options", .kind = K::kBitButton, .parent = "Panel1", .x = 960, .y = 16,
+    LayoutRow{.name = "bb_Options", .kind = K::kBitButton, .parent = "Panel1", .x = 960, .y = 16,
                 .w = 48, .h = 51, .hint = "Options (Tobrin/Minzel Mode)",
                 .glyph = ":/art/options.svg", .icon = {36, 36}},
 
@@ -169,7 +169,7 @@ constexpr std::array kDesign = {
                  .hint = "One Macro Step", .glyph = ":/art/macro_step.svg"}),
     GroupButton({.name = "pb_macro_run", .parent = "gb_macrocode", .x = 222,
                  .hint = "Run Macro Code", .glyph = ":/art/macro_run.svg"}),
-    ControlSpec{.name = "sb_speed", .kind = K::kScrollBar, .parent = "gb_macrocode", .x = 262,
+    LayoutRow{.name = "sb_speed", .kind = K::kScrollBar, .parent = "gb_macrocode", .x = 262,
                 .w = 80, .h = 40, .range = {.min = 1, .max = 5, .step = 1, .value = 1}},
     GroupButton({.name = "pb_macro_pause", .parent = "gb_macrocode", .x = 342,
                  .hint = "Pause Running", .glyph = ":/art/macro_pause.svg"}),
@@ -177,11 +177,11 @@ constexpr std::array kDesign = {
                  .glyph = ":/art/macro_reset.svg"}),
 
     // The recording controls lie on a silver background, above the shapes and the label.
-    ControlSpec{.name = "Shape1", .kind = K::kShape, .parent = "gb_microcode", .x = 134, .y = -8,
+    LayoutRow{.name = "Shape1", .kind = K::kShape, .parent = "gb_microcode", .x = 134, .y = -8,
                 .w = 272, .h = 56, .colour = kSilver},
-    ControlSpec{.name = "sh_makro", .kind = K::kShape, .parent = "gb_microcode", .x = 182, .y = 2,
+    LayoutRow{.name = "sh_makro", .kind = K::kShape, .parent = "gb_microcode", .x = 182, .y = 2,
                 .w = 218, .h = 35, .colour = kGrey, .outline = true, .visible = false},
-    ControlSpec{.name = "lb_Address", .kind = K::kLabel, .parent = "gb_microcode", .x = 198, .y = 8,
+    LayoutRow{.name = "lb_Address", .kind = K::kLabel, .parent = "gb_microcode", .x = 198, .y = 8,
                 .w = 61, .h = 17, .caption = "uAd/Op", .font = kLucida16, .colour = kBlack},
     GroupButton({.name = "bb_LOAD_MPM", .parent = "gb_microcode", .x = 6,
                  .hint = "Open Micro Program Memory", .glyph = ":/art/open_mpm.svg"}),
@@ -191,29 +191,29 @@ constexpr std::array kDesign = {
                  .hint = "One Micro Step", .glyph = ":/art/micro_step.svg"}),
     GroupButton({.name = "bb_Makro", .parent = "gb_microcode", .x = 142, .hint = "Record Macro",
                  .glyph = ":/art/record.svg"}),
-    ControlSpec{.name = "se_address", .kind = K::kSpinEdit, .parent = "gb_microcode", .x = 270,
+    LayoutRow{.name = "se_address", .kind = K::kSpinEdit, .parent = "gb_microcode", .x = 270,
                 .y = 6, .w = 58, .h = 21,
                 .hint = "Address in Micro Program Memomry for the new Macro", .font = kLucida13,
                 .range = {.min = 10, .max = 190, .step = 10, .value = 70}},
-    ControlSpec{.name = "ed_Name", .kind = K::kEdit, .parent = "gb_microcode", .x = 334, .y = 6,
+    LayoutRow{.name = "ed_Name", .kind = K::kEdit, .parent = "gb_microcode", .x = 334, .y = 6,
                 .w = 56, .h = 24, .caption = "NN", .hint = "Name for the new Macro",
                 .font = kLucida16},
 
     // Frames "stopp" while the cover hides sh_stopp.
     Blink({.name = "sh_stopp_panel", .parent = "pn_hide_ctrl", .x = 278, .y = 450, .w = 88,
            .h = 41, .colour = kRed}),
-    ControlSpec{.name = "Image2", .kind = K::kPicture, .parent = "pn_splash", .x = 10, .y = 10,
+    LayoutRow{.name = "Image2", .kind = K::kPicture, .parent = "pn_splash", .x = 10, .y = 10,
                 .w = 416, .h = 512, .glyph = ":/art/splash.svg"},
 };
 // clang-format on
 
 }  // namespace
 
-std::span<const ControlSpec> MainWindowDesign() { return kDesign; }
+std::span<const LayoutRow> MainWindowDesign() { return kDesign; }
 
-QRect Scaled(const ControlSpec& spec, double zoom) {
+QRect Scaled(const LayoutRow& design, double zoom) {
   auto scaled = [zoom](int value) { return static_cast<int>(std::lround(value * zoom)); };
-  return QRect(scaled(spec.x), scaled(spec.y), scaled(spec.w), scaled(spec.h));
+  return QRect(scaled(design.x), scaled(design.y), scaled(design.w), scaled(design.h));
 }
 
 }  // namespace tobrin

@@ -9,23 +9,23 @@
 
 namespace tobrin {
 
-struct FontSpec {
+struct LayoutFont {
   std::string_view family{};  // empty: the parent's font
   int px = 0;                 // character height in pixels
   bool bold = false;
 };
 
 // The main window itself: where it opens, its client size and its default font.
-struct WindowSpec {
+struct LayoutWindow {
   int x = 0, y = 0, w = 0, h = 0;
-  FontSpec font{};
+  LayoutFont font{};
 };
-inline constexpr WindowSpec kMainWindow{
+inline constexpr LayoutWindow kMainWindow{
     .x = 214, .y = 130, .w = 1010, .h = 730, .font = {"Lucida Console", 27}};
 
 // One control of the main window as designed. Positions are relative to the parent's
 // client area (a group box's client area begins below its caption).
-struct ControlSpec {
+struct LayoutRow {
   enum class Kind {
     kPicture,     // a drawing stretched to the control; glyph names the drawing
     kLabel,       // sized to its text unless w and h are given
@@ -67,7 +67,7 @@ struct ControlSpec {
   std::string_view caption{};
   std::string_view hint{};
   int tag = -1;  // the micro-operation code of an operation button
-  FontSpec font{};
+  LayoutFont font{};
   QColor colour{};       // text of labels and panels, fill of shapes; invalid: inherited
   QColor background{};   // of a caption panel
   bool outline = false;  // a shape's thin black border
@@ -83,11 +83,11 @@ struct ControlSpec {
 
 // Every control of the main window, parents before their children. Among the children
 // of one parent, a later row lies above an earlier one.
-std::span<const ControlSpec> MainWindowDesign();
+std::span<const LayoutRow> MainWindowDesign();
 
 // Where a control lies in its parent's client area at a zoom factor; 1.0 is the
 // design's own pixels. A control sized to its text has an empty size here.
-QRect Scaled(const ControlSpec& spec, double zoom);
+QRect Scaled(const LayoutRow& design, double zoom);
 
 inline QString ToQString(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));

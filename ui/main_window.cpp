@@ -136,7 +136,7 @@ void Tfrm_gmain::CreateDialogs() {
 
 void Tfrm_gmain::BuildControls() {
   const QHash<QString, QWidget*> built = BuildLayout(
-      this, MainWindowDesign(), 1.0, [this](const ControlSpec& design, QWidget* parent) {
+      this, MainWindowDesign(), 1.0, [this](const LayoutRow& design, QWidget* parent) {
         return MakeGrid(design.name, state, parent);
       });
   auto bind = [&built](auto*& member, const char* name) {
@@ -209,8 +209,8 @@ void Tfrm_gmain::BuildTimers() {
 }
 
 void Tfrm_gmain::WireMicroOpButtons() {
-  for (const ControlSpec& design : MainWindowDesign()) {
-    if (design.kind != ControlSpec::Kind::kOpButton) continue;
+  for (const LayoutRow& design : MainWindowDesign()) {
+    if (design.kind != LayoutRow::Kind::kOpButton) continue;
     auto* button = findChild<QPushButton*>(ToQString(design.name));
     QObject::connect(button, &QPushButton::clicked, this,
                      [this, tag = design.tag] { Command([this, tag] { UserClick(tag); }); });

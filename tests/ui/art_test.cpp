@@ -34,9 +34,9 @@ struct Drawing {
 
 QList<Drawing> DrawingsOfTheWindow() {
   QList<Drawing> drawings;
-  for (const ControlSpec& row : MainWindowDesign()) {
+  for (const LayoutRow& row : MainWindowDesign()) {
     if (row.glyph.empty()) continue;
-    const bool glyph = row.kind == ControlSpec::Kind::kBitButton;
+    const bool glyph = row.kind == LayoutRow::Kind::kBitButton;
     drawings.append({ToQString(row.glyph), glyph ? row.icon : Scaled(row, 1.0).size(), glyph});
   }
   return drawings;

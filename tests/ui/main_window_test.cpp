@@ -57,15 +57,15 @@ QPoint ClientOrigin(QWidget* group) {
   return group->findChild<QWidget*>(first)->pos() - design;
 }
 
-using Kind = ControlSpec::Kind;
+using Kind = LayoutRow::Kind;
 
-const ControlSpec* DesignOf(const QString& name) {
-  for (const ControlSpec& row : MainWindowDesign())
+const LayoutRow* DesignOf(const QString& name) {
+  for (const LayoutRow& row : MainWindowDesign())
     if (ToQString(row.name) == name) return &row;
   return nullptr;
 }
 
-QString ParentName(const ControlSpec& row) {
+QString ParentName(const LayoutRow& row) {
   return row.parent.empty() ? QString("frm_gmain") : ToQString(row.parent);
 }
 
@@ -169,7 +169,7 @@ void MainWindowTest::cleanupTestCase() { designed_.reset(); }
 void MainWindowTest::layoutTableIsConsistent() {
   QSet<QString> earlier;
   QList<int> op_buttons(kMicroOpCount, 0);
-  for (const ControlSpec& row : MainWindowDesign()) {
+  for (const LayoutRow& row : MainWindowDesign()) {
     const QString name = ToQString(row.name);
     QVERIFY2(!name.isEmpty(), "a row without a name");
     QVERIFY2(!earlier.contains(name), qPrintable(name + " is listed twice"));
@@ -220,14 +220,14 @@ void MainWindowTest::layoutTableIsConsistent() {
 
 void MainWindowTest::builtControlFollowsItsRow_data() {
   QTest::addColumn<int>("unused");
-  for (const ControlSpec& row : MainWindowDesign())
+  for (const LayoutRow& row : MainWindowDesign())
     QTest::newRow(ToQString(row.name).toLatin1().constData()) << 0;
 }
 
 // Each control of the window as its row in the layout table describes it.
 void MainWindowTest::builtControlFollowsItsRow() {
   const QString name = QTest::currentDataTag();
-  const ControlSpec& row = *DesignOf(name);
+  const LayoutRow& row = *DesignOf(name);
   auto* widget = designed_->findChild<QWidget*>(name);
   QVERIFY2(widget, qPrintable(name));
   QVERIFY(IsOfKind(widget, row.kind));
@@ -264,8 +264,8 @@ void MainWindowTest::builtControlFollowsItsRow() {
   }
   if (auto* shape = dynamic_cast<ShapeWidget*>(widget)) QCOMPARE(shape->outline(), row.outline);
   QCOMPARE(!widget->isHidden(), row.visible);
-  QCOMPARE(widget->isEnabled(), row.input != ControlSpec::Input::kDisabled);
-  const bool ignored = row.input == ControlSpec::Input::kIgnored;
+  QCOMPARE(widget->isEnabled(), row.input != LayoutRow::Input::kDisabled);
+  const bool ignored = row.input == LayoutRow::Input::kIgnored;
   QCOMPARE(widget->testAttribute(Qt::WA_TransparentForMouseEvents),
            ignored || row.kind == Kind::kShape || row.kind == Kind::kRoundShape);
   if (ignored) QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
@@ -300,7 +300,7 @@ void MainWindowTest::builtControlFollowsItsRow() {
 // Every place of the design is the zoom factor times the design's pixels, the same for
 // all four numbers, so that a later zoom changes one factor.
 void MainWindowTest::zoomScalesEveryPlace() {
-  for (const ControlSpec& row : MainWindowDesign()) {
+  for (const LayoutRow& row : MainWindowDesign()) {
     const QRect unzoomed = Scaled(row, 1.0);
     QCOMPARE(unzoomed, QRect(row.x, row.y, row.w, row.h));
     QCOMPARE(Scaled(row, 2.0), QRect(2 * row.x, 2 * row.y, 2 * row.w, 2 * row.h));
@@ -469,7 +469,7 @@ void MainWindowTest::inputControlSettings() {
 // lies above an earlier one.
 void MainWindowTest::childrenStackInTableOrder() {
   QHash<QString, QStringList> by_parent;
-  for (const ControlSpec& row : MainWindowDesign())
+  for (const LayoutRow& row : MainWindowDesign())
     by_parent[ParentName(row)].append(ToQString(row.name));
   QVERIFY(by_parent.size() > 1);
   for (auto it = by_parent.cbegin(); it != by_parent.cend(); ++it) {
