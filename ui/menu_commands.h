@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <span>
+#include <string_view>
+
+class QAction;
+class QMenuBar;
+class QWidget;
+
+namespace tobrin {
+
+// One command of the menu bar. A command that a drawn control also offers names that
+// control: the menu entry then clicks it, so both take the same path, and the control's
+// tooltip shows the shortcut. The others are connected by their name.
+struct MenuCommand {
+  std::string_view menu;     // the menu it belongs to, as the menu bar shows it
+  std::string_view name;     // object name of the action
+  std::string_view text;     // the entry, with its accelerator
+  std::string_view keys{};   // the shortcut, in QKeySequence's portable form; empty: none
+  std::string_view button{};  // object name of the drawn control doing the same, if any
+  bool separator_before = false;
+};
+
+// Every command of the menu bar, menu by menu in their order.
+std::span<const MenuCommand> MenuCommands();
+
+// Builds the menu bar from the table. Actions of drawn controls click them; the
+// others are left to the caller to connect (find them by name). A drawn control's
+// tooltip gets the shortcut appended: "Open RAM (Ctrl+O)".
+QMenuBar* BuildMenuBar(QWidget* parent, QWidget* drawn_area);
+
+// Every command with a shortcut, one per line: "Ctrl+O    Open RAM...", menu by menu.
+QString KeyboardReferenceText();
+
+// The text a tooltip or the keyboard reference shows for a shortcut, e.g. "Ctrl+O".
+QString ShortcutText(std::string_view keys);
+
+}  // namespace tobrin
