@@ -15,6 +15,8 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
   # The fuzzers and the sanitizer build use clang and its runtime.
   packages+=(clang libclang-rt-14-dev)
+  # The window read through an accessibility bus, as a screen reader reads it.
+  packages+=(at-spi2-core python3-pyatspi dbus-x11)
 fi
 
 missing=()

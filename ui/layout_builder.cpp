@@ -14,6 +14,7 @@
 #include "ui/fonts.h"
 #include "ui/shape_widget.h"
 #include "ui/svg_picture.h"
+#include "ui/value_label.h"
 
 namespace tobrin {
 namespace {
@@ -50,6 +51,7 @@ QWidget* Make(const LayoutRow& design, QWidget* parent, const GridMaker& make_gr
     case K::kPicture:
       return new SvgPicture(parent, ToQString(design.glyph));
     case K::kLabel:
+      if (design.shows_value) return new ValueLabel(caption, parent);
       return new QLabel(caption, parent);
     case K::kShape:
     case K::kRoundShape:
@@ -119,6 +121,8 @@ void Finish(const LayoutRow& design, QWidget* widget) {
                                                           : Qt::ScrollBarAlwaysOff);
   for (int column = 0; column < grid->model()->columnCount(); ++column)
     grid->setColumnWidth(column, design.grid.column_width);
+  if (!design.grid.spoken_columns.empty())
+    grid->SetSpokenHeadings(ToQString(design.grid.spoken_columns).split(QLatin1Char('|')));
 }
 
 void Place(const LayoutRow& design, QWidget* widget, double zoom) {
@@ -153,6 +157,9 @@ QHash<QString, QWidget*> BuildLayout(QWidget* window, std::span<const LayoutRow>
     Place(row, widget, zoom);
     Finish(row, widget);
     if (!row.hint.empty()) widget->setToolTip(ToQString(row.hint));
+    if (!row.accessible_name.empty()) widget->setAccessibleName(AccessibleName(row));
+    if (const QString description = AccessibleDescription(row); !description.isEmpty())
+      widget->setAccessibleDescription(description);
     if (row.tag >= 0) widget->setProperty("Tag", row.tag);
     if (row.input == LayoutRow::Input::kDisabled) {
       widget->setEnabled(false);

@@ -58,6 +58,9 @@ struct LayoutRow {
     int row_height = 0;
     int heading_px = 0;       // font of the heading row; 0: no font of its own
     bool scroll_bar = false;  // vertical, always shown; there is never a horizontal one
+    // The column headings as a screen reader reads them, separated by '|'; they are
+    // never drawn. Empty: the drawn headings.
+    std::string_view spoken_columns{};
   };
 
   std::string_view name{};
@@ -77,8 +80,15 @@ struct LayoutRow {
   QSize icon{};              // size of a bit button's glyph
   Range range{};             // spin edits and scroll bars
   Grid grid{};
+  // What a screen reader says the control is, and a sentence on what it does or shows.
+  // Every control a user works with or reads a value from has a name of its own.
+  std::string_view accessible_name{};
+  std::string_view accessible_description{};
+  bool shows_value = false;  // a label whose text is a register's or bus's value
 
   bool SizedToText() const { return w == 0 && h == 0; }
+  // A control a user works with, or a label that shows a value.
+  bool NeedsAccessibleName() const;
 };
 
 // Every control of the main window, parents before their children. Among the children
@@ -88,6 +98,11 @@ std::span<const LayoutRow> MainWindowDesign();
 // Where a control lies in its parent's client area at a zoom factor; 1.0 is the
 // design's own pixels. A control sized to its text has an empty size here.
 QRect Scaled(const LayoutRow& design, double zoom);
+
+// The name and description a screen reader is given for a control; an arrow in them
+// ("Data Bus -> RAM") is read as the word "to".
+QString AccessibleName(const LayoutRow& design);
+QString AccessibleDescription(const LayoutRow& design);
 
 inline QString ToQString(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));

@@ -25,8 +25,11 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TextGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-  return section >= 0 && section < header_.size() ? header_[section] : QString();
+  if (orientation != Qt::Horizontal || section < 0) return {};
+  if (role == Qt::AccessibleTextRole && section < spoken_header_.size())
+    return spoken_header_[section];
+  if (role != Qt::DisplayRole) return {};
+  return section < header_.size() ? header_[section] : QString();
 }
 
 void TextGridModel::RefreshAll() {

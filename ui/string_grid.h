@@ -24,10 +24,13 @@ class TextGridModel : public QAbstractTableModel {
 
   void RefreshAll();  // every text may have changed
   QString Text(int data_row, int column) const { return text_(data_row, column); }
+  // Column headings a screen reader reads in place of the drawn ones.
+  void SetSpokenHeader(QStringList header) { spoken_header_ = std::move(header); }
 
  private:
   int rows_;
   QStringList header_;
+  QStringList spoken_header_;
   TextFn text_;
 };
 
@@ -55,6 +58,8 @@ class StringGrid : public QTableView {
   bool IsRowVisible(int row) const;
   int TopVisibleRow() const;
   void SetRowHeight(int height);
+  // What a screen reader reads as the column headings; the drawn headings stay as they are.
+  void SetSpokenHeadings(QStringList headings) { model_->SetSpokenHeader(std::move(headings)); }
   PaintRule rule() const { return rule_; }
 
   std::function<bool(QWheelEvent*)> on_wheel;   // true: handled
