@@ -212,7 +212,9 @@ CheckResultDialog::CheckResultDialog(QWidget* parent, const PreparedExercise& pr
   bold.setBold(true);
   title->setFont(bold);
 
-  task = new QPlainTextEdit(FileText(exercise.task), this);
+  QString task_text = FileText(exercise.task);
+  while (task_text.endsWith('\n')) task_text.chop(1);  // a text over several lines ends in one
+  task = new QPlainTextEdit(task_text, this);
   task->setObjectName("check_task");
   task->setReadOnly(true);
   task->setMaximumHeight(task->fontMetrics().lineSpacing() * 8);
