@@ -145,6 +145,10 @@ bool SubmissionResult::passed() const {
          });
 }
 
+SubmissionContent ContentOf(const MachineState& machine) {
+  return {RamOf(machine), MicroCodeSetOf(machine)};
+}
+
 std::string_view CaseOutcomeName(CaseOutcome outcome) {
   switch (outcome) {
     case CaseOutcome::kPassed:

@@ -34,6 +34,11 @@ struct SubmissionContent {
   MicroCodeSet micro_code;
 };
 
+// A machine as a submission: all of its RAM and its micro code set with the names.
+// Registers, marks, recording and the mode are left out: every case starts afresh on
+// the exercise's mode, as it does for a file.
+SubmissionContent ContentOf(const MachineState& machine);
+
 enum class CaseOutcome { kPassed, kWrong, kStepLimit, kMicroCodeError, kNotRun };
 std::string_view CaseOutcomeName(CaseOutcome outcome);  // "passed", "wrong", "step-limit", ...
 

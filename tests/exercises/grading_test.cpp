@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/exercise_files.h"
 #include "exercises/exercise_reader.h"
 #include "exercises_test_support.h"
 #include "files/file_error.h"
@@ -324,6 +325,76 @@ TEST_F(ExerciseFilesTest, ParallelGradingGivesTheResultsOfOneThreadInTheOrderGiv
   EXPECT_FALSE(serial[3].error.empty());
   EXPECT_TRUE(GradeSubmissions(prepared, {}, 2).empty());
 }
+
+// The window checks what its machine holds: graded as the same work handed in as a
+// file would be, whatever the registers, marks, recording or mode of the window, and
+// for a program exercise whatever micro code the window holds.
+struct MachineRow {
+  const char* name;
+  const char* exercise;    // in data/exercises
+  const char* submission;  // in data/exercises, a program or a .mpc beside its .nam
+  bool passes;
+};
+
+void PrintTo(const MachineRow& row, std::ostream* os) { *os << row.name; }
+
+class GradeMachine : public ::testing::TestWithParam<MachineRow> {};
+
+TEST_P(GradeMachine, IsGradedAsTheSameWorkInAFile) {
+  const MachineRow& row = GetParam();
+  const std::string folder = SourceDataDir() + "/exercises/";
+  const PreparedExercise prepared =
+      PrepareExercise(ReadExercise(folder + row.exercise), SourceDataDir());
+  const std::string path = folder + row.submission;
+  const bool micro_code = prepared.exercise.kind == ExerciseKind::kMicroCode;
+
+  MachineState machine;
+  PrepareStartState(machine, !prepared.exercise.minzel_mode);  // the other mode
+  if (micro_code) {
+    TakeMicroCodeSet(machine, LoadMicroCodeFiles(path, std::filesystem::path(path)
+                                                           .replace_extension(".nam")
+                                                           .string()));
+    for (int a = 0; a < kRamSize; ++a) machine.SetRam(a, CellValue::FromValue(7777));
+  } else {
+    TakeRam(machine, LoadProgramFile(path));
+    machine.mpm.fill(0);  // micro code that would never fetch an instruction
+  }
+  machine.acc_hi = 3;
+  machine.acc_lo = 456;
+  machine.pc = 17;
+  machine.mpc_op = 4;
+  machine.mpc_mc = 2;
+  machine.ins_op = 9;
+  machine.recording = true;
+  machine.instruction_mark = 17;
+
+  const SubmissionResult from_machine =
+      GradeContent(prepared, ContentOf(machine), WhichCases::kAll);
+  const SubmissionResult from_file = GradeSubmission(prepared, {"file", path, ""});
+  EXPECT_EQ(from_machine.passed(), row.passes);
+  EXPECT_EQ(from_file.passed(), row.passes);
+  EXPECT_EQ(Outcomes(from_machine), Outcomes(from_file));
+  EXPECT_EQ(from_machine.points, from_file.points);
+  ASSERT_EQ(from_machine.cases.size(), from_file.cases.size());
+  for (std::size_t i = 0; i < from_file.cases.size(); ++i) {
+    EXPECT_EQ(from_machine.cases[i].steps, from_file.cases[i].steps) << i;
+    ASSERT_EQ(from_machine.cases[i].checks.size(), from_file.cases[i].checks.size()) << i;
+    for (std::size_t k = 0; k < from_file.cases[i].checks.size(); ++k) {
+      EXPECT_EQ(from_machine.cases[i].checks[k].got, from_file.cases[i].checks[k].got) << i;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , GradeMachine,
+    ::testing::Values(MachineRow{"program_solution", "multiply.toml", "multiply/solution.ram", true},
+                      MachineRow{"program_wrong", "multiply.toml", "multiply/wrong.ram", false},
+                      MachineRow{"minzel_solution", "minzel_double.toml",
+                                 "minzel_double/solution.mma", true},
+                      MachineRow{"micro_code_solution", "add_to_memory.toml",
+                                 "add_to_memory/solution.mpc", true},
+                      MachineRow{"micro_code_wrong", "add_to_memory.toml",
+                                 "add_to_memory/wrong.mpc", false}));
 
 TEST(RunToHalt, TellsAHaltFromTheStepLimitAndARefusal) {
   // The fetch routine; operation 01 is "stopp", "mc:=0"; operation 02 restarts itself

@@ -1,0 +1,273 @@
+#include "ui/check_program.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "exercises/exercise_reader.h"
+#include "files/printable_text.h"
+#include "files/standard_sets.h"
+#include "machine/number_text.h"
+#include "ui/error_report.h"
+#include "ui/file_dialogs.h"
+
+namespace tobrin {
+namespace {
+
+constexpr char kExerciseDialogName[] = "od_exercise";
+constexpr char kResultName[] = "check_result";
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A text from the exercise file, shown line by line so that its line breaks stay.
+QString FileText(const std::string& text) {
+  std::string shown;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (start > 0) shown += '\n';
+    shown += PrintableText(line);
+    start = end + 1;
+  }
+  return Text(shown);
+}
+
+// A whole value as the exercise file writes it, and as the window shows the word.
+QString WordValue(int value) {
+  return QStringLiteral("%1 (%2)").arg(value).arg(Text(WordText(value / 1000, value % 1000)));
+}
+
+QString CheckName(const CheckedValue& check) {
+  switch (check.where) {
+    case CheckedValue::Where::kCell:
+      return QStringLiteral("cell %1").arg(Text(ZeroPadded(check.address, 3)));
+    case CheckedValue::Where::kAcc:
+      return QStringLiteral("acc");
+    case CheckedValue::Where::kPc:
+      return QStringLiteral("pc");
+  }
+  return {};
+}
+
+QString CheckValue(const CheckedValue& check, int value) {
+  return check.where == CheckedValue::Where::kPc ? Text(ZeroPadded(value, 3)) : WordValue(value);
+}
+
+// What a case checks, with nothing found: for a run that never halted.
+std::vector<CheckedValue> Expected(const ExerciseCase& c) {
+  std::vector<CheckedValue> checks;
+  for (const CellAt& cell : c.expect) {
+    checks.push_back({CheckedValue::Where::kCell, cell.address, cell.value, 0});
+  }
+  if (c.expect_acc) checks.push_back({CheckedValue::Where::kAcc, 0, *c.expect_acc, 0});
+  if (c.expect_pc) checks.push_back({CheckedValue::Where::kPc, 0, *c.expect_pc, 0});
+  return checks;
+}
+
+QString Outcome(const CaseResult& c, const SubmissionResult& result) {
+  switch (c.outcome) {
+    case CaseOutcome::kPassed:
+      return QStringLiteral("passed");
+    case CaseOutcome::kWrong:
+      return QStringLiteral("failed: a checked value differs");
+    case CaseOutcome::kStepLimit:
+      return QStringLiteral("failed: step limit, ") + FileText(c.error);
+    case CaseOutcome::kMicroCodeError:
+      return QStringLiteral("failed: micro code error, ") + FileText(c.error);
+    case CaseOutcome::kNotRun:
+      return QStringLiteral("failed: not run, ") + FileText(result.error);
+  }
+  return {};
+}
+
+QString ModeName(bool minzel_mode) {
+  return minzel_mode ? QStringLiteral("Minzel mode") : QStringLiteral("Tobrin mode");
+}
+
+QString Summary(const PreparedExercise& prepared, const SubmissionResult& result,
+                bool window_minzel_mode) {
+  const Exercise& exercise = prepared.exercise;
+  QStringList lines;
+  lines << (exercise.kind == ExerciseKind::kMicroCode
+                ? QStringLiteral("Checked: the micro code set in the window, on the exercise's programs.")
+                : QStringLiteral("Checked: the program in the window."));
+  if (exercise.minzel_mode != window_minzel_mode) {
+    lines << QStringLiteral("The exercise runs in %1; the window is in %2.")
+                 .arg(ModeName(exercise.minzel_mode), ModeName(window_minzel_mode));
+  }
+  if (!result.error.empty()) lines << QStringLiteral("Not checked: ") + FileText(result.error);
+  int passed = 0;
+  int points = 0;
+  int hidden = 0;
+  for (const CaseResult& c : result.cases) {
+    if (c.outcome == CaseOutcome::kPassed) ++passed;
+    points += exercise.cases[c.case_index].points;
+  }
+  for (const ExerciseCase& c : exercise.cases) hidden += c.hidden ? 1 : 0;
+  lines << QStringLiteral("%1 of %2 cases passed, %3 of %4 points.")
+               .arg(passed)
+               .arg(result.cases.size())
+               .arg(result.points)
+               .arg(points);
+  if (hidden > 0) {
+    lines << (hidden == 1 ? QStringLiteral("1 hidden case not shown.")
+                          : QStringLiteral("%1 hidden cases not shown.").arg(hidden));
+  }
+  return lines.join('\n');
+}
+
+void AddCase(QTreeWidget* tree, const Exercise& exercise, const SubmissionResult& result,
+             const CaseResult& c) {
+  const ExerciseCase& exercise_case = exercise.cases[c.case_index];
+  auto* item = new QTreeWidgetItem(tree, {FileText(exercise_case.name), Outcome(c, result)});
+  const bool halted = c.outcome == CaseOutcome::kPassed || c.outcome == CaseOutcome::kWrong;
+  for (const CheckedValue& check : halted ? c.checks : Expected(exercise_case)) {
+    const QString met = !halted ? QStringLiteral("not halted")
+                        : check.met() ? QStringLiteral("ok")
+                                      : QStringLiteral("wrong");
+    new QTreeWidgetItem(item, {CheckName(check), met, CheckValue(check, check.expected),
+                               halted ? CheckValue(check, check.got) : QStringLiteral("-")});
+  }
+  item->setExpanded(c.outcome != CaseOutcome::kPassed);
+}
+
+// Restores the cursor however the check ends.
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The chosen exercise file in the file system's own encoding; nothing when cancelled.
+std::optional<std::string> ChooseExercise(QWidget* parent, const std::string& executable_dir) {
+  // Kept under the window, so that the next check starts where this one was.
+  QFileDialog* dialog =
+      parent ? parent->findChild<QFileDialog*>(kExerciseDialogName, Qt::FindDirectChildrenOnly)
+             : nullptr;
+  std::unique_ptr<QFileDialog> owned;
+  if (dialog == nullptr) {
+    dialog = MakeFileDialog(parent, kExerciseDialogName, QFileDialog::AcceptOpen,
+                            {QStringLiteral("Exercises (*.toml)")}, QStringLiteral("toml"));
+    dialog->setDirectory(ExerciseFolder(executable_dir));
+    if (parent == nullptr) owned.reset(dialog);
+  }
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+  return QFile::encodeName(dialog->selectedFiles().constFirst()).toStdString();
+}
+
+std::optional<PreparedExercise> ReadForCheck(QWidget* parent, const std::string& path,
+                                             const std::string& executable_dir) {
+  try {
+    return PrepareExercise(ReadExercise(path), executable_dir);
+  } catch (const std::exception& error) {
+    QMessageBox box(QMessageBox::Warning, kProgramTitle,
+                    QStringLiteral("The exercise cannot be used.\n\n") +
+                        Text(PrintableText(error.what())),
+                    QMessageBox::Ok, parent);
+    box.setObjectName("check_error");
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return {};
+  }
+}
+
+}  // namespace
+
+QString ExerciseFolder(const std::string& executable_dir) {
+  const QDir shipped(QFile::decodeName(FindDataFile("exercises", executable_dir).c_str()));
+  return shipped.exists() ? shipped.absolutePath() : QDir::currentPath();
+}
+
+CheckResultDialog::CheckResultDialog(QWidget* parent, const PreparedExercise& prepared,
+                                     const SubmissionResult& result, bool window_minzel_mode)
+    : QDialog(parent) {
+  const Exercise& exercise = prepared.exercise;
+  setObjectName(kResultName);
+  setWindowTitle(kProgramTitle);
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  title = new QLabel(FileText(exercise.title), this);
+  title->setObjectName("check_title");
+  title->setTextFormat(Qt::PlainText);
+  QFont bold = title->font();
+  bold.setBold(true);
+  title->setFont(bold);
+
+  QString task_text = FileText(exercise.task);
+  while (task_text.endsWith('\n')) task_text.chop(1);  // a text over several lines ends in one
+  task = new QPlainTextEdit(task_text, this);
+  task->setObjectName("check_task");
+  task->setReadOnly(true);
+  task->setMaximumHeight(task->fontMetrics().lineSpacing() * 8);
+
+  summary = new QLabel(Summary(prepared, result, window_minzel_mode), this);
+  summary->setObjectName("check_summary");
+  summary->setTextFormat(Qt::PlainText);
+  summary->setWordWrap(true);
+
+  cases = new QTreeWidget(this);
+  cases->setObjectName("check_cases");
+  cases->setHeaderLabels({"Case", "Result", "Expected", "Got"});
+  cases->setRootIsDecorated(true);
+  for (const CaseResult& c : result.cases) AddCase(cases, exercise, result, c);
+  cases->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->button(QDialogButtonBox::Close)->setObjectName("check_close");
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(title);
+  layout->addWidget(task);
+  layout->addWidget(summary);
+  layout->addWidget(cases, 1);
+  layout->addWidget(buttons);
+  resize(720, 520);
+}
+
+QDialog* CheckProgram(QWidget* parent, const MachineState& machine,
+                      const std::string& executable_dir) {
+  const std::optional<std::string> path = ChooseExercise(parent, executable_dir);
+  if (!path) return nullptr;
+  const std::optional<PreparedExercise> prepared = ReadForCheck(parent, *path, executable_dir);
+  if (!prepared) return nullptr;
+
+  // The cases run on machines of their own, built from a copy of what the window holds.
+  const SubmissionContent content = ContentOf(machine);
+  SubmissionResult result;
+  {
+    const WaitCursor wait;
+    result = GradeContent(*prepared, content, WhichCases::kVisible);
+  }
+
+  // One result at a time: a new check replaces the last one's dialog.
+  if (parent) {
+    for (QDialog* old : parent->findChildren<QDialog*>(kResultName, Qt::FindDirectChildrenOnly)) {
+      old->close();
+    }
+  }
+  auto* dialog = new CheckResultDialog(parent, *prepared, result, machine.minzel_mode);
+  dialog->show();
+  return dialog;
+}
+
+}  // namespace tobrin
