@@ -103,7 +103,7 @@ QString ModeName(bool minzel_mode) {
 }
 
 QString Summary(const PreparedExercise& prepared, const SubmissionResult& result,
-                bool window_minzel_mode) {
+                bool window_minzel_mode, bool own_micro_code) {
   const Exercise& exercise = prepared.exercise;
   QStringList lines;
   lines << (exercise.kind == ExerciseKind::kMicroCode
@@ -112,6 +112,11 @@ QString Summary(const PreparedExercise& prepared, const SubmissionResult& result
   if (exercise.minzel_mode != window_minzel_mode) {
     lines << QStringLiteral("The exercise runs in %1; the window is in %2.")
                  .arg(ModeName(exercise.minzel_mode), ModeName(window_minzel_mode));
+  }
+  if (own_micro_code) {
+    lines << QStringLiteral(
+        "The program ran on the micro code in the window, which differs from the "
+        "exercise's; grading the class uses the exercise's.");
   }
   if (!result.error.empty()) lines << QStringLiteral("Not checked: ") + FileText(result.error);
   int passed = 0;
@@ -198,7 +203,8 @@ QString ExerciseFolder(const std::string& executable_dir) {
 }
 
 CheckResultDialog::CheckResultDialog(QWidget* parent, const PreparedExercise& prepared,
-                                     const SubmissionResult& result, bool window_minzel_mode)
+                                     const SubmissionResult& result, bool window_minzel_mode,
+                                     bool own_micro_code)
     : QDialog(parent) {
   const Exercise& exercise = prepared.exercise;
   setObjectName(kResultName);
@@ -219,7 +225,7 @@ CheckResultDialog::CheckResultDialog(QWidget* parent, const PreparedExercise& pr
   task->setReadOnly(true);
   task->setMaximumHeight(task->fontMetrics().lineSpacing() * 8);
 
-  summary = new QLabel(Summary(prepared, result, window_minzel_mode), this);
+  summary = new QLabel(Summary(prepared, result, window_minzel_mode, own_micro_code), this);
   summary->setObjectName("check_summary");
   summary->setTextFormat(Qt::PlainText);
   summary->setWordWrap(true);
@@ -252,11 +258,17 @@ QDialog* CheckProgram(QWidget* parent, const MachineState& machine,
   if (!prepared) return nullptr;
 
   // The cases run on machines of their own, built from a copy of what the window holds.
+  // A program runs on the micro code the window holds, as the pupil ran it there; the
+  // result says so when that is not the exercise's set.
   const SubmissionContent content = ContentOf(machine);
+  PreparedExercise on_window = *prepared;
+  const bool own_micro_code = on_window.exercise.kind == ExerciseKind::kProgram &&
+                              on_window.micro_code != content.micro_code;
+  if (on_window.exercise.kind == ExerciseKind::kProgram) on_window.micro_code = content.micro_code;
   SubmissionResult result;
   {
     const WaitCursor wait;
-    result = GradeContent(*prepared, content, WhichCases::kVisible);
+    result = GradeContent(on_window, content, WhichCases::kVisible);
   }
 
   // One result at a time: a new check replaces the last one's dialog.
@@ -265,7 +277,7 @@ QDialog* CheckProgram(QWidget* parent, const MachineState& machine,
       old->close();
     }
   }
-  auto* dialog = new CheckResultDialog(parent, *prepared, result, machine.minzel_mode);
+  auto* dialog = new CheckResultDialog(parent, on_window, result, machine.minzel_mode, own_micro_code);
   dialog->show();
   return dialog;
 }

@@ -35,7 +35,8 @@ QString ExerciseFolder(const std::string& executable_dir);
 class CheckResultDialog : public QDialog {
  public:
   CheckResultDialog(QWidget* parent, const PreparedExercise& prepared,
-                    const SubmissionResult& result, bool window_minzel_mode);
+                    const SubmissionResult& result, bool window_minzel_mode,
+                    bool own_micro_code = false);
 
   QLabel* title = nullptr;           // "check_title"
   QPlainTextEdit* task = nullptr;    // "check_task"

@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "files/micro_code_files.h"
+#include "files/standard_sets.h"
+#include "machine/micro_ops.h"
 #include "files/program_files.h"
 #include "machine/loaded_content.h"
 #include "ui/check_program.h"
@@ -224,6 +226,35 @@ class CheckProgramTest : public QObject {
 
     QVERIFY(window_->machine() == before);
     QCOMPARE(Label(*window_, "lb_ACC_AC")->text(), acc_shown);
+    result->close();
+  }
+
+  // The pupil's program runs on the micro code the window holds, as it ran there; the
+  // result says when that is not the exercise's set.
+  void aProgramRunsOnTheWindowsMicroCode() {
+    LoadProgram(kExercises + "multiply/solution.ram");
+    MachineState& machine = window_->MachineForTests();
+    // Every instruction now halts as soon as it is fetched.
+    for (int address = kStepsPerOp; address < kMpmSize; ++address) machine.mpm[address] = STOPP;
+    const MachineState before = window_->machine();
+
+    Choose(kExercises + "multiply.toml");
+    CheckResultDialog* result = Check();
+    QVERIFY(result);
+    QVERIFY2(result->summary->text().contains("differs from the exercise's"),
+             qPrintable(result->summary->text()));
+    const Shown shown = ShownIn(result->cases);
+    QVERIFY2(shown.cases.filter("|failed").size() > 0, qPrintable(shown.cases.join('\n')));
+    QVERIFY(window_->machine() == before);
+    result->close();
+
+    // With the exercise's own set the same program passes, and nothing is pointed out.
+    LoadStandardSet(window_->MachineForTests(), window_->executable_dir());
+    Choose(kExercises + "multiply.toml");
+    result = Check();
+    QVERIFY(result);
+    QVERIFY(!result->summary->text().contains("differs"));
+    QVERIFY(ShownIn(result->cases).cases.filter("|failed").isEmpty());
     result->close();
   }
 
