@@ -1,10 +1,11 @@
-// Renders the main window the way a person sees it after start, for the README's
-// picture and for checking the layout: splash gone, control unit shown, a program
-// loaded and one macro step done.
+// Renders the main window's drawn area the way a person sees it after start, for the
+// README's picture and for checking the layout: splash gone, control unit shown, a
+// program loaded and one macro step done.
 #include <QAbstractButton>
 #include <QDir>
 #include <QPixmap>
 #include <QTimer>
+#include <QWidget>
 #include <iostream>
 
 #include "files/program_files.h"
@@ -32,7 +33,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < steps; ++i) step->click();
   }
   QTimer::singleShot(300, [&] {
-    window.grab().save(argv[1]);
+    // The drawn area holds every control of the layout; whatever the window gains
+    // around it later stays out of the picture.
+    window.findChild<QWidget*>("drawn_area")->grab().save(argv[1]);
     app.quit();
   });
   return app.exec();

@@ -1,4 +1,3 @@
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -93,18 +92,6 @@ QFileDialog* Tfrm_gmain::FileDialog(FileDialogKind kind) {
     }
   }
   return dialog;
-}
-
-void Tfrm_gmain::WireFileCommands() {
-  // A read or write error ends the command and reaches the error report. Saving
-  // changes nothing the window shows; the others are shown once when they took effect.
-  auto button = [this](const char* name) { return findChild<QAbstractButton*>(name); };
-  OnCommand(button("bb_LoadRAM"), &QAbstractButton::clicked, [this] { OpenProgram(); });
-  On(button("pb_saveram"), &QAbstractButton::clicked, [this] { SaveProgram(); });
-  On(button("pb_saveram_mzl"), &QAbstractButton::clicked, [this] { SaveMinzelProgram(); });
-  OnCommand(button("bb_LOAD_MPM"), &QAbstractButton::clicked, [this] { return OpenMicroCode(); });
-  OnCommand(button("bb_SAVE_MPM"), &QAbstractButton::clicked, [this] { return SaveMicroCode(); });
-  OnCommand(button("bb_Options"), &QAbstractButton::clicked, [this] { return ChooseMode(); });
 }
 
 // ---- micro code -----------------------------------------------------------------

@@ -1,32 +1,18 @@
 #pragma once
 
-#include <QCheckBox>
-#include <QEventLoop>
-#include <QGroupBox>
-#include <QHash>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPointer>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QSpinBox>
 #include <QTimer>
-#include <QToolButton>
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <type_traits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "machine/machine_state.h"
 #include "machine/sequencer.h"
-#include "ui/error_report.h"
 #include "ui/made_on_first_use.h"
-#include "ui/shape_widget.h"
-#include "ui/string_grid.h"
 
 class QFileDialog;
 
@@ -34,10 +20,15 @@ namespace tobrin {
 
 class Tfrm_ramline;
 class Tfrm_options;
+class ToolbarPane;
+class DataPathPane;
+class RamViewPane;
+class MicroProgramPane;
 
-// The one window of the program: the data-path diagram with its registers, buttons,
-// grids and the toolbar. It owns the machine, draws it on request and turns events
-// into calls of machine/; what a step or click returns decides its timer and messages.
+// The one window of the program. It owns the machine and four panes that show it: the
+// toolbar, the data path, the RAM views and the micro program view, all drawn inside
+// one area ("drawn_area") as the layout table places them. Every command goes one way:
+// it changes the machine through machine/, then every pane shows the result once.
 class Tfrm_gmain : public QWidget {
  public:
   // executable_dir is where the standard sets are looked for after the current
@@ -52,9 +43,10 @@ class Tfrm_gmain : public QWidget {
   // Runs one change of the machine (a machine/ function), then shows the result once.
   void Change(const std::function<void(MachineState&)>& change);
   int SelectedCell() const { return selected_cell; }
-  // True exactly while a data-path shape blinks: steps and clicks wait for it.
-  bool Blinking() const { return !blink_done; }
+  // True exactly while a data-path shape blinks before its operation applies.
+  bool Blinking() const { return pending_.has_value(); }
 
+  // Every pane shows the machine.
   void visualize();
   void ShowRAM();
   void ShowMPM();
@@ -67,17 +59,18 @@ class Tfrm_gmain : public QWidget {
   void ChangeMode();
   void FormCreate();
 
-  // The commands, as the controls and timers reach them.
-  void UserClick(int tag);
-  void StepMicroOp();
+  // The commands, as the controls and timers reach them. A click on a micro-operation
+  // and a micro step blink their shape first and apply when tm_blink fires; they return
+  // whether they changed anything at once (no shape to blink).
+  bool ClickMicroOperation(int tag);
+  bool StepMicroOp();
   void StepInstruction();
   void StartRunning();
   void PauseRunning();
   void ResetMachine();
   void ChangeSpeed();
   void RunTick();
-  void EndBlink();
-  void FlashRecordingMark();
+  void EndBlinkAndApply();
   void SplashTimeUp();
   void HideSplash();
   void ToggleControlUnit();
@@ -86,7 +79,6 @@ class Tfrm_gmain : public QWidget {
   void SetDataBusFromField();
   void ClearProgram();
   void PressOnProgramGrid(Qt::MouseButton button, const QPoint& point);
-  bool RepaintProgramGridBeforeWheel(QWheelEvent* event);
   void InsertCellAtSelection();
   void DeleteCellAtSelection();
   void ToggleRecording();
@@ -105,7 +97,7 @@ class Tfrm_gmain : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Runs a command guarded against errors and shows the machine once afterwards,
@@ -117,45 +109,38 @@ class Tfrm_gmain : public QWidget {
     });
   }
   void MaybeCommand(const std::function<bool()>& change);
-  // Shows the named shape and returns only when the blink is over (nothing for "").
-  void BlinkShape(std::string_view shape);
+  // The same as handlers for the panes' controls; Guard only reports errors.
+  std::function<void()> AsCommand(std::function<void()> change);
+  std::function<void()> AsMaybeCommand(std::function<bool()> change);
+  std::function<void()> Guard(std::function<void()> handler);
+
+  // What a blink applies when tm_blink fires: a click on a micro-operation, or a
+  // micro step, on the machine as it is then.
+  struct BlinkedOperation {
+    enum class Kind { kClick, kMicroStep };
+    Kind kind;
+    int tag = -1;  // of a click
+  };
+  void StartBlink(std::string_view shape, BlinkedOperation operation);
+  // Ends a blink without applying it: the window closes.
+  void CancelBlink();
+  void ApplyClick(int tag);
+  void ApplyMicroStep();
 
   MachineState state;
   int selected_cell = 0;
-  bool makro_blink = false;
-  bool blink_done = true;
+  std::optional<BlinkedOperation> pending_;
 
-  // Controls that the handlers and the refresh use by name.
-  QWidget* Panel1 = nullptr;
-  QGroupBox* gb_macrocode = nullptr;
-  QGroupBox* gb_microcode = nullptr;
-  QToolButton* BitBtn2 = nullptr;
-  QCheckBox* CheckBox1 = nullptr;
-  QScrollBar* sb_speed = nullptr;
-  QSpinBox* se_address = nullptr;
-  QLineEdit* ed_Name = nullptr;
-  QLineEdit* ed_AB = nullptr;
-  QLineEdit* ed_DB = nullptr;
-  ShapeWidget* sh_makro = nullptr;
-  ShapeWidget* sh_iszero = nullptr;
-  ShapeWidget* sh_stopp_panel = nullptr;
-  QLabel* pn_hide_ctrl = nullptr;
+  QWidget* drawn_area_ = nullptr;
+  std::unique_ptr<ToolbarPane> toolbar_;
+  std::unique_ptr<DataPathPane> data_path_;
+  std::unique_ptr<RamViewPane> ram_view_;
+  std::unique_ptr<MicroProgramPane> micro_program_;
   QWidget* pn_splash = nullptr;
-  QWidget* Image2 = nullptr;
-  QLabel *lb_AB = nullptr, *lb_RAM_AD = nullptr, *lb_DB = nullptr, *lb_ACC_AC = nullptr,
-         *lb_RAM_D = nullptr, *lb_INS_OP = nullptr, *lb_INS_AD = nullptr, *lb_PC_CT = nullptr,
-         *lb_MPC_OP = nullptr, *lb_MPC_MC = nullptr, *lb_MPC_Name = nullptr,
-         *lb_Minzel_Mode = nullptr;
-  QWidget *pb_saveram_mzl = nullptr, *pb_ACC_RST = nullptr, *pb_ACC_PLS = nullptr,
-          *pb_ACC_MIN = nullptr;
-  StringGrid* sg_RAM = nullptr;
-  StringGrid* sg_DRAM = nullptr;
-  StringGrid* sg_MPM = nullptr;
-  QMenu* pmInsertDelete = nullptr;
   QTimer* tm_blink = nullptr;
   QTimer* tm_run = nullptr;
-  QTimer* tm_makro = nullptr;
   QTimer* tm_splash = nullptr;
+
   // The file dialogs, one of each kind, made on first use.
   enum class FileDialogKind {
     kOpenMicroCode,
@@ -169,9 +154,9 @@ class Tfrm_gmain : public QWidget {
   std::array<QFileDialog*, 6> file_dialogs_{};
 
   void CreateDialogs();
-  // Wiring of the file and mode commands, and of the editing commands.
-  void WireFileCommands();
-  void WireEditing();
+  void BuildPanes();
+  void BuildTimers();
+  void ConnectPanes();
   // Reads a micro code file, proposes the next recording slot, then reads the names.
   void LoadMicroCodePair(const std::string& mpc_path, const std::string& nam_path);
   // The standard set of the current mode, as the runner loads it, then the proposal.
@@ -180,33 +165,9 @@ class Tfrm_gmain : public QWidget {
   // then the window shows the machine.
   void EndStep(StepOutcome outcome);
   void ShowNotices(const std::vector<std::string_view>& notices);
-  void BuildControls();
-  void BuildTimers();
-  void WireMicroOpButtons();
-  void WireCommands();
-  void SetLabel(QLabel* label, const QString& text);
-  void ApplyModeVisibility();
   void SetProposedRecordAddress();
-  // Connects a handler so that an exception escaping it reaches the error report.
-  template <typename Sender, typename Signal, typename Handler>
-  void On(const Sender* sender, Signal signal, Handler handler) {
-    QObject::connect(sender, signal, this, [this, handler]() { Guarded(this, handler); });
-  }
-  // Connects a command: guarded, and the machine is shown once afterwards.
-  template <typename Sender, typename Signal, typename Handler>
-  void OnCommand(const Sender* sender, Signal signal, Handler handler) {
-    QObject::connect(sender, signal, this, [this, handler]() {
-      if constexpr (std::is_same_v<decltype(handler()), bool>) {
-        MaybeCommand(handler);
-      } else {
-        Command(handler);
-      }
-    });
-  }
 
   std::string executable_dir_;
-  QHash<QString, ShapeWidget*> shapes_;
-  QPointer<QEventLoop> blink_loop_;
 };
 
 }  // namespace tobrin

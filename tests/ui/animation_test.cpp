@@ -1,10 +1,12 @@
 // Time in the window: the blink and what it keeps out, running under the run timer
 // (speed, pause, reset, the halt), the control-unit cover and the splash.
 //
-// Checks "during a blink" run from a zero-time timer started just before the click:
-// the blink's own event processing is the first chance it gets to fire.
+// A click on a micro-operation returns while its shape blinks, so what the window
+// shows during a blink is checked right after the click; FinishBlink waits for the
+// operation to apply.
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 
 #include "machine/micro_ops.h"
@@ -59,6 +61,10 @@ class AnimationTest : public QObject {
   void operationIsAppliedAfterItsBlink_data();
   void operationIsAppliedAfterItsBlink();
   void resetDuringABlinkStillResetsAndStops();
+  void operationAppliesToTheMachineAsOtherCommandsLeftIt_data();
+  void operationAppliesToTheMachineAsOtherCommandsLeftIt();
+  void closingOrDestroyingDuringABlinkAppliesNothing_data();
+  void closingOrDestroyingDuringABlinkAppliesNothing();
 
   void runAndPause();
   void speedSetsTheRunInterval_data();
@@ -85,18 +91,20 @@ void AnimationTest::buttonBlinksItsShape_data() {
   for (const auto& [button, shape] : rows) QTest::newRow(button) << QString(shape);
 }
 
+// The click returns with the shape shown and tm_blink running; when it fires, the
+// shape goes and the blink is over.
 void AnimationTest::buttonBlinksItsShape() {
   QFETCH(QString, shape);
   auto window = UncoveredWindow();
-  QStringList during;
-  bool blinking = false;
-  QTimer::singleShot(0, window.get(), [&] {
-    during = ShownShapes(*window);
-    blinking = window->Blinking() && Child<QTimer>(*window, "tm_blink")->isActive();
-  });
+  QVERIFY(window);
+  QVERIFY(!window->Blinking());
   Click(*window, QTest::currentDataTag());
-  QCOMPARE(during, QStringList{shape});
-  QVERIFY(blinking);
+  QCOMPARE(ShownShapes(*window), QStringList{shape});
+  QVERIFY(window->findChild<QWidget*>(shape)->isVisible());
+  QVERIFY(window->Blinking());
+  QVERIFY(Child<QTimer>(*window, "tm_blink")->isActive());
+
+  QVERIFY(FinishBlink(*window));
   QCOMPARE(ShownShapes(*window), QStringList{});
   QVERIFY(!window->Blinking());
   QVERIFY(!Child<QTimer>(*window, "tm_blink")->isActive());
@@ -106,27 +114,28 @@ void AnimationTest::buttonBlinksItsShape() {
 // nothing of them is queued for later.
 void AnimationTest::stepsAndClicksDuringABlinkAreIgnored() {
   auto window = UncoveredWindow(150);
-  MachineState before_blink;
-  MachineState inside_blink;
-  QTimer::singleShot(0, window.get(), [&] {
-    before_blink = window->MachineForTests();
-    Click(*window, "pb_ACC_INC");
-    Click(*window, "pb_ACC_DEC");
-    Click(*window, "pb_macro_step");
-    Click(*window, "pb_microstep");
-    inside_blink = window->MachineForTests();
-  });
+  QVERIFY(window);
   QElapsedTimer blink;
   blink.start();
   Click(*window, "pb_ACC_INC");
-  QVERIFY(blink.elapsed() >= 140);  // the shape stays for one interval of tm_blink
+  const MachineState before = window->MachineForTests();
+  Click(*window, "pb_ACC_INC");
+  Click(*window, "pb_ACC_DEC");
+  Click(*window, "pb_macro_step");
+  Click(*window, "pb_microstep");
+  const MachineState& inside = window->machine();
+  QCOMPARE(inside.acc_lo, before.acc_lo);
+  QCOMPARE(inside.pc, before.pc);
+  QCOMPARE(inside.MpcAddress(), before.MpcAddress());
+  QCOMPARE(inside.ab, before.ab);
+  QCOMPARE(ShownShapes(*window), QStringList{"sh_ACC_INC"});
+  QCOMPARE(LabelText(*window, "lb_ACC_AC"), QString("00 000"));
 
-  QCOMPARE(inside_blink.acc_lo, before_blink.acc_lo);
-  QCOMPARE(inside_blink.pc, before_blink.pc);
-  QCOMPARE(inside_blink.MpcAddress(), before_blink.MpcAddress());
-  QCOMPARE(inside_blink.ab, before_blink.ab);
+  QVERIFY(FinishBlink(*window));
+  QVERIFY(blink.elapsed() >= 140);  // the shape stays for one interval of tm_blink
   QCOMPARE(LabelText(*window, "lb_ACC_AC"), QString("00 001"));
   QTest::qWait(50);
+  QVERIFY(!window->Blinking());
   QCOMPARE(window->machine().acc_lo, 1);
   QCOMPARE(window->machine().pc, 0);
   QCOMPARE(window->machine().MpcAddress(), 0);
@@ -135,56 +144,42 @@ void AnimationTest::stepsAndClicksDuringABlinkAreIgnored() {
 
 void AnimationTest::microStepDuringABlinkOnlyStopsRunning() {
   auto window = UncoveredWindow(100);
-  bool running_before = false;
-  bool running_after = true;
-  int mpc_after = -1;
-  QTimer::singleShot(0, window.get(), [&] {
-    Click(*window, "pb_macro_run");
-    running_before = Child<QTimer>(*window, "tm_run")->isActive();
-    Click(*window, "pb_microstep");
-    running_after = Child<QTimer>(*window, "tm_run")->isActive();
-    mpc_after = window->MachineForTests().MpcAddress();
-  });
+  QVERIFY(window);
   Click(*window, "pb_ACC_TDB");
-  QVERIFY(running_before);
-  QVERIFY(!running_after);
-  QCOMPARE(mpc_after, 0);
+  Click(*window, "pb_macro_run");
+  QVERIFY(Child<QTimer>(*window, "tm_run")->isActive());
+  Click(*window, "pb_microstep");
+  QVERIFY(!Child<QTimer>(*window, "tm_run")->isActive());
+  QCOMPARE(window->machine().MpcAddress(), 0);
+  QCOMPARE(ShownShapes(*window), QStringList{"sh_ACC_TDB"});
+
+  QVERIFY(FinishBlink(*window));
+  QCOMPARE(window->machine().MpcAddress(), 0);
   QCOMPARE(LabelText(*window, "lb_MPC_MC"), QString("0"));
   QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->currentRow(), 1);
 }
 
 // Ticks come during the blink and are let go; running goes on after it.
 void AnimationTest::runTicksDuringABlinkDoNothing() {
-  auto window = UncoveredWindow(150);
+  auto window = UncoveredWindow(600);
+  QVERIFY(window);
   window->MachineForTests().SetRam(0, {7, 0});  // INC
   window->MachineForTests().SetRam(1, {5, 0});  // JMP 000
   Child<QTimer>(*window, "tm_run")->setInterval(1);
   int ticks = 0;
   connect(Child<QTimer>(*window, "tm_run"), &QTimer::timeout, window.get(), [&ticks] { ++ticks; });
 
-  MachineState at_start;
-  MachineState later;
-  int ticks_at_start = 0;
-  int ticks_later = 0;
-  bool still_running = false;
-  QTimer::singleShot(0, window.get(), [&] {
-    at_start = window->MachineForTests();
-    ticks_at_start = ticks;
-  });
-  QTimer::singleShot(100, window.get(), [&] {
-    later = window->MachineForTests();
-    ticks_later = ticks;
-    still_running = Child<QTimer>(*window, "tm_run")->isActive();
-  });
   Click(*window, "pb_macro_run");
   Click(*window, "pb_ACC_TDB");
+  const MachineState at_start = window->MachineForTests();
+  QTRY_VERIFY2(ticks > 5, "the run timer did not tick during the blink");
+  QVERIFY2(window->Blinking(), "the blink ended before the ticks could be seen");
+  QVERIFY(Child<QTimer>(*window, "tm_run")->isActive());
+  QCOMPARE(window->machine().acc_lo, at_start.acc_lo);
+  QCOMPARE(window->machine().pc, at_start.pc);
+  QCOMPARE(window->machine().MpcAddress(), at_start.MpcAddress());
 
-  QVERIFY2(ticks_later > ticks_at_start, "the run timer did not tick during the blink");
-  QVERIFY(still_running);
-  QCOMPARE(later.acc_lo, at_start.acc_lo);
-  QCOMPARE(later.pc, at_start.pc);
-  QCOMPARE(later.MpcAddress(), at_start.MpcAddress());
-
+  QVERIFY(FinishBlink(*window));
   const int acc_after_blink = window->MachineForTests().acc_lo;
   QTRY_VERIFY(window->machine().acc_lo > acc_after_blink + 2);
   Click(*window, "pb_macro_pause");
@@ -205,25 +200,18 @@ void AnimationTest::operationIsAppliedAfterItsBlink() {
   QFETCH(QString, button);
   QFETCH(QString, shape);
   auto window = UncoveredWindow(60);
+  QVERIFY(window);
   window->MachineForTests().pc = 41;
   window->visualize();
-  QStringList shown;
-  int pc_during = -1, ab_during = -1, mpc_during = -1;
-  QString label_during;
-  QTimer::singleShot(0, window.get(), [&] {
-    shown = ShownShapes(*window);
-    pc_during = window->MachineForTests().pc;
-    ab_during = window->MachineForTests().ab;
-    mpc_during = window->MachineForTests().MpcAddress();
-    label_during = LabelText(*window, "lb_PC_CT");
-  });
   Click(*window, qPrintable(button));
 
-  QCOMPARE(shown, QStringList{shape});
-  QCOMPARE(pc_during, 41);
-  QCOMPARE(ab_during, 0);
-  QCOMPARE(mpc_during, 0);
-  QCOMPARE(label_during, QString("041"));
+  QCOMPARE(ShownShapes(*window), QStringList{shape});
+  QCOMPARE(window->machine().pc, 41);
+  QCOMPARE(window->machine().ab, 0);
+  QCOMPARE(window->machine().MpcAddress(), 0);
+  QCOMPARE(LabelText(*window, "lb_PC_CT"), QString("041"));
+
+  QVERIFY(FinishBlink(*window));
   if (button == "pb_PC_INC") {
     QCOMPARE(window->machine().pc, 42);
     QCOMPARE(LabelText(*window, "lb_PC_CT"), QString("042"));
@@ -237,24 +225,122 @@ void AnimationTest::operationIsAppliedAfterItsBlink() {
 // Reset is not one of the commands that wait for a blink.
 void AnimationTest::resetDuringABlinkStillResetsAndStops() {
   auto window = UncoveredWindow(100);
+  QVERIFY(window);
   window->MachineForTests().pc = 41;
   window->MachineForTests().acc_lo = 5;
   window->visualize();
-  bool running_after = true;
-  int pc_after = -1, acc_after = -1;
-  QTimer::singleShot(0, window.get(), [&] {
-    Click(*window, "pb_macro_run");
-    Click(*window, "pb_macro_reset");
-    running_after = Child<QTimer>(*window, "tm_run")->isActive();
-    pc_after = window->MachineForTests().pc;
-    acc_after = window->MachineForTests().Acc().Value();
-  });
   Click(*window, "pb_ACC_TDB");
-
-  QVERIFY(!running_after);
-  QCOMPARE(pc_after, 0);
-  QCOMPARE(acc_after, 0);
+  Click(*window, "pb_macro_run");
+  Click(*window, "pb_macro_reset");
+  QVERIFY(window->Blinking());
+  QVERIFY(!Child<QTimer>(*window, "tm_run")->isActive());
+  QCOMPARE(window->machine().pc, 0);
+  QCOMPARE(window->machine().Acc().Value(), 0);
+  QCOMPARE(LabelText(*window, "lb_PC_CT"), QString("000"));  // shown at once, not after the blink
   QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->currentRow(), 1);
+  QVERIFY(FinishBlink(*window));
+  QCOMPARE(window->machine().db_lo, 0);  // acc->db took the accumulator as reset left it
+}
+
+// Commands other than steps and clicks run during a blink; the blinking operation then
+// applies to the machine as they left it.
+void AnimationTest::operationAppliesToTheMachineAsOtherCommandsLeftIt_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("meanwhile");
+  QTest::newRow("reset, then acc++") << "pb_ACC_INC"
+                                     << "reset";
+  QTest::newRow("data bus set, then db->acc") << "pb_ACC_FDB"
+                                              << "data bus";
+  QTest::newRow("recording started, then acc++") << "pb_ACC_INC"
+                                                 << "record";
+  QTest::newRow("reset, then the micro step pc->ab") << "pb_microstep"
+                                                     << "reset";
+}
+
+void AnimationTest::operationAppliesToTheMachineAsOtherCommandsLeftIt() {
+  QFETCH(QString, button);
+  QFETCH(QString, meanwhile);
+  auto window = UncoveredWindow(100);
+  QVERIFY(window);
+  MachineState& s = window->MachineForTests();
+  s.pc = 41;
+  s.acc_lo = 5;
+  window->visualize();
+  Click(*window, qPrintable(button));
+  QVERIFY(window->Blinking());
+
+  const int slot = Child<QSpinBox>(*window, "se_address")->value();
+  if (meanwhile == "reset") {
+    Click(*window, "pb_macro_reset");
+    QCOMPARE(window->machine().pc, 0);
+  } else if (meanwhile == "data bus") {
+    Child<QLineEdit>(*window, "ed_DB")->setText("00042");
+    Click(*window, "pb_US_TDB");
+    QCOMPARE(LabelText(*window, "lb_DB"), QString("00 042"));
+  } else {
+    Click(*window, "bb_Makro");
+    QVERIFY(window->machine().recording);
+  }
+  QVERIFY(window->Blinking());
+  QVERIFY(FinishBlink(*window));
+
+  const MachineState& after = window->machine();
+  if (button == "pb_microstep") {
+    QCOMPARE(after.ab, 0);  // the counter as reset left it, not 41
+    QCOMPARE(after.MpcAddress(), 1);
+  } else if (meanwhile == "reset") {
+    QCOMPARE(after.Acc().Value(), 1);
+  } else if (meanwhile == "data bus") {
+    QCOMPARE(after.Acc().Value(), 42);
+    QCOMPARE(LabelText(*window, "lb_ACC_AC"), QString("00 042"));
+  } else {
+    QCOMPARE(after.Acc().Value(), 6);
+    QCOMPARE(after.mpm[slot], static_cast<int>(ACC_INC));  // recorded as it applied
+    QCOMPARE(after.rec_addr, slot + 1);
+  }
+}
+
+// A blink ends with its window: closed, the operation is dropped and no message of it
+// comes; destroyed, nothing is left to fire.
+void AnimationTest::closingOrDestroyingDuringABlinkAppliesNothing_data() {
+  QTest::addColumn<bool>("destroy");
+  QTest::newRow("closed") << false;
+  QTest::newRow("destroyed") << true;
+}
+
+void AnimationTest::closingOrDestroyingDuringABlinkAppliesNothing() {
+  QFETCH(bool, destroy);
+  auto window = UncoveredWindow(50);
+  QVERIFY(window);
+  QPointer<QTimer> blink_timer = Child<QTimer>(*window, "tm_blink");
+  // The answer must not outlive this test, as no message is expected to take it.
+  QObject answers;
+  auto message_seen =
+      AnswerNext<QMessageBox>([](QMessageBox* box) { box->accept(); }, &answers);
+  Click(*window, "pb_stopp");  // would end with the halt message
+  QVERIFY(window->Blinking());
+
+  if (destroy) {
+    window.reset();
+    QVERIFY(blink_timer.isNull());
+  } else {
+    window->close();
+    QVERIFY(!window->isVisible());
+    QVERIFY(!window->Blinking());
+    QVERIFY(!blink_timer->isActive());
+    QCOMPARE(ShownShapes(*window), QStringList{});
+  }
+  QTest::qWait(200);  // well past the blink's interval
+  QVERIFY(!*message_seen);
+  if (!destroy) {
+    QVERIFY(!window->Blinking());
+    QCOMPARE(window->machine().MpcAddress(), 0);
+    // The closed window still works when shown again.
+    window->show();
+    Click(*window, "pb_ACC_INC");
+    QVERIFY(FinishBlink(*window));
+    QCOMPARE(window->machine().acc_lo, 1);
+  }
 }
 
 void AnimationTest::runAndPause() {
@@ -369,17 +455,13 @@ void AnimationTest::stoppBlinksAndShowsTheHaltMessage() {
   ShortenTimers(*window);
   Click(*window, "pb_macro_run");
 
-  QStringList during;
-  bool seen_on_screen = false;
-  QTimer::singleShot(0, window.get(), [&] {
-    during = ShownShapes(*window);
-    seen_on_screen = window->findChild<QWidget*>(shape)->isVisible();
-  });
   auto message = CloseNextMessageBox();
   Click(*window, "pb_stopp");
+  QCOMPARE(ShownShapes(*window), QStringList{shape});
+  QVERIFY(window->findChild<QWidget*>(shape)->isVisible());
+  QCOMPARE(*message, QString());  // the message comes when the operation applies
 
-  QCOMPARE(during, QStringList{shape});
-  QVERIFY(seen_on_screen);
+  QVERIFY(FinishBlink(*window));
   QCOMPARE(*message, kHalt);
   QVERIFY(!Child<QTimer>(*window, "tm_run")->isActive());
   QCOMPARE(ShownShapes(*window), QStringList{});

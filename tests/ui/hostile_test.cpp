@@ -247,6 +247,7 @@ class HostileTest : public QObject {
 
     for (int click = 1; click <= c.micro_clicks; ++click) {
       Click("pb_microstep");
+      QVERIFY(testing::FinishBlink(*w_));
       QVERIFY2(WindowMismatch(*w_).isEmpty(),
                qPrintable(QString("after micro step %1: %2").arg(click).arg(WindowMismatch(*w_))));
       QVERIFY(!w_->Blinking());

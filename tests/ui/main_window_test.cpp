@@ -65,8 +65,9 @@ const LayoutRow* DesignOf(const QString& name) {
   return nullptr;
 }
 
+// Controls without a parent in the table lie in the window's drawn area.
 QString ParentName(const LayoutRow& row) {
-  return row.parent.empty() ? QString("frm_gmain") : ToQString(row.parent);
+  return row.parent.empty() ? QString("drawn_area") : ToQString(row.parent);
 }
 
 // Whether a widget is of the kind its row names, in the ways that kind shows.
@@ -334,16 +335,16 @@ void MainWindowTest::controlLayout_data() {
   };
   auto label = [&](const char* name, int x, int y, const char* caption, int px,
                    const QColor& colour, bool shown = true) {
-    row(name, "frm_gmain", QRect(x, y, kSelfSized, kSelfSized), caption, "",
+    row(name, "drawn_area", QRect(x, y, kSelfSized, kSelfSized), caption, "",
         lucida + QString::number(px), colour, -1, shown);
   };
   auto micro_op = [&](const char* name, int tag, const char* caption, const char* hint, int x,
                       int y, int w, int h, const char* family = "Lucida Console") {
-    row(name, "frm_gmain", QRect(x, y, w, h), caption, hint, QString(family) + " 13", none, tag,
+    row(name, "drawn_area", QRect(x, y, w, h), caption, hint, QString(family) + " 13", none, tag,
         true);
   };
   auto shape = [&](const char* name, int x, int y, int w, int h, const QColor& colour) {
-    row(name, "frm_gmain", QRect(x, y, w, h), "", "", "", colour, -1, false);
+    row(name, "drawn_area", QRect(x, y, w, h), "", "", "", colour, -1, false);
   };
   auto macro_button = [&](const char* name, int left, const char* hint, bool shown = true) {
     row(name, "gb_macrocode", QRect(left, 0, 40, 40), "", hint, "", none, -1, shown);
@@ -363,18 +364,18 @@ void MainWindowTest::controlLayout_data() {
   row("se_address", "gb_microcode", QRect(270, 6, 58, 21), "",
       "Address in Micro Program Memomry for the new Macro", "", none, -1, true);
 
-  row("im_stop", "frm_gmain", QRect(-16, 80, 1024, 632), "", "", "", none, -1, true);
+  row("im_stop", "drawn_area", QRect(-16, 80, 1024, 632), "", "", "", none, -1, true);
   label("lb_INS_AD", 472, 288, "COM_AD", 27, blue);
   label("lb_Minzel_Mode", 808, 112, "Minzel Mode", 21, black, false);
   micro_op("pb_RAM_FDB", 1, "db->ram", "Data Bus -> RAM", 115, 608, 72, 25, "Sans");
   micro_op("pb_PC_INC", 9, "pc++", "Increment Program Counter", 621, 383, 75, 26);
   micro_op("pb_stopp", 19, "stopp", "", 621, 616, 75, 24);
-  row("ed_DB", "frm_gmain", QRect(20, 666, 72, 27), "0", "", lucida + "19", none, -1, true);
-  row("pb_US_TAB", "frm_gmain", QRect(92, 103, 16, 65), "", "Set Address Bus", "", none, -1, true);
-  row("sg_MPM", "frm_gmain", QRect(427, 448, 158, 152), "", "", lucida + "13", none, -1, true);
+  row("ed_DB", "drawn_area", QRect(20, 666, 72, 27), "0", "", lucida + "19", none, -1, true);
+  row("pb_US_TAB", "drawn_area", QRect(92, 103, 16, 65), "", "Set Address Bus", "", none, -1, true);
+  row("sg_MPM", "drawn_area", QRect(427, 448, 158, 152), "", "", lucida + "13", none, -1, true);
   shape("sh_INS_FDB", 360, 288, 27, 359, green);
   shape("sh_ACC_RST", 832, 128, 104, 55, red);
-  row("pn_hide_ctrl", "frm_gmain", QRect(341, 161, 373, 496), "Control Unit", "", "Arial 48",
+  row("pn_hide_ctrl", "drawn_area", QRect(341, 161, 373, 496), "Control Unit", "", "Arial 48",
       grey, -1, true);
   row("sh_stopp_panel", "pn_hide_ctrl", QRect(278, 450, 88, 41), "", "", "", red, -1, false);
   row("Image2", "pn_splash", QRect(10, 10, 416, 512), "", "", "", none, -1, true);
@@ -473,8 +474,7 @@ void MainWindowTest::childrenStackInTableOrder() {
     by_parent[ParentName(row)].append(ToQString(row.name));
   QVERIFY(by_parent.size() > 1);
   for (auto it = by_parent.cbegin(); it != by_parent.cend(); ++it) {
-    QWidget* parent = it.key() == "frm_gmain" ? designed_.get()
-                                               : designed_->findChild<QWidget*>(it.key());
+    QWidget* parent = designed_->findChild<QWidget*>(it.key());
     QVERIFY2(parent, qPrintable(it.key()));
     QStringList stacked;
     for (QObject* child : parent->children())
@@ -492,7 +492,7 @@ void MainWindowTest::stackingOrderFollowsTheDesignList() {
       "pb_ACC_PLS", "pb_ACC_MIN", "pb_ACC_TDB", "ed_AB",      "ed_DB",        "pb_PC_FIN",
       "sg_RAM",     "sg_MPM",     "Panel1",     "pb_ACC_INC", "pb_ACC_DEC",   "sg_DRAM",
       "pb_ACC_FDB", "pn_hide_ctrl", "pb_stopp", "pn_splash"};
-  const QObjectList& children = designed_->children();
+  const QObjectList& children = Child<QWidget>(*designed_, "drawn_area")->children();
   auto level = [&](const QString& name) {
     for (int i = 0; i < children.size(); ++i)
       if (children[i]->objectName() == name) return i;

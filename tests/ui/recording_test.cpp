@@ -38,6 +38,7 @@ class RecordingTest : public QObject {
   void ClickRecord() { QTest::mouseClick(testing::Button(*w_, "bb_Makro"), Qt::LeftButton); }
   void ClickOp(const char* button) {
     QTest::mouseClick(testing::Button(*w_, button), Qt::LeftButton);
+    QVERIFY(testing::FinishBlink(*w_));
   }
   int Acc() const { return w_->MachineForTests().acc_hi * 1000 + w_->MachineForTests().acc_lo; }
 

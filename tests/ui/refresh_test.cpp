@@ -74,6 +74,7 @@ void RefreshTest::microAndMacroStepsReachLabelsAndGrids() {
   // The micro step lives in the group box that the cover's button shows.
   QTest::mouseClick(Child<QToolButton>(*window, "BitBtn2"), Qt::LeftButton);
   QTest::mouseClick(Button(*window, "pb_microstep"), Qt::LeftButton);
+  QVERIFY(FinishBlink(*window));
   QCOMPARE(LabelText(*window, "lb_MPC_OP"), QString("00"));
   QCOMPARE(LabelText(*window, "lb_MPC_MC"), QString("1"));
   QCOMPARE(LabelText(*window, "lb_MPC_Name"), QString("ram->db"));

@@ -2,17 +2,27 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/shape_widget.h"
+#include "ui/string_grid.h"
 
 namespace tobrin::testing {
 
@@ -50,6 +60,13 @@ inline std::unique_ptr<Tfrm_gmain> ReadyWindow(int blink_ms = 20) {
   Child<QWidget>(*window, "pn_splash")->hide();
   if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
   return window;
+}
+
+// A click on a micro-operation or a micro step shows its shape first and applies
+// when the blink ends; this waits for that (and for any message the operation
+// shows, which the test must answer). False when the blink did not end in time.
+[[nodiscard]] inline bool FinishBlink(Tfrm_gmain& window, int timeout_ms = 10000) {
+  return QTest::qWaitFor([&window] { return !window.Blinking(); }, timeout_ms);
 }
 
 // Answers the next visible modal widget of kind T from a timer, since exec() blocks

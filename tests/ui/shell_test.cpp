@@ -1,0 +1,66 @@
+// The window around its panes: every control of the layout lies in one drawn area at
+// the window's top left, of the layout's window size, and that area alone shows what
+// the window shows, so that the window can gain bars above and below it.
+
+#include <QImage>
+#include <QTest>
+
+#include "ui/layout_table.h"
+#include "ui_test_support.h"
+
+using namespace tobrin;
+using namespace tobrin::testing;
+
+class ShellTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void drawnAreaHoldsEveryControlOfTheLayout();
+  void drawnAreaShowsWhatTheWindowShows();
+  void toolbarFollowsTheWindowsWidth();
+};
+
+void ShellTest::drawnAreaHoldsEveryControlOfTheLayout() {
+  auto window = MakeWindow(false);
+  auto* area = Child<QWidget>(*window, "drawn_area");
+  QCOMPARE(area->parentWidget(), window.get());
+  QCOMPARE(area->geometry(), QRect(0, 0, kMainWindow.w, kMainWindow.h));
+  QCOMPARE(window->size(), QSize(kMainWindow.w, kMainWindow.h));
+  for (const LayoutRow& row : MainWindowDesign()) {
+    QWidget* control = Child<QWidget>(*window, ToQString(row.name).toLatin1().constData());
+    QVERIFY2(area->isAncestorOf(control), row.name.data());
+    if (row.parent.empty()) QCOMPARE(control->parentWidget(), area);
+  }
+  // Nothing else of the window's own lies beside the area.
+  for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    QVERIFY2(child == area || child->isWindow(), qPrintable(child->objectName()));
+}
+
+// The picture of the drawn area is the picture of the window, pixel for pixel.
+void ShellTest::drawnAreaShowsWhatTheWindowShows() {
+  auto window = ReadyWindow();
+  QVERIFY(window);
+  QTest::mouseClick(Child<QToolButton>(*window, "BitBtn2"), Qt::LeftButton);
+  const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage area =
+      Child<QWidget>(*window, "drawn_area")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(area.size(), whole.size());
+  QVERIFY(area == whole);
+}
+
+void ShellTest::toolbarFollowsTheWindowsWidth() {
+  auto window = MakeWindow();
+  auto* toolbar = Child<QWidget>(*window, "Panel1");
+  auto* area = Child<QWidget>(*window, "drawn_area");
+  for (const QSize size : {QSize(1200, 800), QSize(700, 500), QSize(kMainWindow.w, kMainWindow.h)}) {
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    QCOMPARE(area->geometry(), QRect(QPoint(0, 0), size));
+    QCOMPARE(toolbar->geometry(), QRect(0, 0, size.width(), 80));
+    // The diagram's controls keep their places.
+    QCOMPARE(Child<QWidget>(*window, "pb_ACC_INC")->geometry(), QRect(840, 192, 87, 32));
+  }
+}
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"

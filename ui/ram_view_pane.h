@@ -1,0 +1,59 @@
+#pragma once
+
+#include <Qt>
+#include <functional>
+
+#include "machine/machine_state.h"
+#include "ui/layout_table.h"
+#include "ui/pane_support.h"
+#include "ui/string_grid.h"
+
+class QMenu;
+class QObject;
+class QPoint;
+class QWheelEvent;
+class QWidget;
+
+namespace tobrin {
+
+// The RAM as two grids: the program view (sg_RAM, with its heading row and the popup
+// menu pmInsertDelete) and the data view below it (sg_DRAM). The program view marks the
+// instruction, the data view the data cell; an address maps to a row here and nowhere else.
+class RamViewPane {
+ public:
+  struct Handlers {
+    // A press on the program view, at a point in the grid's own coordinates.
+    std::function<void(Qt::MouseButton button, const QPoint& point)> press;
+    std::function<void()> insert_cell, delete_cell;  // the popup menu's two items
+  };
+
+  // Whether the layout row is one of this pane's grids, and the grid it makes; the
+  // grid shows `shown`, which must outlive it.
+  static bool MakesGrid(const LayoutRow& design);
+  static StringGrid* MakeGrid(const LayoutRow& design, QWidget* parent, const MachineState& shown);
+
+  // The popup menu belongs to `menu_owner`.
+  RamViewPane(const BuiltControls& built, QWidget* menu_owner);
+  RamViewPane(const RamViewPane&) = delete;
+  RamViewPane& operator=(const RamViewPane&) = delete;
+
+  void Connect(QObject* context, const Handlers& handlers);
+  // Shows the texts and marks the instruction and the data cell.
+  void Refresh(const MachineState& state);
+
+  // The address of the program view's row at a point; -1 for the heading.
+  int AddressAt(const QPoint& point) const;
+  // Opens the popup menu at the mouse.
+  void PopUpMenu();
+
+ private:
+  // The wheel repaints the program view with row 990 marked first; then the grid's
+  // own wheel action follows.
+  bool RepaintBeforeWheel(QWheelEvent* event);
+
+  StringGrid* sg_RAM = nullptr;
+  StringGrid* sg_DRAM = nullptr;
+  QMenu* pmInsertDelete = nullptr;
+};
+
+}  // namespace tobrin
