@@ -1,7 +1,11 @@
 #include "ui/ram_line_dialog.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
@@ -151,8 +155,8 @@ Tfrm_ramline::Tfrm_ramline(const MachineState& state, QWidget* parent)
   // Typing neither completes a name nor adds an entry: typed text selects nothing.
   cb_makro->setCompleter(nullptr);
   cb_makro->setInsertPolicy(QComboBox::NoInsert);
-  // Only the user's own changes reach the handler; filling the list and showing
-  // entry cell_hi leave ed_hi as the caller set it.
+  // Only the user's own changes reach the handler; filling the list and showing the
+  // entry of the cell's high part leave ed_hi as Ask set it.
   connect(cb_makro, &QComboBox::activated, this, [this](int index) { cb_makroChange(index); });
   connect(cb_makro->lineEdit(), &QLineEdit::textEdited, this, [this] { cb_makroChange(-1); });
 
@@ -211,27 +215,24 @@ Tfrm_ramline::Tfrm_ramline(const MachineState& state, QWidget* parent)
     connect(edit, &QLineEdit::selectionChanged, this, caret_to_end);
   }
 
-  FormCreate();
+  FillList();
 }
 
 std::optional<Tfrm_ramline::CellTexts> Tfrm_ramline::Ask(int address, CellValue cell) {
   lb_Address->setText(Digits(address, 3) + QLatin1Char(':'));
   ed_hi->setText(Digits(cell.hi, 2));
   ed_lo->setText(Digits(cell.lo, 3));
-  cell_hi = cell.hi;
+  cell_hi_ = cell.hi;
+  // Only a closing by Write or "00 000" makes this showing a write.
+  decision_ = Decision::kCancel;
   exec();
-  if (decision != 1) return std::nullopt;
+  if (decision_ != Decision::kWrite) return std::nullopt;
   return CellTexts{ed_hi->text().toStdString(), ed_lo->text().toStdString()};
-}
-
-void Tfrm_ramline::FormCreate() {
-  FillList();
-  decision = 2;
 }
 
 void Tfrm_ramline::FormShow() {
   FillList();
-  cb_makro->setCurrentIndex(cell_hi >= 0 && cell_hi < cb_makro->count() ? cell_hi : -1);
+  cb_makro->setCurrentIndex(cell_hi_ >= 0 && cell_hi_ < cb_makro->count() ? cell_hi_ : -1);
   lb_Address->adjustSize();
   // Every showing starts in the high part, where an edit usually begins.
   ed_hi->setFocus(Qt::OtherFocusReason);
@@ -266,12 +267,12 @@ void Tfrm_ramline::ed_loDblClick() {
 void Tfrm_ramline::pb_DeleteClick() {
   ed_hi->setText("00");
   ed_lo->setText("000");
-  decision = 1;
+  decision_ = Decision::kWrite;
   accept();
 }
 
 void Tfrm_ramline::pb_writeClick() {
-  decision = 1;
+  decision_ = Decision::kWrite;
   accept();
 }
 
@@ -280,7 +281,7 @@ void Tfrm_ramline::BitBtn1Click() {
 }
 
 void Tfrm_ramline::reject() {
-  decision = 2;
+  decision_ = Decision::kCancel;
   QDialog::reject();
 }
 

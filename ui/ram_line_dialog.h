@@ -1,21 +1,22 @@
 #pragma once
 
-#include <QComboBox>
 #include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 #include <optional>
 #include <string>
 
 #include "machine/machine_state.h"
 
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace tobrin {
 
-// The dialog that edits one RAM cell: Ask shows a cell and returns what was typed.
-// decision (1 write, 2 cancel) is how the last closing ended. The dialog itself neither
-// reads nor writes RAM; it only lists the instruction names.
+// The dialog that edits one RAM cell: Ask shows a cell and returns what was typed. The
+// dialog itself neither reads nor writes RAM; it only lists the instruction names.
+// Its controls are reached by their object names (lb_Address, ed_hi, ed_lo, cb_makro,
+// bb_Delete, bb_Write, BitBtn1, sb_no_0..sb_no_9, sb_Backsp), as a user reaches them.
 class Tfrm_ramline : public QDialog {
  public:
   Tfrm_ramline(const MachineState& state, QWidget* parent);
@@ -24,24 +25,20 @@ class Tfrm_ramline : public QDialog {
   struct CellTexts {
     std::string hi;
     std::string lo;
+    friend bool operator==(const CellTexts&, const CellTexts&) = default;
   };
-  // Shows the cell at address modally; the texts when the user wrote, none when the
-  // user cancelled.
+  // Shows the cell at address modally; the texts when the user wrote (Write, Enter in an
+  // edit, or "00 000"), none when the user cancelled (Cancel, Escape, the window system).
   std::optional<CellTexts> Ask(int address, CellValue cell);
 
-  int decision = 2;
-  int cell_hi = 0;
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
-  QLabel* lb_Address = nullptr;
-  QLineEdit* ed_hi = nullptr;
-  QLineEdit* ed_lo = nullptr;
-  QComboBox* cb_makro = nullptr;
-  QPushButton* bb_Delete = nullptr;
-  QPushButton* bb_Write = nullptr;
-  QPushButton* BitBtn1 = nullptr;
+ private:
+  enum class Decision { kWrite, kCancel };
 
   // Handlers, named after their control and event.
-  void FormCreate();
   void FormShow();
   // index is the entry the user chose, -1 when typing left no entry selected.
   void cb_makroChange(int index);
@@ -58,15 +55,22 @@ class Tfrm_ramline : public QDialog {
   // counts as cancel.
   void reject() override;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
   void FillList();
   QLineEdit* FocusedEdit() const;
 
   const MachineState& state_;
+  // How the showing ends; set by the closing, read by Ask.
+  Decision decision_ = Decision::kCancel;
+  // The high part of the cell shown: the list shows its entry.
+  int cell_hi_ = 0;
+
+  QLabel* lb_Address = nullptr;
+  QLineEdit* ed_hi = nullptr;
+  QLineEdit* ed_lo = nullptr;
+  QComboBox* cb_makro = nullptr;
+  QPushButton* bb_Delete = nullptr;
+  QPushButton* bb_Write = nullptr;
+  QPushButton* BitBtn1 = nullptr;
 };
 
 }  // namespace tobrin

@@ -5,6 +5,7 @@
 #include <climits>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -197,34 +198,31 @@ TEST_P(MicroOpEffect, ChangesExactlyWhatItMust) {
 INSTANTIATE_TEST_SUITE_P(AllCodes, MicroOpEffect, ::testing::ValuesIn(kOpCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct MnemonicCase {
-  int code;
-  const char* mnemonic;
-};
-
-void PrintTo(const MnemonicCase& c, std::ostream* os) {
-  *os << "code " << c.code;
+// The names themselves live in one table; what must hold for all of them is checked
+// here, and the views that print them check the names they show.
+TEST(Mnemonic, EveryCodeHasOneOfItsOwnThatFitsTheMicroProgramView) {
+  const std::string_view nop_mark = OpMnemonic(NOP);
+  std::set<std::string_view> seen;
+  for (int code = 0; code < kMicroOpCount; ++code) {
+    const std::string_view m = OpMnemonic(code);
+    SCOPED_TRACE(code);
+    EXPECT_FALSE(m.empty());
+    EXPECT_LE(m.size(), nop_mark.size());  // as wide as the view's column, at most
+    EXPECT_TRUE(seen.insert(m).second) << "printed twice: " << m;
+    for (char c : m) EXPECT_TRUE(c >= ' ' && c <= '~') << "not printable in " << m;
+    if (code != NOP) {
+      // Only the code-0 mark is padded; the others are printed as they are.
+      EXPECT_NE(m.front(), ' ');
+      EXPECT_NE(m.back(), ' ');
+      EXPECT_EQ(m.find(' '), std::string_view::npos);
+    }
+  }
 }
 
-class MnemonicTable : public ::testing::TestWithParam<MnemonicCase> {};
-
-TEST_P(MnemonicTable, IsThePrintedNameOfTheCode) {
-  EXPECT_EQ(OpMnemonic(GetParam().code), GetParam().mnemonic);
+TEST(Mnemonic, CodesOutsideTheTableHaveNone) {
+  for (int code : {kMicroOpCount, 25, 99, -1, INT_MAX, INT_MIN})
+    EXPECT_EQ(OpMnemonic(code), "") << code;
 }
-
-INSTANTIATE_TEST_SUITE_P(Codes, MnemonicTable,
-                         ::testing::Values(MnemonicCase{0, "  ---  "}, MnemonicCase{1, "db->ram"},
-                                           MnemonicCase{2, "ram->db"}, MnemonicCase{3, "db->ins"},
-                                           MnemonicCase{4, "ins->ab"}, MnemonicCase{5, "ins->mc"},
-                                           MnemonicCase{6, "inc_mc"}, MnemonicCase{7, "mc:=0"},
-                                           MnemonicCase{8, "pc->ab"}, MnemonicCase{9, "pc++"},
-                                           MnemonicCase{10, "=0:pc++"}, MnemonicCase{11, "ins->pc"},
-                                           MnemonicCase{12, "acc:=0"}, MnemonicCase{13, "plus"},
-                                           MnemonicCase{14, "minus"}, MnemonicCase{15, "acc->db"},
-                                           MnemonicCase{16, "acc++"}, MnemonicCase{17, "acc--"},
-                                           MnemonicCase{18, "db->acc"}, MnemonicCase{19, "stopp"},
-                                           MnemonicCase{20, ""}, MnemonicCase{25, ""},
-                                           MnemonicCase{-1, ""}, MnemonicCase{INT_MAX, ""}));
 
 TEST(Mnemonic, OfCodeZeroIsSevenCharactersBlanksAroundThreeDashes) {
   const std::string_view m = OpMnemonic(NOP);

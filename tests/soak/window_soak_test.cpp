@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "machine/loaded_content.h"
 #include "machine/micro_ops.h"
 #include "machine/sequencer.h"
 #include "soak_support.h"
@@ -94,40 +95,32 @@ class WindowSoakTest : public QObject {
 
  private slots:
   void thousandsOfRunTicksKeepTheWindowTrueAndMemoryFlat() {
-    auto w = testing::MakeWindow();
-    testing::ShortenTimers(*w, 5);
-    Child<QWidget>(*w, "pn_splash")->hide();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto w = testing::ReadyWindow(5);
+    QVERIFY(w);
     QTest::mouseClick(Child<QToolButton>(*w, "BitBtn2"), Qt::LeftButton);  // the micro program grid in view too
 
     // A program through all of RAM, wrapping at 999: no jumps, no stores, no halt; its
     // operands scatter the data accesses over the whole memory, and a SKZ now and then
     // skips a cell.
-    MachineState& s = w->MachineForTests();
+    const MachineState& s = w->machine();
     const int inc = soak::OpCode(s, "INC"), dec = soak::OpCode(s, "DEC");
     const int add = soak::OpCode(s, "ADD"), load = soak::OpCode(s, "LOAD");
     const int skz = soak::OpCode(s, "SKZ");
+    RamImage program;
     for (int a = 0; a < kRamSize; ++a) {
       if (a % 50 == 49) {
-        s.SetRam(a, {skz, 0});
+        program.SetCell(a, {skz, 0});
       } else {
         const int kind = a % 4;
         const int op = kind == 0 ? inc : kind == 1 ? add : kind == 2 ? dec : load;
-        s.SetRam(a, {op, kind % 2 == 1 ? (a * 37 + 11) % kRamSize : 0});
+        program.SetCell(a, {op, kind % 2 == 1 ? (a * 37 + 11) % kRamSize : 0});
       }
     }
-    w->visualize();
+    w->Change([&](MachineState& m) { TakeRam(m, program); });
     const MachineState start = s;
 
-    QStringList messages;
-    QTimer answer;  // the program must never halt; a message would stop the soak
-    QObject::connect(&answer, &QTimer::timeout, &answer, [&messages] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        messages << box->text();
-        box->accept();
-      }
-    });
-    answer.start(50);
+    // The program must never halt; a message would stop the soak.
+    testing::AnswerEveryModal answers(50);
 
     int ticks = 0;
     long rss_after_warm_up = 0;
@@ -165,7 +158,7 @@ class WindowSoakTest : public QObject {
                 soak::KiB(rss_peak));
     std::fflush(stdout);
 
-    QCOMPARE(messages, QStringList{});
+    QCOMPARE(answers.texts, QStringList{});
     QVERIFY2(first_mismatch.isEmpty(), qPrintable(first_mismatch));
     QVERIFY2(WindowMismatch(*w).isEmpty(), qPrintable(WindowMismatch(*w)));
     QVERIFY2(rss_peak - rss_after_warm_up <= kRssTolerance,

@@ -2,12 +2,16 @@
 // with the RAM line editor, insert and delete from the grid's menu, and New RAM.
 
 #include <QAction>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTest>
 #include <array>
 #include <memory>
+#include <string>
 
+#include "machine/editing.h"
+#include "machine/loaded_content.h"
 #include "machine/machine_state.h"
 #include "ui/main_window.h"
 #include "ui/ram_line_dialog.h"
@@ -36,30 +40,17 @@ int Word(const MachineState& s, int address) {
   return s.ram_hi[address] * 1000 + s.ram_lo[address];
 }
 
+// Writes a cell as the RAM line editor does.
 void SetWord(MachineState& s, int address, int value) {
-  s.ram_hi[address] = value / 1000;
-  s.ram_lo[address] = value % 1000;
+  WriteRamCell(s, address, std::to_string(value / 1000), std::to_string(value % 1000));
 }
 
-// Closes every modal widget that turns up while it lives, and counts them; for the
-// presses that must open nothing.
-class ModalGuard {
- public:
-  ModalGuard() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        ++seen_;
-        modal->close();
-      }
-    });
-    timer_.start(10);
-  }
-  int seen() const { return seen_; }
-
- private:
-  QTimer timer_;
-  int seen_ = 0;
-};
+// Sets the name of one instruction, keeping the others.
+void SetOpName(MachineState& s, int code, const std::string& name) {
+  std::array<std::string, kOpCount> names = s.op_names;
+  names[code] = name;
+  TakeOpNames(s, names);
+}
 
 // What the editor showed when it opened, read before it is answered.
 struct EditorView {
@@ -76,7 +67,9 @@ class EditingTest : public QObject {
  private:
   std::unique_ptr<Tfrm_gmain> w_;
 
-  MachineState& S() { return w_->MachineForTests(); }
+  const MachineState& S() const { return w_->machine(); }
+  // Sets up a case through the machine's own functions, as one change of the window.
+  void Set(const std::function<void(MachineState&)>& change) { w_->Change(change); }
 
   // A row of the RAM grid in viewport coordinates, scrolled into view first.
   QPoint RowPoint(int address, int column = 1) {
@@ -107,11 +100,11 @@ class EditingTest : public QObject {
         modal->close();
         return;
       }
-      seen->address = dialog->lb_Address->text();
-      seen->hi = dialog->ed_hi->text();
-      seen->lo = dialog->ed_lo->text();
-      seen->list = dialog->cb_makro->currentText();
-      seen->mark = w->MachineForTests().instruction_mark;
+      seen->address = Child<QLabel>(*dialog, "lb_Address")->text();
+      seen->hi = Child<QLineEdit>(*dialog, "ed_hi")->text();
+      seen->lo = Child<QLineEdit>(*dialog, "ed_lo")->text();
+      seen->list = Child<QComboBox>(*dialog, "cb_makro")->currentText();
+      seen->mark = w->machine().instruction_mark;
       seen->marked_row = Child<StringGrid>(*w, "sg_RAM")->currentRow();
       answer(dialog);
     });
@@ -187,9 +180,10 @@ class EditingTest : public QObject {
     QFETCH(int, value);
     QFETCH(QString, label);
     const bool address = field == "ed_AB";
-    S().ab = 500;
-    S().db_hi = 12;
-    S().db_lo = 345;
+    Set([](MachineState& s) {
+      SetAddressBus(s, "500");
+      SetDataBus(s, "12345");
+    });
     auto* edit = w_->findChild<QLineEdit*>(field);
     Type(edit, typed);
     // Typing alone sets nothing: only Enter or the button does.
@@ -227,7 +221,8 @@ class EditingTest : public QObject {
 
   // The data view marks the address put on the bus by hand; the data bus leaves it.
   void dataRowFollowsTheAddressBusOnly() {
-    S().data_mark = 5;
+    Set([](MachineState& s) { SetAddressBus(s, "5"); });
+    QCOMPARE(S().data_mark, 5);
     Type(Child<QLineEdit>(*w_, "ed_DB"), "7007");
     QTest::keyClick(Child<QLineEdit>(*w_, "ed_DB"), Qt::Key_Return);
     QCOMPARE(S().data_mark, 5);
@@ -282,17 +277,18 @@ class EditingTest : public QObject {
     QFETCH(int, hi);
     QFETCH(int, lo);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    S().op_names[4] = "SUB";
-    SetWord(S(), 3, 4321);
-    SetWord(S(), 4, 1001);
-    w_->visualize();
+    Set([](MachineState& s) {
+      SetOpName(s, 4, "SUB");
+      SetWord(s, 3, 4321);
+      SetWord(s, 4, 1001);
+    });
 
     auto seen = EditRow(
         3,
         [hi_text, lo_text](Tfrm_ramline* dialog) {
-          Type(dialog->ed_hi, hi_text);
-          Type(dialog->ed_lo, lo_text);
-          QTest::keyClick(dialog->ed_lo, Qt::Key_Return);
+          Type(Child<QLineEdit>(*dialog, "ed_hi"), hi_text);
+          Type(Child<QLineEdit>(*dialog, "ed_lo"), lo_text);
+          QTest::keyClick(Child<QLineEdit>(*dialog, "ed_lo"), Qt::Key_Return);
         },
         modifiers);
 
@@ -313,19 +309,19 @@ class EditingTest : public QObject {
   }
 
   void zeroButtonStoresZero() {
-    SetWord(S(), 10, 7123);
+    Set([](MachineState& s) { SetWord(s, 10, 7123); });
     auto seen = EditRow(
-        10, [](Tfrm_ramline* dialog) { QTest::mouseClick(dialog->bb_Delete, Qt::LeftButton); });
+        10, [](Tfrm_ramline* dialog) { QTest::mouseClick(Child<QPushButton>(*dialog, "bb_Delete"), Qt::LeftButton); });
     QCOMPARE(seen->address, QString("010:"));
     QCOMPARE(Word(S(), 10), 0);
   }
 
   // A typed list text selects no entry, so the high part becomes -01 and the cell 00 000.
   void typedListTextStoresZero() {
-    SetWord(S(), 6, 7123);
+    Set([](MachineState& s) { SetWord(s, 6, 7123); });
     EditRow(6, [](Tfrm_ramline* dialog) {
-      QTest::keyClicks(dialog->cb_makro->lineEdit(), "z");
-      QTest::mouseClick(dialog->bb_Write, Qt::LeftButton);
+      QTest::keyClicks(Child<QComboBox>(*dialog, "cb_makro")->lineEdit(), "z");
+      QTest::mouseClick(Child<QPushButton>(*dialog, "bb_Write"), Qt::LeftButton);
     });
     QCOMPARE(Word(S(), 6), 0);
   }
@@ -338,37 +334,36 @@ class EditingTest : public QObject {
   }
   void cancelStoresNothingButKeepsTheMark() {
     QFETCH(QString, how);
-    SetWord(S(), 3, 4321);
-    // An earlier write leaves decision 1 behind.
+    Set([](MachineState& s) { SetWord(s, 3, 4321); });
+    // An earlier write must not make the cancel below a write.
     EditRow(2, [](Tfrm_ramline* dialog) {
-      Type(dialog->ed_lo, "77");
-      QTest::keyClick(dialog->ed_lo, Qt::Key_Return);
+      Type(Child<QLineEdit>(*dialog, "ed_lo"), "77");
+      QTest::keyClick(Child<QLineEdit>(*dialog, "ed_lo"), Qt::Key_Return);
     });
     QCOMPARE(Word(S(), 2), 77);
-    QCOMPARE(w_->frm_ramline->decision, 1);
 
     EditRow(3, [how](Tfrm_ramline* dialog) {
-      Type(dialog->ed_hi, "11");
-      Type(dialog->ed_lo, "111");
+      Type(Child<QLineEdit>(*dialog, "ed_hi"), "11");
+      Type(Child<QLineEdit>(*dialog, "ed_lo"), "111");
       if (how == "Escape")
-        QTest::keyClick(dialog->ed_hi, Qt::Key_Escape);
+        QTest::keyClick(Child<QLineEdit>(*dialog, "ed_hi"), Qt::Key_Escape);
       else if (how == "close")
         dialog->close();
       else
-        QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(*dialog, "BitBtn1"), Qt::LeftButton);
     });
     QCOMPARE(Word(S(), 3), 4321);
     QCOMPARE(S().instruction_mark, 3);
     QCOMPARE(Child<StringGrid>(*w_, "sg_RAM")->currentRow(), 4);
-    QCOMPARE(w_->frm_ramline->decision, 2);
   }
 
   void headingRowOpensNothing() {
-    SetWord(S(), 0, 1234);
-    S().instruction_mark = 5;
-    w_->visualize();
+    Set([](MachineState& s) {
+      SetWord(s, 0, 1234);
+      MarkInstruction(s, 5);
+    });
     const RamSnapshot before(S());
-    ModalGuard guard;
+    testing::AnswerEveryModal answers;
 
     PressHeading(Qt::RightButton);
     QTest::qWait(30);
@@ -378,7 +373,7 @@ class EditingTest : public QObject {
 
     PressHeading(Qt::LeftButton);
     QTest::qWait(30);
-    QCOMPARE(guard.seen(), 0);
+    QCOMPARE(answers.texts, QStringList());
     QCOMPARE(w_->SelectedCell(), -1);
     QCOMPARE(S().instruction_mark, kNoMark);  // as after Reset: the heading row
     QCOMPARE(Child<StringGrid>(*w_, "sg_RAM")->currentRow(), 1);
@@ -422,11 +417,16 @@ class EditingTest : public QObject {
     QFETCH(QList<int>, before);
     QFETCH(int, pressed);
     QFETCH(QList<int>, after);
-    for (int a = 0; a < kRamSize; ++a) SetWord(S(), a, full ? 1000 + a : 0);
-    for (int i = 0; i < before.size(); ++i) SetWord(S(), first + i, before[i]);
-    S().acc_hi = 3;
-    S().pc = 17;
-    w_->visualize();
+    RamImage ram;
+    for (int a = 0; a < kRamSize; ++a) ram.SetCell(a, CellValue::FromValue(full ? 1000 + a : 0));
+    for (int i = 0; i < before.size(); ++i) ram.SetCell(first + i, CellValue::FromValue(before[i]));
+    Set([&](MachineState& s) {
+      TakeRam(s, ram);
+      // No hand command sets the accumulator or the counter; they are set here only to
+      // see that the command leaves them alone.
+      s.acc_hi = 3;
+      s.pc = 17;
+    });
     const RamSnapshot outside(S());
 
     const QString message = MenuCommand(pressed, qPrintable(item));
@@ -450,18 +450,23 @@ class EditingTest : public QObject {
   }
 
   void newClearsOnlyTheRam() {
-    for (int a = 0; a < kRamSize; ++a) SetWord(S(), a, 1000 + a);
-    S().acc_hi = 2;
-    S().acc_lo = 500;
-    S().pc = 17;
-    S().ab = 44;
-    S().db_hi = 3;
-    S().db_lo = 45;
-    S().instruction_mark = 8;
-    S().data_mark = 44;
-    S().mpm[70] = 16;
-    S().op_names[7] = "ADD2";
-    w_->visualize();
+    RamImage ram;
+    for (int a = 0; a < kRamSize; ++a) ram.SetCell(a, CellValue::FromValue(1000 + a));
+    Set([&](MachineState& s) {
+      TakeRam(s, ram);
+      SetAddressBus(s, "44");  // the data mark follows: 44
+      SetDataBus(s, "3045");
+      MarkInstruction(s, 8);
+      std::array<std::int32_t, kMpmSize> mpm = s.mpm;
+      mpm[70] = 16;
+      TakeMicroCode(s, mpm);
+      SetOpName(s, 7, "ADD2");
+      // No hand command sets the accumulator or the counter; they are set here only to
+      // see that New leaves them alone.
+      s.acc_hi = 2;
+      s.acc_lo = 500;
+      s.pc = 17;
+    });
     // Cell 8 selected as a user selects it: a right press on its row, the menu closed.
     PressRow(8, Qt::RightButton);
     QMenu* menu = Child<QMenu>(*w_, "pmInsertDelete");

@@ -17,10 +17,13 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
+#include "machine/editing.h"
+#include "machine/loaded_content.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;
@@ -167,13 +170,33 @@ class FileCommandsTest : public QObject {
   }
 
   void EnterMinzelMode() {
-    window_->MachineForTests().minzel_mode = true;
+    window_->Change([](MachineState& s) { SetMinzelMode(s, true); });
     window_->ChangeMode();
     window_->visualize();
   }
 
+  // Writes cells as the RAM line editor does, as one change of the window.
+  void WriteCells(const std::vector<std::pair<int, CellValue>>& cells) {
+    window_->Change([&](MachineState& s) {
+      for (const auto& [address, v] : cells)
+        WriteRamCell(s, address, std::to_string(v.hi), std::to_string(v.lo));
+    });
+  }
+  // Loads micro code and names changed in the given cells and entries.
+  void LoadMicroCode(const std::vector<std::pair<int, int>>& cells,
+                     const std::vector<std::pair<int, std::string>>& names = {}) {
+    window_->Change([&](MachineState& s) {
+      MicroCodeSet set = MicroCodeSetOf(s);
+      for (const auto& [address, code] : cells) set.mpm[address] = code;
+      for (const auto& [op, name] : names) set.names[op] = name;
+      TakeMicroCodeSet(s, set);
+    });
+  }
+
   // Puts a value into the accumulator without refreshing, so that the label shows
-  // afterwards whether a command refreshed the window.
+  // afterwards whether a command refreshed the window. Set directly: this is the one
+  // change that must stay behind the window's back, and no hand command sets the
+  // accumulator.
   void ChangeBehindTheWindow() {
     window_->MachineForTests().acc_hi = 7;
     window_->MachineForTests().acc_lo = 77;
@@ -182,12 +205,9 @@ class FileCommandsTest : public QObject {
 
  private slots:
   void init() {
-    window_ = MakeWindow();
-    Child<QTimer>(*window_, "tm_splash")->stop();
-    Child<QWidget>(*window_, "pn_splash")->hide();
+    window_ = testing::QuietWindow();
     // The micro code buttons are reachable once the control unit is shown.
     Child<QToolButton>(*window_, "BitBtn2")->click();
-    Child<QTimer>(*window_, "tm_run")->setInterval(60'000);  // a started run must not tick during a test
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
   }
@@ -239,11 +259,11 @@ class FileCommandsTest : public QObject {
     QFETCH(int, expectCell1);
 
     if (startMinzel) EnterMinzelMode();
-    MachineState& state = window_->MachineForTests();
-    state.SetRam(0, CellValue::FromValue(42));
-    state.SetRam(1, CellValue::FromValue(43));
-    state.SetRam(500, CellValue::FromValue(4321));  // past the end of the .mma files
-    state.op_names[19] = "MARK";                    // tells a kept set from a reloaded one
+    WriteCells({{0, CellValue::FromValue(42)},
+                {1, CellValue::FromValue(43)},
+                {500, CellValue::FromValue(4321)}});  // past the end of the .mma files
+    LoadMicroCode({}, {{19, "MARK"}});               // tells a kept set from a reloaded one
+    const MachineState& state = window_->machine();
     ChangeBehindTheWindow();
     WriteLines(Path(fileName), lines);
 
@@ -273,7 +293,7 @@ class FileCommandsTest : public QObject {
   }
 
   void openCancelledStillRefreshes() {
-    window_->MachineForTests().SetRam(0, CellValue::FromValue(42));
+    WriteCells({{0, CellValue::FromValue(42)}});
     ChangeBehindTheWindow();
     auto dialog = Choose(QString());
     Click("bb_LoadRAM");
@@ -285,8 +305,10 @@ class FileCommandsTest : public QObject {
   // The whole file is read before anything changes: a failed read leaves the mode,
   // every cell and the set as they were, and refreshes nothing.
   void openReadErrorReachesReport() {
-    MachineState& state = window_->MachineForTests();
-    for (int a = 0; a < 10; ++a) state.SetRam(a, CellValue::FromValue(900 + a));
+    std::vector<std::pair<int, CellValue>> cells;
+    for (int a = 0; a < 10; ++a) cells.emplace_back(a, CellValue::FromValue(900 + a));
+    WriteCells(cells);
+    const MachineState& state = window_->machine();
     ChangeBehindTheWindow();
     WriteLines(Path("short.mit"), {"1001", "1002", "1003", "1004", "1005"});
 
@@ -326,8 +348,7 @@ class FileCommandsTest : public QObject {
     QFETCH(QString, expectedFile);
 
     if (minzel) EnterMinzelMode();
-    window_->MachineForTests().SetRam(0, CellValue{1, 5});
-    window_->MachineForTests().SetRam(999, CellValue{19, 999});
+    WriteCells({{0, CellValue{1, 5}}, {999, CellValue{19, 999}}});
     ChangeBehindTheWindow();
 
     auto dialog = Choose(Path("prog"));  // no extension typed
@@ -370,7 +391,7 @@ class FileCommandsTest : public QObject {
     QFETCH(QString, text);
 
     if (minzel) EnterMinzelMode();
-    window_->MachineForTests().SetRam(address, CellValue::FromValue(value));
+    WriteCells({{address, CellValue::FromValue(value)}});
     window_->StartRunTimer();
 
     auto dialog = Choose(Path("prog.mma"));
@@ -411,8 +432,10 @@ class FileCommandsTest : public QObject {
     QFETCH(QStringList, expectedLines);
 
     EnterMinzelMode();
+    std::vector<std::pair<int, CellValue>> written;
     for (int i = 0; i + 1 < cells.size(); i += 2)
-      window_->MachineForTests().SetRam(cells[i], CellValue::FromValue(cells[i + 1]));
+      written.emplace_back(cells[i], CellValue::FromValue(cells[i + 1]));
+    WriteCells(written);
 
     auto dialog = Choose(Path(fileName), filterIndex);
     Click("pb_saveram_mzl");
@@ -428,7 +451,7 @@ class FileCommandsTest : public QObject {
 
   void exportWithoutExtensionGetsMma() {
     EnterMinzelMode();
-    window_->MachineForTests().SetRam(0, CellValue{5, 0});
+    WriteCells({{0, CellValue{5, 0}}});
     auto dialog = Choose(Path("prog"));
     Click("pb_saveram_mzl");
     QVERIFY(dialog->seen);
@@ -438,11 +461,8 @@ class FileCommandsTest : public QObject {
   // ---- micro code -----------------------------------------------------------------
 
   void microCodeSaveAndOpenRestoreThePair() {
-    MachineState& state = window_->MachineForTests();
-    state.mpm[120] = 3;
-    state.mpm[121] = 7;
-    state.op_names[12] = " MINE ";
-    state.op_names[19] = "";
+    LoadMicroCode({{120, 3}, {121, 7}}, {{12, " MINE "}, {19, ""}});
+    const MachineState& state = window_->machine();
     const MachineState saved = state;
 
     auto dialog = Choose(Path("mine"));
@@ -454,8 +474,11 @@ class FileCommandsTest : public QObject {
     QVERIFY(QFile::exists(Path("mine.mpc")));
     QVERIFY(QFile::exists(Path("mine.nam")));
 
-    state.mpm.fill(0);
-    for (std::string& name : state.op_names) name = "X";
+    window_->Change([](MachineState& s) {
+      MicroCodeSet other;
+      other.names.fill("X");
+      TakeMicroCodeSet(s, other);
+    });
     Child<QSpinBox>(*window_, "se_address")->setValue(10);
     window_->StartRunTimer();
     ChangeBehindTheWindow();
@@ -480,7 +503,7 @@ class FileCommandsTest : public QObject {
     codes[0] = "3";
     codes[150] = "7";
     WriteLines(Path("half.mpc"), codes);
-    const MachineState before = window_->MachineForTests();
+    const MachineState before = window_->machine();
     const int address_before = Child<QSpinBox>(*window_, "se_address")->value();
     ChangeBehindTheWindow();
 
@@ -516,7 +539,7 @@ class FileCommandsTest : public QObject {
     const QString nam = mpc.chopped(4) + ".nam";
     WriteLines(Path(mpc), {"old"});
     WriteLines(Path(nam), {"old"});
-    window_->MachineForTests().mpm[10] = 4;
+    LoadMicroCode({{10, 4}});
     window_->StartRunTimer();
     ChangeBehindTheWindow();
 
@@ -593,7 +616,9 @@ class FileCommandsTest : public QObject {
     QFETCH(QStringList, files);
 
     if (minzel) EnterMinzelMode();
-    for (int a = 0; a < 60; ++a) window_->MachineForTests().SetRam(a, CellValue{1, a});
+    std::vector<std::pair<int, CellValue>> cells;
+    for (int a = 0; a < 60; ++a) cells.emplace_back(a, CellValue{1, a});
+    WriteCells(cells);
     for (const QString& file : files) WriteLines(Path(file), {"old"});
 
     auto dialog = Choose(Path(files.first()));
@@ -635,7 +660,7 @@ class FileCommandsTest : public QObject {
     QFETCH(QString, dialogName);
 
     if (minzel) EnterMinzelMode();
-    const MachineState before = window_->MachineForTests();
+    const MachineState before = window_->machine();
     window_->StartRunTimer();
 
     auto dialog = Choose(QString());

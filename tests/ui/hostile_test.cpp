@@ -26,32 +26,6 @@ QString Text(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
 }
 
-// Answers every modal widget that comes up while it lives and keeps the message texts,
-// so that a test sees each message exactly once and an unexpected one cannot block it.
-// (AnswerNextModal answers one and leaves its timer behind when none comes.)
-class MessageBoxAnswerer {
- public:
-  MessageBoxAnswerer() {
-    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal) return;
-      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        texts << box->text();
-        box->accept();
-      } else {
-        texts << "unexpected modal " + modal->objectName();
-        modal->close();
-      }
-    });
-    timer_.start(5);
-  }
-
-  QStringList texts;
-
- private:
-  QTimer timer_;
-};
-
 // Empty when every display the refresh writes matches the state, else what differs.
 // The expected texts are built here with printf formats, not with the window's helpers.
 QString WindowMismatch(Tfrm_gmain& w) {
@@ -92,7 +66,11 @@ const QString kNoReturn = Text(kNoReturnMessage);
 
 struct HostileCase {
   const char* name;
-  std::function<void(MachineState&)> place;  // on top of the standard set and an empty RAM
+  // On top of the standard set and an empty RAM. The micro code placed here breaks the
+  // rules on purpose (codes out of range, instructions that never return to the fetch),
+  // so the cells are written one by one, directly; the window takes the whole placement
+  // as one change.
+  std::function<void(MachineState&)> place;
   QStringList macro_messages;                 // after two clicks on "One Macro Step"
   int macro_acc;                              // accumulator after them, -1: not checked
   int micro_clicks;
@@ -184,7 +162,7 @@ class HostileTest : public QObject {
 
  private:
   std::unique_ptr<Tfrm_gmain> w_;
-  std::unique_ptr<MessageBoxAnswerer> answerer_;
+  std::unique_ptr<testing::AnswerEveryModal> answerer_;
 
   const HostileCase& Case() {
     QFETCH(int, index);
@@ -214,7 +192,7 @@ class HostileTest : public QObject {
   void init() {
     w_ = testing::ReadyWindow(5);
     QVERIFY(w_);
-    answerer_ = std::make_unique<MessageBoxAnswerer>();
+    answerer_ = std::make_unique<testing::AnswerEveryModal>();
   }
   void cleanup() {
     answerer_.reset();
@@ -224,8 +202,7 @@ class HostileTest : public QObject {
   void macroSteps_data() { AddCases(); }
   void macroSteps() {
     const HostileCase& c = Case();
-    c.place(w_->MachineForTests());
-    w_->visualize();
+    w_->Change(c.place);
 
     for (int click = 1; click <= 2; ++click) {
       Click("pb_macro_step");
@@ -241,8 +218,7 @@ class HostileTest : public QObject {
   void microSteps_data() { AddCases(); }
   void microSteps() {
     const HostileCase& c = Case();
-    c.place(w_->MachineForTests());
-    w_->visualize();
+    w_->Change(c.place);
     QTest::mouseClick(Child<QToolButton>(*w_, "BitBtn2"), Qt::LeftButton);  // shows the micro step button
 
     for (int click = 1; click <= c.micro_clicks; ++click) {
@@ -264,8 +240,7 @@ class HostileTest : public QObject {
   void running_data() { AddCases(); }
   void running() {
     const HostileCase& c = Case();
-    c.place(w_->MachineForTests());
-    w_->visualize();
+    w_->Change(c.place);
     Child<QTimer>(*w_, "tm_run")->setInterval(1);
     int ticks = 0;
     QString first_mismatch;

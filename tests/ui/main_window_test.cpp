@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "files/standard_sets.h"
+#include "machine/editing.h"
 #include "machine/micro_ops.h"
 #include "ui/layout_table.h"
 #include "ui/options_dialog.h"
@@ -663,8 +664,7 @@ void MainWindowTest::modeControls() {
   const char* tobrin_only[] = {"pb_ACC_RST", "pb_ACC_PLS", "pb_ACC_MIN"};
 
   for (bool minzel : {false, true, false}) {
-    window->MachineForTests().minzel_mode = minzel;
-    window->visualize();
+    window->Change([minzel](MachineState& s) { SetMinzelMode(s, minzel); });
     for (const char* name : minzel_only) QVERIFY2(shown(name) == minzel, name);
     for (const char* name : tobrin_only) QVERIFY2(shown(name) == !minzel, name);
   }

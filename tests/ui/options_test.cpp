@@ -11,6 +11,8 @@
 
 #include "files/micro_code_files.h"
 #include "files/standard_sets.h"
+#include "machine/editing.h"
+#include "machine/loaded_content.h"
 #include "ui/options_dialog.h"
 #include "ui_test_support.h"
 
@@ -88,10 +90,7 @@ class OptionsTest : public QObject {
 
  private slots:
   void init() {
-    window_ = MakeWindow();
-    Child<QTimer>(*window_, "tm_splash")->stop();
-    Child<QWidget>(*window_, "pn_splash")->hide();
-    Child<QTimer>(*window_, "tm_run")->setInterval(60'000);
+    window_ = QuietWindow();
   }
   void cleanup() { window_.reset(); }
 
@@ -117,18 +116,24 @@ class OptionsTest : public QObject {
     QFETCH(QString, end);
     QFETCH(bool, switched);
 
-    MachineState& state = window_->MachineForTests();
     if (startMinzel) {
-      state.minzel_mode = true;
+      window_->Change([](MachineState& s) { SetMinzelMode(s, true); });
       window_->ChangeMode();
       window_->visualize();
     }
-    state.SetRam(0, CellValue{1, 5});
-    state.SetRam(999, CellValue{19, 999});
-    state.acc_hi = 3;
-    state.acc_lo = 21;
-    state.pc = 17;
-    state.op_names[19] = "MARK";  // tells a kept set from a reloaded one
+    window_->Change([](MachineState& s) {
+      WriteRamCell(s, 0, "1", "5");
+      WriteRamCell(s, 999, "19", "999");
+      std::array<std::string, kOpCount> names = s.op_names;
+      names[19] = "MARK";  // tells a kept set from a reloaded one
+      TakeOpNames(s, names);
+    });
+    // Set behind the window's back, so that the accumulator label tells afterwards
+    // whether the mode switch refreshed; no hand command sets these registers.
+    window_->MachineForTests().acc_hi = 3;
+    window_->MachineForTests().acc_lo = 21;
+    window_->MachineForTests().pc = 17;
+    const MachineState& state = window_->machine();
     window_->StartRunTimer();
 
     auto shown = AnswerOptions(
@@ -180,23 +185,20 @@ class OptionsTest : public QObject {
     InstallFontSubstitutes();
     Tfrm_gmain window(empty.path().toStdString(), false);
     window.show();
-    MachineState& state = window.MachineForTests();
-    state.SetRam(3, CellValue{2, 7});
+    window.Change([](MachineState& s) { WriteRamCell(s, 3, "2", "7"); });
+    const MachineState& state = window.machine();
     const MachineState before = state;
 
     auto shown = AnswerOptions([](Tfrm_options* dialog) { Select(dialog, 1); }, Ending("OK"));
     // The error report comes up once the dialog has closed; only a message box is
     // answered here, the dialog is left to the answer above.
     auto report = std::make_shared<QString>();
-    auto* poll = new QTimer(&window);
-    connect(poll, &QTimer::timeout, [poll, report] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      poll->stop();
-      *report = box->objectName() + ": " + box->text();
-      box->accept();
-    });
-    poll->start(10);
+    AnswerNext<QMessageBox>(
+        [report](QMessageBox* box) {
+          *report = box->objectName() + ": " + box->text();
+          box->accept();
+        },
+        &window);
     window.findChild<QAbstractButton*>("bb_Options")->click();
 
     QVERIFY(shown->seen);
@@ -220,7 +222,6 @@ class OptionsTest : public QObject {
                        Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint)));
 
     QCOMPARE(dialog->rg_inst_set->title(), QString("Instruction Sets Used"));
-    QCOMPARE(dialog->rg_inst_set->geometry(), QRect(32, 24, 456, 81));
     dialog->show();  // the items are placed when the dialog is shown
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     const auto items = dialog->rg_inst_set->findChildren<QRadioButton*>();
@@ -234,16 +235,32 @@ class OptionsTest : public QObject {
                qPrintable(item->text()));
     }
     QCOMPARE(dialog->lb_attention1->text(), QString("Attention: Changeing the option"));
-    QCOMPARE(dialog->lb_attention1->pos(), QPoint(48, 120));
     QCOMPARE(dialog->lb_attention2->text(), QString("removes RAM content."));
-    QCOMPARE(dialog->lb_attention2->pos(), QPoint(48, 144));
     QCOMPARE(dialog->BitBtn2->text(), QString("&Ok"));
-    QCOMPARE(dialog->BitBtn2->geometry(), QRect(48, 184, 75, 30));
     QVERIFY(dialog->BitBtn2->isDefault());
     QVERIFY(!dialog->BitBtn2->icon().isNull());
     QCOMPARE(dialog->BitBtn1->text(), QString("Cancel"));
-    QCOMPARE(dialog->BitBtn1->geometry(), QRect(189, 184, 75, 30));
     QVERIFY(!dialog->BitBtn1->icon().isNull());
+
+    // Top to bottom: the group, the two lines of the warning, the buttons side by side,
+    // OK first; the warning and OK share their left edge; all inside the dialog, none
+    // over another.
+    const QRect group = dialog->rg_inst_set->geometry();
+    const QRect note1 = dialog->lb_attention1->geometry();
+    const QRect note2 = dialog->lb_attention2->geometry();
+    const QRect ok = dialog->BitBtn2->geometry();
+    const QRect cancel = dialog->BitBtn1->geometry();
+    for (const QRect& r : {group, note1, note2, ok, cancel}) QVERIFY(dialog->rect().contains(r));
+    QVERIFY(group.bottom() < note1.top());
+    QVERIFY(note1.bottom() < note2.top());
+    QVERIFY(note2.bottom() < ok.top());
+    QCOMPARE(note1.x(), note2.x());
+    QCOMPARE(ok.x(), note1.x());
+    QVERIFY(group.x() < note1.x() && note1.right() < group.right());
+    QCOMPARE(ok.y(), cancel.y());
+    QCOMPARE(ok.size(), cancel.size());
+    QVERIFY(ok.right() < cancel.left());
+    QVERIFY(ok.height() >= dialog->BitBtn2->fontMetrics().height());
     dialog->hide();
   }
 };

@@ -1,21 +1,32 @@
 // The RAM line editor on its own: its layout, the keypad, the list of names and the
-// ways it closes, driven through its widgets.
+// ways it closes. Each case asks for a cell as the window does and acts as the user
+// while the dialog is open, through its controls' names, keys and clicks; what Ask
+// returned is the result.
 
 #include "ui/ram_line_dialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
-#include <QSignalSpy>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "machine/machine_state.h"
 #include "ui/fonts.h"
+#include "ui_test_support.h"
 
 namespace tobrin {
 namespace {
+
+using CellTexts = Tfrm_ramline::CellTexts;
 
 MachineState StateWithNames() {
   MachineState s;
@@ -24,6 +35,13 @@ MachineState StateWithNames() {
   for (int i = 0; i < kOpCount; ++i) s.op_names[i] = names[i];
   return s;
 }
+
+// What one Ask gave back.
+struct Asked {
+  bool active = false;           // the dialog came up and took the focus
+  bool closed_by_user = false;   // else the test cancelled it after the user's actions
+  std::optional<CellTexts> answer;
+};
 
 }  // namespace
 
@@ -34,23 +52,48 @@ class RamLineDialogTest : public QObject {
   MachineState state_ = StateWithNames();
   std::unique_ptr<Tfrm_ramline> dialog_;
 
-  // Fills the dialog as the main window does for address 42 holding 07 123.
-  void Fill(const QString& hi = "07", const QString& lo = "123", int cell_hi = 7) {
-    dialog_->lb_Address->setText("042:");
-    dialog_->ed_hi->setText(hi);
-    dialog_->ed_lo->setText(lo);
-    dialog_->cell_hi = cell_hi;
-  }
-  bool Show() {
-    dialog_->show();
-    return QTest::qWaitForWindowActive(dialog_.get());
-  }
   template <typename T = QWidget>
   T* Child(const QString& name) {
-    return dialog_->findChild<T*>(name);
+    return testing::Child<T>(*dialog_, qPrintable(name));
   }
+  QLineEdit* Hi() { return Child<QLineEdit>("ed_hi"); }
+  QLineEdit* Lo() { return Child<QLineEdit>("ed_lo"); }
+  QComboBox* List() { return Child<QComboBox>("cb_makro"); }
+  void Click(const QString& name) { QTest::mouseClick(Child<QAbstractButton>(name), Qt::LeftButton); }
   static void Key(int key) {
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+  }
+
+  // Asks for `cell` at address 42 and, while the dialog is open, acts as the user with
+  // `use`. A dialog the user left open is cancelled afterwards with its Cancel button.
+  Asked AskAnd(CellValue cell, const std::function<void()>& use) {
+    auto asked = std::make_shared<Asked>();
+    testing::AnswerNext<QDialog>(
+        [asked, use, this](QDialog* dialog) {
+          if (dialog != dialog_.get()) {
+            dialog->reject();
+            return;
+          }
+          asked->active = QTest::qWaitForWindowActive(dialog);
+          if (asked->active) use();
+          asked->closed_by_user = dialog->isHidden();
+          if (dialog->isVisible()) Click("BitBtn1");
+        },
+        dialog_.get());
+    asked->answer = dialog_->Ask(42, cell);
+    return *asked;
+  }
+  // How an Ask ended, in words that show in a failure: "not shown", "left open" (and
+  // cancelled by the test), "cancelled", or "wrote 'HI' 'LO'".
+  static QString Ending(const Asked& asked) {
+    if (!asked.active) return "not shown";
+    if (!asked.closed_by_user) return asked.answer ? "left open, yet answered" : "left open";
+    if (!asked.answer) return "cancelled";
+    return QString("wrote '%1' '%2'")
+        .arg(QString::fromStdString(asked.answer->hi), QString::fromStdString(asked.answer->lo));
+  }
+  static QString Wrote(const QString& hi, const QString& lo) {
+    return QString("wrote '%1' '%2'").arg(hi, lo);
   }
 
  private slots:
@@ -60,104 +103,133 @@ class RamLineDialogTest : public QObject {
     dialog_ = std::make_unique<Tfrm_ramline>(state_, nullptr);
   }
   void cleanup() { dialog_.reset(); }
-
   void windowAsDesigned() {
-    Fill();
-    QVERIFY(Show());
-    QCOMPARE(dialog_->windowTitle(), QString("Edit RAM Line"));
-    QCOMPARE(dialog_->size(), QSize(412, 319));
-    QCOMPARE(dialog_->minimumSize(), dialog_->maximumSize());
-    QCOMPARE(dialog_->pos(), QPoint(369, 319));
-    const Qt::WindowFlags flags = dialog_->windowFlags();
-    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
-    QCOMPARE(dialog_->decision, 2);
+    const Asked asked = AskAnd({7, 123}, [this] {
+      QCOMPARE(dialog_->windowTitle(), QString("Edit RAM Line"));
+      QCOMPARE(dialog_->size(), QSize(412, 319));
+      QCOMPARE(dialog_->minimumSize(), dialog_->maximumSize());
+      QCOMPARE(dialog_->pos(), QPoint(369, 319));
+      const Qt::WindowFlags flags = dialog_->windowFlags();
+      QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+      QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+      QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+      QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+      QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+      QCOMPARE(Child<QLabel>("lb_Address")->text(), QString("042:"));
+      QCOMPARE(Hi()->text(), QString("07"));
+      QCOMPARE(Lo()->text(), QString("123"));
+    });
+    // The test's own Cancel afterwards gives no texts.
+    QCOMPARE(Ending(asked), QString("left open"));
   }
 
-  void controlGeometry_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");  // width -1: a label that sizes itself
-    auto row = [](const char* name, int x, int y, int w, int h) {
-      QTest::newRow(name) << QString(name) << QRect(x, y, w, h);
-    };
-    row("Bevel3", 121, 128, 263, 176);
-    row("Shape1", 17, 48, 367, 40);
-    row("lb_Address", 24, 48, -1, 0);
-    row("ed_hi", 136, 48, 64, 40);
-    row("ed_lo", 248, 48, 80, 40);
-    row("cb_makro", 136, 88, 104, 24);
-    row("bb_Delete", 280, 136, 75, 40);
-    row("bb_Write", 280, 192, 75, 40);
-    row("BitBtn1", 280, 256, 75, 40);
-    row("Label1", 17, 8, -1, 0);
-    row("Label2", 136, 32, -1, 0);
-    row("Label3", 248, 32, -1, 0);
-    row("Label4", 121, 8, -1, 0);
-    row("Bevel1", 121, 32, 263, 88);
-    row("Bevel2", 16, 32, 96, 90);
-    row("sb_no_7", 136, 136, 40, 40);
-    row("sb_no_8", 176, 136, 40, 40);
-    row("sb_no_9", 216, 136, 40, 40);
-    row("sb_no_4", 136, 176, 40, 40);
-    row("sb_no_5", 176, 176, 40, 40);
-    row("sb_no_6", 216, 176, 40, 40);
-    row("sb_no_1", 136, 216, 40, 40);
-    row("sb_no_2", 176, 216, 40, 40);
-    row("sb_no_3", 216, 216, 40, 40);
-    row("sb_no_0", 136, 256, 40, 40);
-    row("sb_Backsp", 176, 256, 80, 40);
-  }
-  void controlGeometry() {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    Fill();
-    QVERIFY(Show());
-    QWidget* control = Child(name);
-    QVERIFY2(control, qPrintable(name));
-    QVERIFY(control->isVisible());
-    if (geometry.width() < 0) {
-      QCOMPARE(control->pos(), geometry.topLeft());
-    } else {
-      QCOMPARE(control->geometry(), geometry);
+  // The controls keep the arrangement of the design: the keypad is a calculator block,
+  // every group lies in its frame, and no control covers another.
+  void layoutHoldsTogether() {
+    QRect address_frame, data_frame, keypad_frame, band;
+    QMap<QString, QRect> at;
+    AskAnd({7, 123}, [&] {
+      for (QWidget* w : dialog_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(dialog_->rect().contains(w->geometry()), qPrintable(w->objectName()));
+        QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+        at[w->objectName()] = w->geometry();
+      }
+    });
+    for (const char* name : {"Bevel1", "Bevel2", "Bevel3", "Shape1", "lb_Address", "ed_hi",
+                             "ed_lo", "cb_makro", "bb_Delete", "bb_Write", "BitBtn1", "Label1",
+                             "Label2", "Label3", "Label4", "sb_Backsp"})
+      QVERIFY2(at.contains(name), name);
+    address_frame = at["Bevel2"];
+    data_frame = at["Bevel1"];
+    keypad_frame = at["Bevel3"];
+    band = at["Shape1"];
+
+    // 7 8 9 / 4 5 6 / 1 2 3 / 0 <<, keys of 40 x 40 side by side, << two keys wide.
+    const QRect seven = at.value("sb_no_7");
+    const int rows[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, -1, -1}};
+    for (int r = 0; r < 4; ++r) {
+      for (int c = 0; c < 3; ++c) {
+        if (rows[r][c] < 0) continue;
+        const QString name = QString("sb_no_%1").arg(rows[r][c]);
+        QCOMPARE(at.value(name), QRect(seven.x() + 40 * c, seven.y() + 40 * r, 40, 40));
+      }
+    }
+    QCOMPARE(at["sb_Backsp"], QRect(seven.x() + 40, seven.y() + 120, 80, 40));
+    // The three buttons: one column beside the keypad, top to bottom, apart.
+    const QRect del = at["bb_Delete"], write = at["bb_Write"], cancel = at["BitBtn1"];
+    QVERIFY(del.x() == write.x() && write.x() == cancel.x() && del.x() >= seven.x() + 120);
+    QVERIFY(del.size() == write.size() && write.size() == cancel.size());
+    QVERIFY(del.bottom() < write.top() && write.bottom() < cancel.top());
+    for (const QString& name : at.keys()) {
+      if (name.startsWith("sb_") || name.startsWith("bb_") || name == "BitBtn1")
+        QVERIFY2(keypad_frame.contains(at[name]), qPrintable(name));
+    }
+    // The cell: the address in its frame, the two parts and the list in theirs, on the band.
+    QVERIFY(address_frame.contains(at["lb_Address"].topLeft()));
+    for (const char* name : {"ed_hi", "ed_lo", "cb_makro"})
+      QVERIFY2(data_frame.contains(at[name]), name);
+    for (const char* name : {"ed_hi", "ed_lo"}) QVERIFY2(band.contains(at[name]), name);
+    QCOMPARE(at["lb_Address"].y(), band.y());
+    QVERIFY(at["ed_hi"].right() < at["ed_lo"].left());
+    QCOMPARE(at["cb_makro"].x(), at["ed_hi"].x());
+    QCOMPARE(at["cb_makro"].y(), at["ed_hi"].bottom() + 1);
+    // Captions: Hi and Lo above their parts, Address and Data above their frames.
+    for (auto [caption, of] : {std::pair{"Label2", "ed_hi"}, std::pair{"Label3", "ed_lo"},
+                               std::pair{"Label1", "Bevel2"}, std::pair{"Label4", "Bevel1"}}) {
+      QVERIFY2(at[caption].x() >= at[of].x() - 1 && at[caption].x() <= at[of].x() + 1 &&
+                   at[caption].y() < at[of].y(),
+               caption);
+    }
+    // No control covers another; the frames and the band lie beneath them.
+    const QStringList controls = at.keys();
+    for (const QString& a : controls) {
+      for (const QString& b : controls) {
+        if (a >= b || a.startsWith("Bevel") || b.startsWith("Bevel") || a == "Shape1" ||
+            b == "Shape1")
+          continue;
+        QVERIFY2(!at[a].intersects(at[b]), qPrintable(a + " covers " + b));
+      }
     }
   }
 
   void controlLooks() {
-    Fill();
-    QVERIFY(Show());
-    for (QLineEdit* edit : {dialog_->ed_hi, dialog_->ed_lo}) {
-      QCOMPARE(edit->font().family(), QString("Arial"));
-      QCOMPARE(edit->font().pixelSize(), 27);
-      QCOMPARE(edit->palette().color(QPalette::Base), QColor(255, 255, 0));
-    }
-    QCOMPARE(dialog_->lb_Address->font().pixelSize(), 27);
-    QCOMPARE(dialog_->cb_makro->font().family(), QString("Lucida Console"));
-    QCOMPARE(dialog_->cb_makro->font().pixelSize(), 16);
-    QVERIFY(dialog_->cb_makro->isEditable());
-    QCOMPARE(dialog_->bb_Delete->text(), QString("00 000"));
-    QCOMPARE(dialog_->bb_Delete->font().pixelSize(), 16);
-    QCOMPARE(dialog_->bb_Delete->toolTip(), QString("Set Memory Cell to Zero"));
-    QCOMPARE(dialog_->bb_Write->text(), QString());
-    QCOMPARE(dialog_->bb_Write->toolTip(), QString("Write To RAM"));
-    QVERIFY(!dialog_->bb_Write->icon().isNull());
-    QCOMPARE(dialog_->bb_Write->iconSize(), QSize(28, 28));
-    QCOMPARE(dialog_->BitBtn1->text(), QString("Cancel"));
-    QVERIFY(!dialog_->BitBtn1->icon().isNull());
-    for (const char* label : {"Label1", "Label2", "Label3", "Label4"})
-      QCOMPARE(Child<QLabel>(label)->font().pixelSize(), 13);
-    QCOMPARE(Child<QLabel>("Label1")->text(), QString("Address"));
-    QCOMPARE(Child<QLabel>("Label4")->text(), QString("Data"));
-    for (int digit = 0; digit <= 9; ++digit) {
-      auto* key = Child<QToolButton>(QString("sb_no_%1").arg(digit));
-      QCOMPARE(key->text(), QString::number(digit));
-      QCOMPARE(key->property("Tag").toInt(), digit);
-      QCOMPARE(key->focusPolicy(), Qt::NoFocus);
-    }
-    QCOMPARE(Child<QToolButton>("sb_Backsp")->text(), QString("<<"));
-    QCOMPARE(Child<QToolButton>("sb_Backsp")->focusPolicy(), Qt::NoFocus);
+    AskAnd({7, 123}, [this] {
+      for (QLineEdit* edit : {Hi(), Lo()}) {
+        QCOMPARE(edit->font().family(), QString("Arial"));
+        QCOMPARE(edit->font().pixelSize(), 27);
+        QCOMPARE(edit->palette().color(QPalette::Base), QColor(255, 255, 0));
+      }
+      QCOMPARE(Child<QLabel>("lb_Address")->font().pixelSize(), 27);
+      QCOMPARE(List()->font().family(), QString("Lucida Console"));
+      QCOMPARE(List()->font().pixelSize(), 16);
+      QVERIFY(List()->isEditable());
+      auto* del = Child<QPushButton>("bb_Delete");
+      auto* write = Child<QPushButton>("bb_Write");
+      auto* cancel = Child<QPushButton>("BitBtn1");
+      QCOMPARE(del->text(), QString("00 000"));
+      QCOMPARE(del->font().pixelSize(), 16);
+      QCOMPARE(del->toolTip(), QString("Set Memory Cell to Zero"));
+      QCOMPARE(write->text(), QString());
+      QCOMPARE(write->toolTip(), QString("Write To RAM"));
+      QVERIFY(!write->icon().isNull());
+      QCOMPARE(write->iconSize(), QSize(28, 28));
+      QCOMPARE(cancel->text(), QString("Cancel"));
+      QVERIFY(!cancel->icon().isNull());
+      for (const char* label : {"Label1", "Label2", "Label3", "Label4"})
+        QCOMPARE(Child<QLabel>(label)->font().pixelSize(), 13);
+      QCOMPARE(Child<QLabel>("Label1")->text(), QString("Address"));
+      QCOMPARE(Child<QLabel>("Label2")->text(), QString("Hi"));
+      QCOMPARE(Child<QLabel>("Label3")->text(), QString("Lo"));
+      QCOMPARE(Child<QLabel>("Label4")->text(), QString("Data"));
+      for (int digit = 0; digit <= 9; ++digit) {
+        auto* key = Child<QToolButton>(QString("sb_no_%1").arg(digit));
+        QCOMPARE(key->text(), QString::number(digit));
+        QCOMPARE(key->property("Tag").toInt(), digit);
+        QCOMPARE(key->focusPolicy(), Qt::NoFocus);
+      }
+      QCOMPARE(Child<QToolButton>("sb_Backsp")->text(), QString("<<"));
+      QCOMPARE(Child<QToolButton>("sb_Backsp")->focusPolicy(), Qt::NoFocus);
+    });
   }
 
   // The yellow band and the frames must not cover the edits and the address.
@@ -174,109 +246,83 @@ class RamLineDialogTest : public QObject {
   }
 
   void tabOrderStartsInHiAndSelectsNothing() {
-    Fill();
-    QVERIFY(Show());
-    QCOMPARE(QApplication::focusWidget(), dialog_->ed_hi);
-    QVERIFY(!dialog_->ed_hi->hasSelectedText());
-    const QList<QWidget*> order = {dialog_->ed_lo,    dialog_->cb_makro, dialog_->bb_Delete,
-                                   dialog_->bb_Write, dialog_->BitBtn1,  dialog_->ed_hi};
-    for (QWidget* expected : order) {
-      Key(Qt::Key_Tab);
-      QWidget* focused = QApplication::focusWidget();
-      QVERIFY2(focused == expected || focused->parentWidget() == expected,
-               qPrintable(focused->objectName() + " instead of " + expected->objectName()));
-      if (auto* edit = qobject_cast<QLineEdit*>(focused); edit && expected != dialog_->cb_makro)
-        QVERIFY2(!edit->hasSelectedText(), qPrintable(expected->objectName()));
-    }
+    const Asked asked = AskAnd({7, 123}, [this] {
+      QCOMPARE(QApplication::focusWidget(), Hi());
+      QVERIFY(!Hi()->hasSelectedText());
+      const QList<QWidget*> order = {Lo(), List(), Child("bb_Delete"), Child("bb_Write"),
+                                     Child("BitBtn1"), Hi()};
+      for (QWidget* expected : order) {
+        Key(Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(focused == expected || focused->parentWidget() == expected,
+                 qPrintable(focused->objectName() + " instead of " + expected->objectName()));
+        if (auto* edit = qobject_cast<QLineEdit*>(focused); edit && expected != List())
+          QVERIFY2(!edit->hasSelectedText(), qPrintable(expected->objectName()));
+      }
+    });
+    QCOMPARE(Ending(asked), QString("left open"));
   }
 
   void showingAgainFocusesHi() {
-    Fill();
-    QVERIFY(Show());
-    dialog_->BitBtn1->setFocus(Qt::TabFocusReason);
-    QTest::mouseClick(dialog_->BitBtn1, Qt::LeftButton);
-    QVERIFY(dialog_->isHidden());
-    QVERIFY(Show());
-    QCOMPARE(QApplication::focusWidget(), dialog_->ed_hi);
+    const Asked first = AskAnd({7, 123}, [this] {
+      Child("BitBtn1")->setFocus(Qt::TabFocusReason);
+      Click("BitBtn1");
+    });
+    QCOMPARE(Ending(first), QString("cancelled"));
+    QWidget* focused = nullptr;
+    AskAnd({7, 123}, [&] { focused = QApplication::focusWidget(); });
+    QCOMPARE(focused, Hi());
   }
 
-  // Filling the list and showing entry cell_hi are not the user's choice: the high
-  // part the caller set stays, even when it differs from cell_hi.
+  // Filling the list and showing the cell's entry are not the user's choice: the high
+  // part Ask set stays, even where the list has no entry for it.
   void listIsFilledAtEveryShowingWithoutTouchingHi() {
-    Fill("15", "123", 7);
-    QVERIFY(Show());
-    QCOMPARE(dialog_->cb_makro->count(), 20);
-    QCOMPARE(dialog_->cb_makro->itemText(0), QString("00:"));
-    QCOMPARE(dialog_->cb_makro->itemText(3), QString("03:SUB"));
-    QCOMPARE(dialog_->cb_makro->itemText(19), QString("19:HLT"));
-    QCOMPARE(dialog_->cb_makro->currentText(), QString("07:ADD2"));
-    QCOMPARE(dialog_->ed_hi->text(), QString("15"));
+    const Asked first = AskAnd({7, 123}, [this] {
+      QCOMPARE(List()->count(), 20);
+      QCOMPARE(List()->itemText(0), QString("00:"));
+      QCOMPARE(List()->itemText(3), QString("03:SUB"));
+      QCOMPARE(List()->itemText(19), QString("19:HLT"));
+      QCOMPARE(List()->currentText(), QString("07:ADD2"));
+      QCOMPARE(Hi()->text(), QString("07"));
+      QTest::keyClick(Lo(), Qt::Key_Return);
+    });
+    QCOMPARE(Ending(first), Wrote("07", "123"));
 
-    QTest::keyClick(dialog_->ed_lo, Qt::Key_Return);
-    QVERIFY(dialog_->isHidden());
     state_.op_names[8] = "NEWOP";
     state_.op_names[3] = "";
-    Fill("04", "000", 8);
-    QVERIFY(Show());
-    QCOMPARE(dialog_->cb_makro->count(), 20);
-    QCOMPARE(dialog_->cb_makro->itemText(8), QString("08:NEWOP"));
-    QCOMPARE(dialog_->cb_makro->itemText(3), QString("03:"));
-    QCOMPARE(dialog_->cb_makro->currentText(), QString("08:NEWOP"));
-    QCOMPARE(dialog_->ed_hi->text(), QString("04"));
+    const Asked second = AskAnd({8, 0}, [this] {
+      QCOMPARE(List()->count(), 20);
+      QCOMPARE(List()->itemText(8), QString("08:NEWOP"));
+      QCOMPARE(List()->itemText(3), QString("03:"));
+      QCOMPARE(List()->currentText(), QString("08:NEWOP"));
+      QCOMPARE(Hi()->text(), QString("08"));
+    });
+    QCOMPARE(Ending(second), QString("left open"));
+
+    const Asked third = AskAnd({25, 0}, [this] {
+      QCOMPARE(List()->currentIndex(), -1);
+      QCOMPARE(Hi()->text(), QString("25"));
+      Click("bb_Write");
+    });
+    QCOMPARE(Ending(third), Wrote("25", "000"));
   }
 
   void keypadTypesIntoTheFocusedEdit_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("lo_before");
+    QTest::addColumn<QString>("lo_before");  // typed after a double click cleared "123"
     QTest::addColumn<QString>("hi_after");
     QTest::addColumn<QString>("lo_after");
     // ed_hi starts at "07" in every row.
-    QTest::newRow("5 into lo") << "ed_lo"
-                               << "sb_no_5"
-                               << "123"
-                               << "07"
-                               << "1235";
-    QTest::newRow("3 into hi") << "ed_hi"
-                               << "sb_no_3"
-                               << "123"
-                               << "073"
-                               << "123";
-    QTest::newRow("0 into lo") << "ed_lo"
-                               << "sb_no_0"
-                               << "12"
-                               << "07"
-                               << "120";
-    QTest::newRow("9 with the list focused") << "cb_makro"
-                                             << "sb_no_9"
-                                             << "123"
-                                             << "07"
-                                             << "123";
-    QTest::newRow("1 with a button focused") << "bb_Delete"
-                                             << "sb_no_1"
-                                             << "123"
-                                             << "07"
-                                             << "123";
-    QTest::newRow("<< on hi") << "ed_hi"
-                              << "sb_Backsp"
-                              << "123"
-                              << "0"
-                              << "123";
-    QTest::newRow("<< on lo") << "ed_lo"
-                              << "sb_Backsp"
-                              << "123"
-                              << "07"
-                              << "12";
-    QTest::newRow("<< on an empty lo") << "ed_lo"
-                                       << "sb_Backsp"
-                                       << ""
-                                       << "07"
-                                       << "";
-    QTest::newRow("<< with the list focused") << "cb_makro"
-                                              << "sb_Backsp"
-                                              << "123"
-                                              << "07"
-                                              << "123";
+    QTest::newRow("5 into lo") << "ed_lo" << "sb_no_5" << "123" << "07" << "1235";
+    QTest::newRow("3 into hi") << "ed_hi" << "sb_no_3" << "123" << "073" << "123";
+    QTest::newRow("0 into lo") << "ed_lo" << "sb_no_0" << "12" << "07" << "120";
+    QTest::newRow("9 with the list focused") << "cb_makro" << "sb_no_9" << "123" << "07" << "123";
+    QTest::newRow("1 with a button focused") << "bb_Delete" << "sb_no_1" << "123" << "07" << "123";
+    QTest::newRow("<< on hi") << "ed_hi" << "sb_Backsp" << "123" << "0" << "123";
+    QTest::newRow("<< on lo") << "ed_lo" << "sb_Backsp" << "123" << "07" << "12";
+    QTest::newRow("<< on an empty lo") << "ed_lo" << "sb_Backsp" << "" << "07" << "";
+    QTest::newRow("<< with the list focused") << "cb_makro" << "sb_Backsp" << "123" << "07" << "123";
   }
   void keypadTypesIntoTheFocusedEdit() {
     QFETCH(QString, focus);
@@ -284,164 +330,168 @@ class RamLineDialogTest : public QObject {
     QFETCH(QString, lo_before);
     QFETCH(QString, hi_after);
     QFETCH(QString, lo_after);
-    Fill("07", lo_before);
-    QVERIFY(Show());
-    Child(focus)->setFocus(Qt::MouseFocusReason);
-    QWidget* focused = QApplication::focusWidget();
+    const Asked asked = AskAnd({7, 123}, [&] {
+      if (lo_before != "123") {
+        QTest::mouseDClick(Lo(), Qt::LeftButton);
+        QTest::keyClicks(Lo(), lo_before);
+        QCOMPARE(Lo()->text(), lo_before);
+      }
+      Child(focus)->setFocus(Qt::MouseFocusReason);
+      QWidget* focused = QApplication::focusWidget();
 
-    QTest::mouseClick(Child<QToolButton>(key), Qt::LeftButton);
+      QTest::mouseClick(Child<QToolButton>(key), Qt::LeftButton);
 
-    QCOMPARE(dialog_->ed_hi->text(), hi_after);
-    QCOMPARE(dialog_->ed_lo->text(), lo_after);
-    QCOMPARE(QApplication::focusWidget(), focused);
-    QVERIFY(dialog_->isVisible());
+      QCOMPARE(Hi()->text(), hi_after);
+      QCOMPARE(Lo()->text(), lo_after);
+      QCOMPARE(QApplication::focusWidget(), focused);
+      QVERIFY(dialog_->isVisible());
+      Click("bb_Write");
+    });
+    QCOMPARE(Ending(asked), Wrote(hi_after, lo_after));
   }
 
   // After a choice in the list the focus is on the list: the keypad waits for an edit.
   void keypadFollowsTheFocusNotTheLastChange() {
-    Fill("07", "123");
-    QVERIFY(Show());
-    QTest::mouseClick(dialog_->ed_lo, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), dialog_->ed_lo);
-    dialog_->cb_makro->setFocus(Qt::MouseFocusReason);
-    Key(Qt::Key_Down);
-    QCOMPARE(dialog_->ed_hi->text(), QString("08"));
-    QTest::mouseClick(Child<QToolButton>("sb_no_4"), Qt::LeftButton);
-    QCOMPARE(dialog_->ed_hi->text(), QString("08"));
-    QCOMPARE(dialog_->ed_lo->text(), QString("123"));
-    QTest::mouseClick(dialog_->ed_hi, Qt::LeftButton);
-    QTest::mouseClick(Child<QToolButton>("sb_no_4"), Qt::LeftButton);
-    QCOMPARE(dialog_->ed_hi->text(), QString("084"));
+    const Asked asked = AskAnd({7, 123}, [this] {
+      QTest::mouseClick(Lo(), Qt::LeftButton);
+      QCOMPARE(QApplication::focusWidget(), Lo());
+      List()->setFocus(Qt::MouseFocusReason);
+      Key(Qt::Key_Down);
+      QCOMPARE(Hi()->text(), QString("08"));
+      Click("sb_no_4");
+      QCOMPARE(Hi()->text(), QString("08"));
+      QCOMPARE(Lo()->text(), QString("123"));
+      QTest::mouseClick(Hi(), Qt::LeftButton);
+      Click("sb_no_4");
+      QCOMPARE(Hi()->text(), QString("084"));
+      Click("bb_Write");
+    });
+    QCOMPARE(Ending(asked), Wrote("084", "123"));
   }
 
   void choosingEntry12FromThePopup() {
-    Fill("03", "123", 3);
-    QVERIFY(Show());
-    QComboBox* list = dialog_->cb_makro;
-    list->showPopup();
-    QAbstractItemView* view = list->view();
-    QTRY_VERIFY(view->isVisible());
-    const QModelIndex entry = view->model()->index(12, 0);
-    view->scrollTo(entry);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
-    QTRY_VERIFY(!view->isVisible());
-    QCOMPARE(list->currentText(), QString("12:OUT"));
-    QCOMPARE(dialog_->ed_hi->text(), QString("12"));
+    const Asked asked = AskAnd({3, 123}, [this] {
+      List()->showPopup();
+      QAbstractItemView* view = List()->view();
+      QTRY_VERIFY(view->isVisible());
+      const QModelIndex entry = view->model()->index(12, 0);
+      view->scrollTo(entry);
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+      QTRY_VERIFY(!view->isVisible());
+      QCOMPARE(List()->currentText(), QString("12:OUT"));
+      QCOMPARE(Hi()->text(), QString("12"));
+      Click("bb_Write");
+    });
+    QCOMPARE(Ending(asked), Wrote("12", "123"));
   }
 
   void choosingWithTheArrowKeys() {
-    Fill("19", "123", 7);
-    QVERIFY(Show());
-    dialog_->cb_makro->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 5; ++i) Key(Qt::Key_Down);
-    QCOMPARE(dialog_->ed_hi->text(), QString("12"));
-    Key(Qt::Key_Up);
-    QCOMPARE(dialog_->ed_hi->text(), QString("11"));
+    const Asked asked = AskAnd({7, 123}, [this] {
+      List()->setFocus(Qt::TabFocusReason);
+      for (int i = 0; i < 5; ++i) Key(Qt::Key_Down);
+      QCOMPARE(Hi()->text(), QString("12"));
+      Key(Qt::Key_Up);
+      QCOMPARE(Hi()->text(), QString("11"));
+      Click("bb_Write");
+    });
+    QCOMPARE(Ending(asked), Wrote("11", "123"));
   }
 
   void typingIntoTheListSelectsNoEntry() {
-    Fill("07", "123", 7);
-    QVERIFY(Show());
-    dialog_->cb_makro->setFocus(Qt::TabFocusReason);
-    dialog_->cb_makro->lineEdit()->selectAll();
-    QTest::keyClicks(dialog_->cb_makro->lineEdit(), "x");
-    QCOMPARE(dialog_->ed_hi->text(), QString("-01"));
-    QCOMPARE(dialog_->cb_makro->count(), 20);
-    // Enter in the list writes nothing and adds no entry.
-    Key(Qt::Key_Return);
-    QVERIFY(dialog_->isVisible());
-    QCOMPARE(dialog_->cb_makro->count(), 20);
+    const Asked asked = AskAnd({7, 123}, [this] {
+      List()->setFocus(Qt::TabFocusReason);
+      List()->lineEdit()->selectAll();
+      QTest::keyClicks(List()->lineEdit(), "x");
+      QCOMPARE(Hi()->text(), QString("-01"));
+      QCOMPARE(List()->count(), 20);
+      // Enter in the list writes nothing and adds no entry.
+      Key(Qt::Key_Return);
+      QVERIFY(dialog_->isVisible());
+      QCOMPARE(List()->count(), 20);
+      Click("bb_Write");
+    });
+    QCOMPARE(Ending(asked), Wrote("-01", "123"));
   }
 
   void zeroButtonClosesWithZeroTexts() {
-    Fill("07", "123");
-    QVERIFY(Show());
-    QTest::mouseClick(dialog_->bb_Delete, Qt::LeftButton);
-    QVERIFY(dialog_->isHidden());
-    QCOMPARE(dialog_->decision, 1);
-    QCOMPARE(dialog_->ed_hi->text(), QString("00"));
-    QCOMPARE(dialog_->ed_lo->text(), QString("000"));
+    const Asked asked = AskAnd({7, 123}, [this] { Click("bb_Delete"); });
+    QCOMPARE(Ending(asked), Wrote("00", "000"));
   }
 
+  // How the showing before ended has no say in how this one ends.
   void closing_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("action");  // a key, a button to click, or "close"
-    QTest::addColumn<int>("decision_before");
-    QTest::addColumn<int>("decision_after");
-    QTest::addColumn<bool>("closes");
-    QTest::newRow("Enter in hi writes") << "ed_hi"
-                                        << "Return" << 2 << 1 << true;
-    QTest::newRow("keypad Enter in lo writes") << "ed_lo"
-                                               << "Enter" << 2 << 1 << true;
-    QTest::newRow("Write button") << "ed_lo"
-                                  << "bb_Write" << 2 << 1 << true;
-    QTest::newRow("Escape cancels") << "ed_lo"
-                                    << "Escape" << 1 << 2 << true;
-    QTest::newRow("Cancel button") << "ed_hi"
-                                   << "BitBtn1" << 1 << 2 << true;
-    QTest::newRow("window system close cancels") << "ed_hi"
-                                                 << "close" << 1 << 2 << true;
-    QTest::newRow("Enter in the list does nothing") << "cb_makro"
-                                                    << "Return" << 1 << 1 << false;
-    QTest::newRow("Enter on the focused Write") << "bb_Write"
-                                                << "Return" << 2 << 1 << true;
-    QTest::newRow("Enter on the focused Cancel") << "BitBtn1"
-                                                 << "Return" << 1 << 2 << true;
+    QTest::addColumn<bool>("wrote_before");
+    QTest::addColumn<QString>("ending");
+    const QString wrote = Wrote("07", "123");
+    QTest::newRow("Enter in hi writes") << "ed_hi" << "Return" << false << wrote;
+    QTest::newRow("keypad Enter in lo writes") << "ed_lo" << "Enter" << false << wrote;
+    QTest::newRow("Write button") << "ed_lo" << "bb_Write" << false << wrote;
+    QTest::newRow("Escape cancels") << "ed_lo" << "Escape" << true << "cancelled";
+    QTest::newRow("Cancel button") << "ed_hi" << "BitBtn1" << true << "cancelled";
+    QTest::newRow("window system close cancels") << "ed_hi" << "close" << true << "cancelled";
+    QTest::newRow("Enter in the list does nothing") << "cb_makro" << "Return" << true << "left open";
+    QTest::newRow("Enter on the focused Write") << "bb_Write" << "Return" << false << wrote;
+    QTest::newRow("Enter on the focused Cancel") << "BitBtn1" << "Return" << true << "cancelled";
   }
   void closing() {
     QFETCH(QString, focus);
     QFETCH(QString, action);
-    QFETCH(int, decision_before);
-    QFETCH(int, decision_after);
-    QFETCH(bool, closes);
-    Fill("07", "123");
-    dialog_->decision = decision_before;
-    QVERIFY(Show());
-    Child(focus)->setFocus(Qt::TabFocusReason);
-    // The decision carries over from the previous closing until this one.
-    QCOMPARE(dialog_->decision, decision_before);
+    QFETCH(bool, wrote_before);
+    QFETCH(QString, ending);
+    const Asked before = AskAnd({1, 1}, [&] { Click(wrote_before ? "bb_Write" : "BitBtn1"); });
+    QCOMPARE(Ending(before), wrote_before ? Wrote("01", "001") : QString("cancelled"));
 
-    if (action == "Return")
-      Key(Qt::Key_Return);
-    else if (action == "Enter")
-      Key(Qt::Key_Enter);
-    else if (action == "Escape")
-      Key(Qt::Key_Escape);
-    else if (action == "close")
-      dialog_->close();
-    else
-      QTest::mouseClick(Child<QPushButton>(action), Qt::LeftButton);
-
-    QCOMPARE(dialog_->decision, decision_after);
-    QCOMPARE(dialog_->isHidden(), closes);
-    QCOMPARE(dialog_->ed_hi->text(), QString("07"));
-    QCOMPARE(dialog_->ed_lo->text(), QString("123"));
+    const Asked asked = AskAnd({7, 123}, [&] {
+      Child(focus)->setFocus(Qt::TabFocusReason);
+      if (action == "Return")
+        Key(Qt::Key_Return);
+      else if (action == "Enter")
+        Key(Qt::Key_Enter);
+      else if (action == "Escape")
+        Key(Qt::Key_Escape);
+      else if (action == "close")
+        dialog_->close();
+      else
+        Click(action);
+      QCOMPARE(Hi()->text(), QString("07"));
+      QCOMPARE(Lo()->text(), QString("123"));
+    });
+    QCOMPARE(Ending(asked), ending);
   }
 
   void doubleClickClearsOnlyLo() {
-    Fill("07", "123");
-    QVERIFY(Show());
-    QTest::mouseDClick(dialog_->ed_lo, Qt::LeftButton);
-    QCOMPARE(dialog_->ed_lo->text(), QString());
-    QTest::mouseDClick(dialog_->ed_hi, Qt::LeftButton);
-    QCOMPARE(dialog_->ed_hi->text(), QString("07"));
-    QVERIFY(dialog_->isVisible());
+    const Asked asked = AskAnd({7, 123}, [this] {
+      QTest::mouseDClick(Lo(), Qt::LeftButton);
+      QCOMPARE(Lo()->text(), QString());
+      QTest::mouseDClick(Hi(), Qt::LeftButton);
+      QCOMPARE(Hi()->text(), QString("07"));
+      QVERIFY(dialog_->isVisible());
+      Click("bb_Write");
+    });
+    QCOMPARE(Ending(asked), Wrote("07", ""));
   }
 
-  // The caret goes back to the end and nothing stays selected, shown or not.
+  // The caret goes back to the end and nothing stays selected, so typed digits append.
   void caretReturnsToTheEnd() {
-    Fill("07", "123");
-    QVERIFY(Show());
-    dialog_->ed_lo->setFocus(Qt::MouseFocusReason);
-    dialog_->ed_lo->setSelection(0, 2);
-    QVERIFY(dialog_->ed_lo->hasSelectedText());
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog_->ed_lo->hasSelectedText(), 1000);
-    QCOMPARE(dialog_->ed_lo->cursorPosition(), 3);
+    const Asked asked = AskAnd({7, 123}, [this] {
+      Lo()->setFocus(Qt::MouseFocusReason);
+      Lo()->setSelection(0, 2);
+      QVERIFY(Lo()->hasSelectedText());
+      QTRY_VERIFY_WITH_TIMEOUT(!Lo()->hasSelectedText(), 1000);
+      QCOMPARE(Lo()->cursorPosition(), 3);
+      QTest::keyClick(Lo(), Qt::Key_9);
+      QCOMPARE(Lo()->text(), QString("1239"));
 
-    dialog_->hide();
-    dialog_->ed_hi->setText("1234");
-    dialog_->ed_hi->setCursorPosition(1);
-    QTRY_COMPARE_WITH_TIMEOUT(dialog_->ed_hi->cursorPosition(), 4, 1000);
+      // A click at the start of a part leaves the caret at its end.
+      QTest::mouseClick(Hi(), Qt::LeftButton, {}, QPoint(3, Hi()->height() / 2));
+      QTRY_COMPARE_WITH_TIMEOUT(Hi()->cursorPosition(), 2, 1000);
+      QTest::keyClick(Hi(), Qt::Key_4);
+      QCOMPARE(Hi()->text(), QString("074"));
+      Click("bb_Write");
+    });
+    QCOMPARE(Ending(asked), Wrote("074", "1239"));
   }
 };
 

@@ -3,8 +3,11 @@
 
 #include <QTest>
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "machine/loaded_content.h"
 #include "machine/machine_state.h"
 #include "machine/micro_ops.h"
 #include "machine/recording.h"
@@ -21,7 +24,24 @@ class RecordingTest : public QObject {
  private:
   std::unique_ptr<Tfrm_gmain> w_;
 
-  MachineState& S() { return w_->MachineForTests(); }
+  const MachineState& S() const { return w_->machine(); }
+
+  // Loads micro code in which the cells from `from` up to `to` hold code(address),
+  // the others as they are.
+  void LoadMicroCode(int from, int to, const std::function<int(int)>& code) {
+    w_->Change([&](MachineState& s) {
+      std::array<std::int32_t, kMpmSize> mpm = s.mpm;
+      for (int a = from; a < to; ++a) mpm[a] = code(a);
+      TakeMicroCode(s, mpm);
+    });
+  }
+  void LoadOpName(int op, const std::string& name) {
+    w_->Change([&](MachineState& s) {
+      std::array<std::string, kOpCount> names = s.op_names;
+      names[op] = name;
+      TakeOpNames(s, names);
+    });
+  }
 
   void TypeSlotAndName(int address, const QString& name) {
     Child<QSpinBox>(*w_, "se_address")->selectAll();
@@ -40,7 +60,7 @@ class RecordingTest : public QObject {
     QTest::mouseClick(testing::Button(*w_, button), Qt::LeftButton);
     QVERIFY(testing::FinishBlink(*w_));
   }
-  int Acc() const { return w_->MachineForTests().acc_hi * 1000 + w_->MachineForTests().acc_lo; }
+  int Acc() const { return S().acc_hi * 1000 + S().acc_lo; }
 
  private slots:
   void init() {
@@ -53,9 +73,7 @@ class RecordingTest : public QObject {
   void cleanup() { w_.reset(); }
 
   void startAt70RecordsAccInc() {
-    for (int a = 70; a < 80; ++a) S().mpm[a] = 9;
-    S().mpm[69] = 13;
-    S().mpm[80] = 13;
+    LoadMicroCode(69, 81, [](int a) { return a == 69 || a == 80 ? 13 : 9; });
     QVERIFY(!Child<ShapeWidget>(*w_, "sh_makro")->isVisible());
 
     TypeSlotAndName(70, "add2");
@@ -84,8 +102,8 @@ class RecordingTest : public QObject {
   // A recording does not stop at its block: the eleventh click writes the first cell
   // of the next instruction, whose name stays.
   void eleventhClickWritesTheNextBlock() {
-    S().op_names[8] = "KEEP";
-    S().mpm[81] = 13;
+    LoadOpName(8, "KEEP");
+    LoadMicroCode(81, 82, [](int) { return 13; });
     TypeSlotAndName(70, "twelve");
     ClickRecord();
     for (int i = 0; i < 10; ++i) ClickOp(i % 2 == 0 ? "pb_ACC_INC" : "pb_ACC_DEC");
@@ -116,7 +134,7 @@ class RecordingTest : public QObject {
   void nameIsUpperCasedInAToZOnly() {
     QFETCH(QString, typed);
     QFETCH(QString, name);
-    S().op_names[12] = "OLD";
+    LoadOpName(12, "OLD");
     TypeSlotAndName(120, typed);
     ClickRecord();
     QCOMPARE(Child<QLineEdit>(*w_, "ed_Name")->text(), name);
@@ -165,8 +183,8 @@ class RecordingTest : public QObject {
 
   // A typed slot that is no multiple of 10 is used as it is.
   void slotOffTheTensIsUsedUnchanged() {
-    for (int a = 70; a < 90; ++a) S().mpm[a] = 9;
-    S().op_names[8] = "KEEP";
+    LoadMicroCode(70, 90, [](int) { return 9; });
+    LoadOpName(8, "KEEP");
     TypeSlotAndName(75, "odd");
     QCOMPARE(Child<QSpinBox>(*w_, "se_address")->value(), 75);
     ClickRecord();
@@ -182,7 +200,7 @@ class RecordingTest : public QObject {
   // The last slot: ten clicks fill 190 to 199; the eleventh is executed, not recorded,
   // and recording ends with a notice.
   void lastSlotNeverWritesPastTheEnd() {
-    for (int a = 0; a < 190; ++a) S().mpm[a] = a % kOpCount;
+    LoadMicroCode(0, 190, [](int a) { return a % kOpCount; });
     const auto mpm = S().mpm;
     TypeSlotAndName(190, "last");
     ClickRecord();

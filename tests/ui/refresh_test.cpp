@@ -6,8 +6,12 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <string>
 
 #include "files/program_files.h"
+#include "machine/editing.h"
+#include "machine/loaded_content.h"
+#include "machine/recording.h"
 #include "machine/micro_ops.h"
 #include "machine/sequencer.h"
 #include "ui_test_support.h"
@@ -63,8 +67,8 @@ class RefreshTest : public QObject {
 void RefreshTest::microAndMacroStepsReachLabelsAndGrids() {
   auto window = MakeWindow();
   ShortenTimers(*window);
-  TakeRam(window->MachineForTests(), ReadRAMFile(TOBRIN_SOURCE_DIR "/data/examples/add.ram"));
-  window->visualize();
+  const RamImage add = ReadRAMFile(TOBRIN_SOURCE_DIR "/data/examples/add.ram");
+  window->Change([&](MachineState& s) { TakeRam(s, add); });
   QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->CellText(1, 3), QString("LOAD"));
   QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->CellText(1, 4), QString("020"));
   QCOMPARE(Child<StringGrid>(*window, "sg_RAM")->CellText(4, 3), QString("HALT"));
@@ -110,20 +114,22 @@ void RefreshTest::microAndMacroStepsReachLabelsAndGrids() {
 
 void RefreshTest::labelsShowTheStateInTheirFormats() {
   auto window = MakeWindow();
-  MachineState& s = window->MachineForTests();
-  s.ab = 7;
-  s.SetRam(7, {12, 5});
-  s.db_hi = 3;
-  s.db_lo = 42;
-  s.acc_hi = 19;
-  s.acc_lo = 999;
-  s.ins_op = 5;
-  s.ins_ad = 9;
-  s.pc = 999;
-  s.mpc_op = 19;
-  s.mpc_mc = 9;
-  s.mpm[199] = STOPP;
-  window->visualize();
+  window->Change([](MachineState& s) {
+    SetAddressBus(s, "7");
+    WriteRamCell(s, 7, "12", "5");
+    SetDataBus(s, "3042");
+    std::array<std::int32_t, kMpmSize> mpm = s.mpm;
+    mpm[199] = STOPP;
+    TakeMicroCode(s, mpm);
+    // No hand command sets these registers; each is put at the edge of its format.
+    s.acc_hi = 19;
+    s.acc_lo = 999;
+    s.ins_op = 5;
+    s.ins_ad = 9;
+    s.pc = 999;
+    s.mpc_op = 19;
+    s.mpc_mc = 9;
+  });
   const std::pair<const char*, const char*> expected[] = {
       {"lb_AB", "007"},      {"lb_RAM_AD", "007"},  {"lb_DB", "03 042"},   {"lb_ACC_AC", "19 999"},
       {"lb_RAM_D", "12 005"}, {"lb_INS_OP", "05"},  {"lb_INS_AD", "009"},  {"lb_PC_CT", "999"},
@@ -138,13 +144,15 @@ void RefreshTest::labelsShowTheStateInTheirFormats() {
 
 void RefreshTest::ramAndMicroCodeGridTexts() {
   auto window = MakeWindow();
-  MachineState& s = window->MachineForTests();
-  s.op_names[0] = "NOP";  // now a plain 00 000 reads as an instruction
-  s.op_names[1] = "";     // and LOAD no longer does
-  s.SetRam(5, {1, 20});
-  s.SetRam(6, {10, 7});
-  s.SetRam(7, {19, 321});  // operation 19 has no name
-  window->visualize();
+  window->Change([](MachineState& s) {
+    std::array<std::string, kOpCount> names = s.op_names;
+    names[0] = "NOP";  // now a plain 00 000 reads as an instruction
+    names[1] = "";     // and LOAD no longer does
+    TakeOpNames(s, names);
+    WriteRamCell(s, 5, "1", "20");
+    WriteRamCell(s, 6, "10", "7");
+    WriteRamCell(s, 7, "19", "321");  // operation 19 has no name
+  });
 
   for (StringGrid* grid : {Child<StringGrid>(*window, "sg_RAM"), Child<StringGrid>(*window, "sg_DRAM")}) {
     const int base = grid->firstDataRow();
@@ -164,30 +172,31 @@ void RefreshTest::ramAndMicroCodeGridTexts() {
   QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->CellText(11, 0), QString("010:"));
   QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->CellText(21, 0), QString("020:STO"));
 
-  s.mpm[37] = 42;  // no micro-operation: no mnemonic
+  // No micro-operation has code 42, so it has no mnemonic. No loader or recording makes
+  // such a cell, so it is written directly.
+  window->MachineForTests().mpm[37] = 42;
   window->ShowMPM();
   QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->CellText(38, 1), QString());
 }
 
 void RefreshTest::microCodeGridFollowsRecording() {
   auto window = MakeWindow();
-  MachineState& s = window->MachineForTests();
-  s.mpc_op = 1;
-  s.mpc_mc = 2;
-  s.recording = true;
+  window->Change([](MachineState& s) {
+    // The micro program counter elsewhere, so that the grid has to follow the recording;
+    // no hand command moves the counter.
+    s.mpc_op = 1;
+    s.mpc_mc = 2;
+  });
   for (int rec_addr : {70, 10, 199}) {
-    s.rec_addr = rec_addr;
-    window->ShowMPM();
+    window->Change([rec_addr](MachineState& s) { StartRecording(s, rec_addr, "REC"); });
     QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->currentRow(), rec_addr + 1);
     QVERIFY(Child<StringGrid>(*window, "sg_MPM")->IsRowVisible(rec_addr + 1));
   }
-  s.rec_addr = 70;
-  window->ShowMPM();
+  window->Change([](MachineState& s) { StartRecording(s, 70, "REC"); });
   // The row after the cell to be written is brought into view as well.
   QVERIFY(Child<StringGrid>(*window, "sg_MPM")->IsRowVisible(72));
 
-  s.recording = false;
-  window->visualize();
+  window->Change(StopRecording);
   QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->currentRow(), 13);
 }
 
@@ -204,15 +213,17 @@ void RefreshTest::zeroIndicator() {
   QFETCH(int, hi);
   QFETCH(int, lo);
   QFETCH(QColor, colour);
-  auto window = MakeWindow();
-  Child<QWidget>(*window, "pn_splash")->hide();
-  // From the other colour first, so that the refresh has to change it.
-  window->MachineForTests().acc_hi = hi == 0 && lo == 0 ? 5 : 0;
-  window->MachineForTests().acc_lo = 0;
-  window->visualize();
-  window->MachineForTests().acc_hi = hi;
-  window->MachineForTests().acc_lo = lo;
-  window->visualize();
+  auto window = QuietWindow();
+  // From the other colour first, so that the refresh has to change it. No hand command
+  // sets the accumulator, so it is set directly.
+  window->Change([&](MachineState& s) {
+    s.acc_hi = hi == 0 && lo == 0 ? 5 : 0;
+    s.acc_lo = 0;
+  });
+  window->Change([&](MachineState& s) {
+    s.acc_hi = hi;
+    s.acc_lo = lo;
+  });
   QCOMPARE(Child<ShapeWidget>(*window, "sh_iszero")->brushColor(), colour);
   QVERIFY(!Child<ShapeWidget>(*window, "sh_iszero")->isHidden());
   // And that is what the indicator shows, inside its outline.
@@ -259,13 +270,13 @@ void RefreshTest::cellPainting() {
   QFETCH(int, column);
   QFETCH(QColor, fill);
 
-  auto window = MakeWindow();
-  Child<QWidget>(*window, "pn_splash")->hide();
+  auto window = QuietWindow();
   QTest::mouseClick(Child<QToolButton>(*window, "BitBtn2"), Qt::LeftButton);  // uncovers the micro code grid
-  window->MachineForTests().instruction_mark = 5;
-  window->MachineForTests().data_mark = 4;
-  window->MachineForTests().mpc_mc = 3;
-  window->visualize();
+  window->Change([](MachineState& s) {
+    MarkInstruction(s, 5);
+    SetAddressBus(s, "4");  // the data mark follows the address bus
+    s.mpc_mc = 3;           // no hand command moves the micro program counter
+  });
   StringGrid* grid = window->findChild<StringGrid*>(grid_name);
   const int current_row = grid->currentRow();
   // Instruction 005 in row 6 under the heading, data access 004 in row 4, mpc 003.
@@ -303,10 +314,8 @@ void RefreshTest::wheelMovesTheHighlightButNotPcRow() {
   QFETCH(int, highlighted);
   QFETCH(int, top_row);
 
-  auto window = MakeWindow();
-  Child<QWidget>(*window, "pn_splash")->hide();
-  window->MachineForTests().instruction_mark = pc_row - 1;
-  window->visualize();
+  auto window = QuietWindow();
+  window->Change([pc_row](MachineState& s) { MarkInstruction(s, pc_row - 1); });
   StringGrid* grid = Child<StringGrid>(*window, "sg_RAM");
 
   Wheel(grid, angle);
@@ -352,11 +361,13 @@ void RefreshTest::microCodeThatNeverReturnsIsStoppedWithAMessage() {
   QFETCH(QString, mpc_op);
   QFETCH(QString, mpc_name);
 
-  auto window = MakeWindow();
-  Child<QWidget>(*window, "pn_splash")->hide();
-  window->MachineForTests().SetRam(0, {operation, 0});
-  if (cell >= 0) window->MachineForTests().mpm[cell] = code;
-  window->visualize();
+  auto window = QuietWindow();
+  window->Change([&](MachineState& s) {
+    WriteRamCell(s, 0, std::to_string(operation), "0");
+    std::array<std::int32_t, kMpmSize> mpm = s.mpm;
+    if (cell >= 0) mpm[cell] = code;
+    TakeMicroCode(s, mpm);
+  });
 
   auto shown = CloseNextMessageBox();
   if (running) {

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -69,6 +70,16 @@ inline std::unique_ptr<Tfrm_gmain> ReadyWindow(int blink_ms = 20) {
   return QTest::qWaitFor([&window] { return !window.Blinking(); }, timeout_ms);
 }
 
+// A window for commands: splash gone and its timer stopped, and a run that is started
+// does not tick during a test.
+inline std::unique_ptr<Tfrm_gmain> QuietWindow() {
+  auto window = MakeWindow();
+  Child<QTimer>(*window, "tm_splash")->stop();
+  Child<QWidget>(*window, "pn_splash")->hide();
+  Child<QTimer>(*window, "tm_run")->setInterval(60'000);
+  return window;
+}
+
 // Answers the next visible modal widget of kind T from a timer, since exec() blocks
 // the test; modal widgets of other kinds are left to other answers, so a file dialog
 // and the message box after it can both be planned before the click. The callback
@@ -111,6 +122,35 @@ inline std::shared_ptr<QString> CloseNextMessageBox() {
   });
   return text;
 }
+
+// Answers every modal widget that comes up while it lives: a message box with OK,
+// keeping its text, anything else closed and noted as "unexpected modal NAME". A test
+// sees each message exactly once, and one that was not planned cannot block it; with
+// nothing expected, texts stays empty.
+class AnswerEveryModal {
+ public:
+  explicit AnswerEveryModal(int poll_ms = 5) {
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        texts << box->text();
+        box->accept();
+      } else {
+        texts << "unexpected modal " + modal->objectName();
+        modal->close();
+      }
+    });
+    timer_.start(poll_ms);
+  }
+  AnswerEveryModal(const AnswerEveryModal&) = delete;
+  AnswerEveryModal& operator=(const AnswerEveryModal&) = delete;
+
+  QStringList texts;
+
+ private:
+  QTimer timer_;
+};
 
 inline QLabel* Label(Tfrm_gmain& w, const char* name) { return w.findChild<QLabel*>(name); }
 inline QAbstractButton* Button(Tfrm_gmain& w, const char* name) {
