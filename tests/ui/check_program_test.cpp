@@ -21,6 +21,7 @@
 #include "files/program_files.h"
 #include "machine/loaded_content.h"
 #include "ui/check_program.h"
+#include "ui/error_report.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;
