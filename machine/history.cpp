@@ -207,7 +207,8 @@ History::History(const History& other)
       bound_(other.bound_),
       memory_(other.memory_),
       dropped_any_(other.dropped_any_),
-      drop_noticed_(other.drop_noticed_) {
+      drop_noticed_(other.drop_noticed_),
+      rewrites_(other.rewrites_) {
   bytes_ = chunks_.back().bytes.data();
 }
 
@@ -225,7 +226,8 @@ History::History(History&& other) noexcept
       bound_(other.bound_),
       memory_(other.memory_),
       dropped_any_(other.dropped_any_),
-      drop_noticed_(other.drop_noticed_) {
+      drop_noticed_(other.drop_noticed_),
+      rewrites_(other.rewrites_) {
   bytes_ = chunks_.back().bytes.data();
 }
 
@@ -239,6 +241,7 @@ History& History::operator=(History&& other) noexcept {
   memory_ = other.memory_;
   dropped_any_ = other.dropped_any_;
   drop_noticed_ = other.drop_noticed_;
+  rewrites_ = other.rewrites_;
   bytes_ = chunks_.back().bytes.data();
   return *this;
 }
@@ -456,6 +459,7 @@ std::vector<EntryInfo> History::Entries(std::int64_t first, std::int64_t count) 
 
 void History::DropAfterPosition(const MachineState& state) {
   (void)state;
+  ++rewrites_;
   const std::size_t i = ChunkIndexFor(position_);
   while (chunks_.size() > i + 1) {
     chunks_.pop_back();

@@ -141,6 +141,10 @@ class History {
   // entries, so that the window says so once.
   bool TakeDroppedNotice();
   bool DroppedAny() const { return dropped_any_; }
+  // Counts the times entries after Position() were dropped for a new one: a view that
+  // shows entries knows from a changed count that entries it shows were replaced, even
+  // when EndPosition() came out the same.
+  std::uint64_t Rewrites() const { return rewrites_; }
 
   // Puts the machine in the state at position p (kept in FirstPosition()..EndPosition()).
   // Nothing is dropped: redo is a jump forward.
@@ -251,6 +255,7 @@ class History {
   std::size_t memory_ = 0;  // of the closed chunks
   bool dropped_any_ = false;
   bool drop_noticed_ = false;
+  std::uint64_t rewrites_ = 0;
 };
 
 // Makes a rare change through the doorway and records it: change(state) is one of the

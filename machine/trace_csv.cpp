@@ -27,31 +27,49 @@ std::string TraceCsvHeader() {
          "address_bus,data_bus,instruction_register,program_counter,accumulator,ram_written";
 }
 
+namespace {
+
+std::string Row(std::int64_t index, std::int64_t macro_step, int instruction_address,
+                int mpc_address, std::string operation, const MachineState& after,
+                std::string ram_written) {
+  const std::string fields[] = {
+      std::to_string(index),
+      std::to_string(macro_step),
+      ZeroPadded(instruction_address, 3),
+      mpc_address < 0 ? std::string() : ZeroPadded(mpc_address, 3),
+      std::move(operation),
+      ZeroPadded(after.ab, 3),
+      WordText(after.db_hi, after.db_lo),
+      WordText(after.ins_op, after.ins_ad),
+      ZeroPadded(after.pc, 3),
+      WordText(after.acc_hi, after.acc_lo),
+      std::move(ram_written),
+  };
+  std::string row;
+  for (const std::string& field : fields) {
+    if (&field != &fields[0]) row += ',';
+    row += TraceCsvField(field);
+  }
+  return row;
+}
+
+}  // namespace
+
 std::string TraceCsvRow(std::int64_t index, std::int64_t macro_step, int instruction_address,
                         int mpc_address, int code, const MachineState& after) {
   std::string ram_written;
   if (code == RAM_FDB) {
     ram_written = ZeroPadded(after.ab, 3) + ": " + WordText(after.ram_hi[after.ab], after.ram_lo[after.ab]);
   }
-  const std::string fields[] = {
-      std::to_string(index),
-      std::to_string(macro_step),
-      ZeroPadded(instruction_address, 3),
-      mpc_address < 0 ? std::string() : ZeroPadded(mpc_address, 3),
-      std::string(IsMicroOp(code) ? OpMnemonic(code) : std::string_view(std::to_string(code))),
-      ZeroPadded(after.ab, 3),
-      WordText(after.db_hi, after.db_lo),
-      WordText(after.ins_op, after.ins_ad),
-      ZeroPadded(after.pc, 3),
-      WordText(after.acc_hi, after.acc_lo),
-      ram_written,
-  };
-  std::string row;
-  for (const std::string& field : fields) {
-    if (!row.empty() || &field != &fields[0]) row += ',';
-    row += TraceCsvField(field);
-  }
-  return row;
+  return Row(index, macro_step, instruction_address, mpc_address,
+             IsMicroOp(code) ? std::string(OpMnemonic(code)) : std::to_string(code), after,
+             std::move(ram_written));
+}
+
+std::string TraceCsvRow(std::int64_t index, std::int64_t macro_step, int instruction_address,
+                        int mpc_address, std::string_view operation, const MachineState& after) {
+  return Row(index, macro_step, instruction_address, mpc_address, std::string(operation), after,
+             std::string());
 }
 
 TraceCsvWriter::TraceCsvWriter(std::ostream& out) : out_(out) {

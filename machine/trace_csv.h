@@ -24,6 +24,11 @@ std::string TraceCsvHeader();
 std::string TraceCsvRow(std::int64_t index, std::int64_t macro_step, int instruction_address,
                         int mpc_address, int code, const MachineState& after);
 
+// A row of the same shape for a change that was no micro-operation (an edit, a load):
+// what it was stands in the micro-operation column, and no RAM cell is named as written.
+std::string TraceCsvRow(std::int64_t index, std::int64_t macro_step, int instruction_address,
+                        int mpc_address, std::string_view operation, const MachineState& after);
+
 // A field as RFC 4180 wants it. A field that a spreadsheet would take for a formula
 // ("=0:pc++") gets a leading apostrophe, so that it is shown as text and never run.
 std::string TraceCsvField(std::string_view text);

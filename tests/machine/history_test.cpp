@@ -284,16 +284,28 @@ TEST(History, ANewActionAfterGoingBackDropsTheEntriesAfterIt) {
   test::PlaceSmallInstructionSet(machine);
   History history(machine);
   for (int i = 0; i < 3; ++i) MacroStep(machine, history);
+  // Going back and forth replaces nothing.
+  history.JumpTo(machine, 2);
+  history.Redo(machine);
+  history.Undo(machine);
+  EXPECT_EQ(history.Rewrites(), 0u);
   history.JumpTo(machine, 4);
   const MachineState at4 = machine;
   ExecuteManual(machine, ACC_INC, history);
   EXPECT_EQ(history.EndPosition(), 5);
+  EXPECT_EQ(history.Rewrites(), 1u);
   EXPECT_FALSE(history.Redo(machine));
   history.JumpTo(machine, 4);
   EXPECT_EQ(Differences(machine, at4), kNoDifferences);
-  // A change that changes nothing is no entry.
+  // A change that changes nothing is no entry, and replaces nothing.
   Recorded(machine, history, EntryKind::kEdit, [](MachineState& s) { SetMinzelMode(s, false); });
   EXPECT_EQ(history.EndPosition(), 5);
+  EXPECT_EQ(history.Rewrites(), 1u);
+  // Replaced by as many entries as there were: the count still tells.
+  ExecuteManual(machine, ACC_DEC, history);
+  EXPECT_EQ(history.EndPosition(), 5);
+  EXPECT_EQ(history.Rewrites(), 2u);
+  EXPECT_EQ(History(history).Rewrites(), 2u);
 }
 
 TEST(History, ACopyRecordsOnItsOwn) {

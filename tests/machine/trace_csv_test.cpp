@@ -42,6 +42,12 @@ TEST(TraceCsv, ARowShowsTheMachineAfterTheMicroOperation) {
   // A click has no micro program address; a code outside 0..19 is shown as its number.
   EXPECT_EQ(TraceCsvRow(8, 2, 2, -1, 25, s),
             "8,2,002,,25,032,\"00 042\",\"02 032\",003,\"00 042\",");
+  // A change that was no micro-operation is named in its column; even with the RAM
+  // address on the bus, no cell is named as written.
+  EXPECT_EQ(TraceCsvRow(9, 2, 2, -1, "edit", s),
+            "9,2,002,,edit,032,\"00 042\",\"02 032\",003,\"00 042\",");
+  EXPECT_EQ(TraceCsvRow(10, 3, 3, 4, "step failed", s),
+            "10,3,003,004,\"step failed\",032,\"00 042\",\"02 032\",003,\"00 042\",");
 }
 
 }  // namespace

@@ -1,0 +1,409 @@
+// The timeline window: one row per history entry, read on demand; choosing a row asks
+// the owner for a jump; refreshes append, drop and replace rows as the history did;
+// saving writes the worksheet trace's CSV.
+
+#include "ui/timeline_window.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "machine/editing.h"
+#include "machine/history.h"
+#include "machine/loaded_content.h"
+#include "machine/machine_test_support.h"
+#include "machine/number_text.h"
+#include "machine/sequencer.h"
+#include "machine/trace_csv.h"
+#include "ui/error_report.h"
+#include "ui_test_support.h"
+
+using namespace tobrin;
+
+namespace {
+
+QString Text(const QAbstractItemModel& model, int row, int column) {
+  return model.data(model.index(row, column), Qt::DisplayRole).toString();
+}
+
+bool Bold(const QAbstractItemModel& model, int row) {
+  const QVariant font = model.data(model.index(row, 0), Qt::FontRole);
+  return font.isValid() && font.value<QFont>().bold();
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A machine with a short program: load 041, add 1, store the sum in 032, halt.
+MachineState ProgramMachine() {
+  MachineState machine;
+  test::PlaceSmallInstructionSet(machine);
+  machine.SetRam(0, {test::kLoad, 20});
+  machine.SetRam(1, {test::kAdd, 21});
+  machine.SetRam(2, {test::kStore, 32});
+  machine.SetRam(3, {test::kHalt, 0});
+  machine.SetRam(20, {0, 41});
+  machine.SetRam(21, {0, 1});
+  return machine;
+}
+
+}  // namespace
+
+class TimelineWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  MachineState machine_;
+  std::unique_ptr<History> history_;
+  std::unique_ptr<TimelineWindow> window_;
+  std::vector<std::size_t> asked_;
+  QTemporaryDir dir_;
+
+  const QAbstractItemModel& Model() const { return window_->Model(); }
+  QTableView* View() const { return testing::Child<QTableView>(*window_, "tv_timeline"); }
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+
+  // The owner's side of a jump: put the machine there, refresh.
+  void Jump(std::size_t entry) {
+    history_->JumpTo(machine_, static_cast<std::int64_t>(entry));
+    RefreshNow();
+  }
+
+  void MakeWindow(std::size_t bound = kDefaultHistoryBound) {
+    history_ = std::make_unique<History>(machine_, bound);
+    window_ = std::make_unique<TimelineWindow>(
+        *history_, [this](std::size_t entry) { asked_.push_back(entry); });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  // Refreshes, waiting out the interval a refresh right after another one waits.
+  void RefreshNow() {
+    QTest::qWait(TimelineWindow::kRefreshMs + 5);
+    window_->Refresh();
+  }
+
+  void ClickRow(int row) {
+    View()->scrollTo(Model().index(row, 0));
+    const QRect rect = View()->visualRect(Model().index(row, TimelineModel::kOperationColumn));
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+
+  // Chooses a file in the next file dialog, as the user would: the name typed and
+  // the dialog's own Save button pressed.
+  std::shared_ptr<bool> Choose(const QString& path) {
+    return testing::AnswerNext<QFileDialog>(
+        [path](QFileDialog* dialog) {
+          dialog->selectFile(path);
+          if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) {
+            name->setText(QFileInfo(path).fileName());
+          }
+          auto* box = dialog->findChild<QDialogButtonBox*>();
+          for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>{}) {
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) button->click();
+          }
+          if (dialog->isVisible()) dialog->reject();
+        },
+        window_.get());
+  }
+
+ private slots:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(dir_.isValid());
+  }
+
+  void init() {
+    machine_ = ProgramMachine();
+    asked_.clear();
+  }
+
+  void cleanup() {
+    window_.reset();
+    history_.reset();
+  }
+
+  // Every entry is a row with its number, instruction, micro-operation and change;
+  // the entry the machine stands after is bold and marked.
+  void rowsShowTheEntries() {
+    MakeWindow();
+    MacroStep(machine_, *history_);  // fetch and load: 9 micro-operations
+    Recorded(machine_, *history_, EntryKind::kEdit,
+             [](MachineState& s) { WriteRamCell(s, 32, "0", "42"); });
+    ExecuteManual(machine_, ACC_INC, *history_);
+    RefreshNow();
+
+    const std::int64_t held = history_->EndPosition() - history_->FirstPosition();
+    QCOMPARE(held, 11);
+    QCOMPARE(Model().rowCount(), 11);
+    const std::vector<EntryInfo> entries = history_->Entries(1, 11);
+    for (int row = 0; row < 11; ++row) {
+      const EntryInfo& entry = entries[static_cast<std::size_t>(row)];
+      QVERIFY(Text(Model(), row, 0).endsWith(QString::number(entry.number)));
+      QString change;
+      for (const std::string& line : DescribeDiff(entry.diff)) {
+        change += (change.isEmpty() ? "" : "; ") + QString::fromStdString(line);
+      }
+      QCOMPARE(Text(Model(), row, TimelineModel::kChangeColumn), change);
+      // Only the last one, where the machine stands, is marked.
+      QCOMPARE(Bold(Model(), row), row == 10);
+      QCOMPARE(Text(Model(), row, 0).contains(QChar(0x25B6)), row == 10);
+    }
+    const struct {
+      int row;
+      const char* instruction;
+      const char* operation;
+      const char* change;
+    } expected[] = {
+        {0, "000 01", "000  pc->ab", "mpc 000 → 001"},
+        {2, "000 01", "002  db->ins", "ins 00 000 → 01 020; mpc 002 → 003"},
+        {3, "000 01", "003  pc++", "pc 000 → 001; mpc 003 → 004"},
+        {7, "000 01", "012  db->acc", "mpc 012 → 013; acc 00 000 → 00 041"},
+        {8, "000 01", "013  mc:=0", "mpc 013 → 000"},
+        {9, "", "edit", "RAM 032: 00 000 → 00 042"},
+        {10, "", "clicked acc++", "acc 00 041 → 00 042"},
+    };
+    for (const auto& e : expected) {
+      QCOMPARE(Text(Model(), e.row, TimelineModel::kInstructionColumn), QString(e.instruction));
+      QCOMPARE(Text(Model(), e.row, TimelineModel::kOperationColumn), QString(e.operation));
+      const QString change = Text(Model(), e.row, TimelineModel::kChangeColumn);
+      QVERIFY2(change.startsWith(QString::fromUtf8(e.change)), qPrintable(change));
+    }
+    // A name the micro code set carries is shown for its instruction; another history
+    // replaces the rows.
+    machine_ = ProgramMachine();
+    auto names = machine_.op_names;
+    names[test::kLoad] = "LOAD";
+    TakeOpNames(machine_, names);
+    auto other = std::make_unique<History>(machine_);
+    MacroStep(machine_, *other);
+    window_->SetHistory(*other);
+    history_ = std::move(other);
+    RefreshNow();
+    QCOMPARE(Model().rowCount(), 9);
+    QCOMPARE(Text(Model(), 0, TimelineModel::kInstructionColumn), QString("000 LOAD"));
+  }
+
+  // The window is one of its own, never drawn inside the one that owns it.
+  void isAWindowOfItsOwn() {
+    QWidget owner;
+    History history(machine_);
+    TimelineWindow window(history, {}, &owner);
+    QVERIFY(window.isWindow());
+    QCOMPARE(window.objectName(), QString("timeline_window"));
+    QVERIFY(window.findChild<QPushButton*>("pb_save_timeline_csv") != nullptr);
+  }
+
+  // A click or a key on a row asks for its entry; following the machine asks nothing.
+  void choosingARowAsksForThatEntry() {
+    MakeWindow();
+    for (int i = 0; i < 3; ++i) MacroStep(machine_, *history_);
+    RefreshNow();
+    QCOMPARE(View()->currentIndex().row(), 26);
+    QVERIFY(asked_.empty());  // the window's own selection of the current entry
+
+    ClickRow(4);
+    QCOMPARE(asked_, std::vector<std::size_t>{5});
+    Jump(asked_.back());
+    QCOMPARE(history_->Position(), 5);
+    QVERIFY(Bold(Model(), 4));
+    QCOMPARE(View()->currentIndex().row(), 4);
+
+    QTest::keyClick(View(), Qt::Key_Up);
+    QCOMPARE(asked_, (std::vector<std::size_t>{5, 4}));
+    Jump(asked_.back());
+    RefreshNow();
+    QVERIFY(Bold(Model(), 3));
+    QVERIFY(!Bold(Model(), 4));
+    QCOMPARE(asked_.size(), std::size_t{2});  // the refresh only followed
+  }
+
+  // More steps append rows without resetting the ones shown; a run that refreshes
+  // after every step updates the view far fewer times and ends showing every entry.
+  void refreshAppendsRows() {
+    MakeWindow();
+    MacroStep(machine_, *history_);
+    RefreshNow();
+    QCOMPARE(Model().rowCount(), 9);
+    QSignalSpy inserted(&window_->Model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&window_->Model(), &QAbstractItemModel::modelReset);
+
+    MacroStep(machine_, *history_);
+    RefreshNow();
+    QCOMPARE(Model().rowCount(), 18);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 9);
+    QCOMPARE(inserted.at(0).at(2).toInt(), 17);
+    QCOMPARE(Text(Model(), 17, TimelineModel::kOperationColumn), QString("023  mc:=0"));
+    QVERIFY(Bold(Model(), 17));
+
+    // An endless run of fetches of empty cells, refreshed after every step.
+    Recorded(machine_, *history_, EntryKind::kEdit,
+             [](MachineState& s) { WriteRamCell(s, 2, "0", "0"); });
+    constexpr int kSteps = 2000;
+    for (int i = 0; i < kSteps; ++i) {
+      MacroStep(machine_, *history_);
+      window_->Refresh();
+    }
+    QTRY_COMPARE(Model().rowCount(), static_cast<int>(history_->EndPosition()));
+    QVERIFY2(inserted.count() < kSteps / 2, qPrintable(QString::number(inserted.count())));
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(View()->currentIndex().row(), Model().rowCount() - 1);
+  }
+
+  // After going back, a new action replaces the entries after it: their rows go, also
+  // when as many new entries took their place.
+  void newActionAfterUndoDropsTheRowsAfter() {
+    MakeWindow();
+    for (int i = 0; i < 3; ++i) MacroStep(machine_, *history_);
+    RefreshNow();
+    QCOMPARE(Model().rowCount(), 27);
+    QCOMPARE(Text(Model(), 26, TimelineModel::kOperationColumn), QString("033  mc:=0"));
+
+    history_->Undo(machine_);
+    RefreshNow();
+    QCOMPARE(Model().rowCount(), 27);  // still there to redo
+    QVERIFY(Bold(Model(), 25));
+    ExecuteManual(machine_, ACC_INC, *history_);
+    RefreshNow();
+    QCOMPARE(Model().rowCount(), 27);
+    QCOMPARE(Text(Model(), 26, TimelineModel::kOperationColumn), QString("clicked acc++"));
+
+    Jump(10);
+    MicroStep(machine_, *history_);
+    RefreshNow();
+    QCOMPARE(Model().rowCount(), 11);
+    QCOMPARE(Text(Model(), 10, TimelineModel::kOperationColumn), QString("001  ram->db"));
+    QVERIFY(Bold(Model(), 10));
+
+    // Far from the end, among rows already read, replaced by as many entries or more.
+    Recorded(machine_, *history_, EntryKind::kEdit,
+             [](MachineState& s) { WriteRamCell(s, 3, "0", "0"); });  // runs for ever
+    while (history_->EndPosition() < 600) MacroStep(machine_, *history_);
+    RefreshNow();
+    const std::int64_t end = history_->EndPosition();
+    QVERIFY(!Text(Model(), 399, TimelineModel::kOperationColumn).startsWith("clicked"));
+    Jump(399);
+    ExecuteManual(machine_, ACC_INC, *history_);
+    while (history_->EndPosition() < end) MacroStep(machine_, *history_);
+    RefreshNow();
+    QCOMPARE(Model().rowCount(), static_cast<int>(history_->EndPosition()));
+    QCOMPARE(Text(Model(), 399, TimelineModel::kOperationColumn), QString("clicked acc++"));
+  }
+
+  // The memory bound drops the oldest entries: their rows go from the top, the rest
+  // stay in line with the entries, and the window says where the timeline begins.
+  void droppedEntriesLeaveTheTop() {
+    machine_.SetRam(3, {0, 0});  // fetches of empty cells, for ever
+    MakeWindow(300 * 1024);
+    auto* dropped = testing::Child<QLabel>(*window_, "lb_timeline_dropped");
+    QSignalSpy reset(&window_->Model(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&window_->Model(), &QAbstractItemModel::rowsRemoved);
+    // Refreshed every 50000 micro-operations, less than a chunk: rows shown are dropped
+    // a chunk at a time from the top.
+    while (!history_->DroppedAny()) {
+      QVERIFY(!dropped->isVisible());
+      for (int i = 0; i < 10000; ++i) MacroStep(machine_, *history_);
+      RefreshNow();
+    }
+    QVERIFY(removed.count() >= 1);
+
+    const std::int64_t first = history_->FirstPosition() + 1;
+    QCOMPARE(Model().rowCount(), static_cast<int>(history_->EndPosition() - first + 1));
+    QVERIFY(Text(Model(), 0, 0).endsWith(QString::number(first)));
+    const EntryInfo last = history_->Entries(history_->EndPosition(), 1).at(0);
+    QCOMPARE(Text(Model(), Model().rowCount() - 1, TimelineModel::kOperationColumn),
+             QString::fromStdString(ZeroPadded(last.mpc_address, 3) + "  " +
+                                    std::string(OpMnemonic(last.code))));
+    QCOMPARE(reset.count(), 0);
+    QVERIFY(dropped->isVisible());
+    QVERIFY(dropped->text().contains(QString::number(first)));
+  }
+
+  // The saved timeline of a run is the worksheet trace of that run, byte for byte; an
+  // edit gets a row of its own.
+  void csvSaveWritesEveryEntry() {
+    MakeWindow();
+    std::ostringstream trace;
+    TraceCsvWriter writer(trace);
+    RunHooks hooks;
+    hooks.history = history_.get();
+    hooks.observer = &writer;
+    hooks.after_step = [&writer](const MachineState&, int) { writer.NextMacroStep(); };
+    QCOMPARE(RunToHalt(machine_, 100, hooks).end, RunEnd::kHalted);
+    RefreshNow();
+
+    auto dialog = Choose(Path("run.csv"));
+    QTest::mouseClick(testing::Child<QPushButton>(*window_, "pb_save_timeline_csv"),
+                      Qt::LeftButton);
+    QVERIFY(*dialog);
+    QCOMPARE(Contents(Path("run.csv")), QByteArray::fromStdString(trace.str()));
+
+    Recorded(machine_, *history_, EntryKind::kEdit,
+             [](MachineState& s) { WriteRamCell(s, 32, "0", "7"); });
+    dialog = Choose(Path("run.csv"));
+    QTest::mouseClick(testing::Child<QPushButton>(*window_, "pb_save_timeline_csv"),
+                      Qt::LeftButton);
+    QVERIFY(*dialog);
+    const QList<QByteArray> lines = Contents(Path("run.csv")).split('\n');
+    QCOMPARE(lines.size(), static_cast<int>(history_->EndPosition()) + 2);  // header, rows, ""
+    QCOMPARE(lines.front(), QByteArray::fromStdString(TraceCsvHeader() + "\r"));
+    QCOMPARE(lines.back(), QByteArray());
+    QCOMPARE(lines.at(lines.size() - 2),
+             QByteArray::fromStdString(
+                 TraceCsvRow(history_->EndPosition(), 4, 3, -1, "edit", machine_) + "\r"));
+  }
+
+  // A file that cannot be written is reported and nothing else changes.
+  void failedSaveIsReported() {
+    MakeWindow();
+    MacroStep(machine_, *history_);
+    RefreshNow();
+    QFile plain(Path("plainfile"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("keep\r\n");
+    plain.close();
+    const QString target = Path("plainfile/x.csv");
+
+    auto dialog = Choose(target);
+    auto report = std::make_shared<QStringList>();
+    testing::AnswerNext<QMessageBox>(
+        [report](QMessageBox* box) {
+          *report << box->objectName() << box->windowTitle() << box->text()
+                  << QString::number(static_cast<int>(box->textFormat()));
+          box->accept();
+        },
+        window_.get());
+    QTest::mouseClick(testing::Child<QPushButton>(*window_, "pb_save_timeline_csv"),
+                      Qt::LeftButton);
+    QVERIFY(*dialog);
+    QCOMPARE(report->value(0), QString("error_report"));
+    QCOMPARE(report->value(1), QString(kProgramTitle));
+    QVERIFY2(report->value(2).contains(target), qPrintable(report->value(2)));
+    QCOMPARE(report->value(3), QString::number(static_cast<int>(Qt::PlainText)));
+    QCOMPARE(Contents(Path("plainfile")), QByteArray("keep\r\n"));
+    QCOMPARE(Model().rowCount(), 9);
+    QCOMPARE(history_->EndPosition(), 9);
+  }
+};
+
+QTEST_MAIN(TimelineWindowTest)
+
+#include "timeline_window_test.moc"

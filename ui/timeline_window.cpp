@@ -1,0 +1,388 @@
+#include "ui/timeline_window.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+
+#include "files/printable_text.h"
+#include "files/text_file.h"
+#include "machine/micro_ops.h"
+#include "machine/number_text.h"
+#include "machine/trace_csv.h"
+#include "ui/error_report.h"
+#include "ui/file_dialogs.h"
+
+namespace tobrin {
+namespace {
+
+// Entries read from the history at once while writing a file.
+constexpr std::int64_t kCsvBlock = 4096;
+
+bool BySequencer(EntryKind kind) {
+  return kind == EntryKind::kMicroOp || kind == EntryKind::kStepFailed;
+}
+
+std::string Mnemonic(int code) {
+  return IsMicroOp(code) ? std::string(OpMnemonic(code)) : "code " + std::to_string(code);
+}
+
+// What an entry did, in words, where it was no micro-operation of the sequencer.
+std::string KindText(EntryKind kind, int code) {
+  switch (kind) {
+    case EntryKind::kMicroOp:
+      return Mnemonic(code);
+    case EntryKind::kClicked:
+      return "clicked " + Mnemonic(code);
+    case EntryKind::kStepFailed:
+      return "step failed";
+    case EntryKind::kEdit:
+      return "edit";
+    case EntryKind::kLoad:
+      return "load";
+    case EntryKind::kReset:
+      return "reset";
+    case EntryKind::kMode:
+      return "mode";
+    case EntryKind::kRecording:
+      return code >= 0 ? "recorded " + Mnemonic(code) : "recording";
+  }
+  return "change";
+}
+
+std::string InstructionName(const MachineState& state, int op) {
+  if (op >= 0 && op < kOpCount && !state.op_names[static_cast<std::size_t>(op)].empty()) {
+    return PrintableText(state.op_names[static_cast<std::size_t>(op)]);
+  }
+  return ZeroPadded(op, 2);
+}
+
+QString Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!text.empty()) text += "; ";
+    text += line;
+  }
+  return QString::fromStdString(PrintableText(text));
+}
+
+}  // namespace
+
+TimelineModel::TimelineModel(const History& history, QObject* parent)
+    : QAbstractTableModel(parent), history_(&history) {
+  SetHistory(history);
+}
+
+void TimelineModel::SetHistory(const History& history) {
+  beginResetModel();
+  history_ = &history;
+  first_ = history.FirstPosition() + 1;
+  end_ = std::min(history.EndPosition(), first_ + INT_MAX - 1);
+  position_ = history.Position();
+  rewrites_ = history.Rewrites();
+  ForgetCache();
+  endResetModel();
+}
+
+void TimelineModel::Sync() {
+  const std::int64_t first = history_->FirstPosition() + 1;
+  const std::int64_t end = std::min(history_->EndPosition(), first + INT_MAX - 1);
+  const std::int64_t old_position = position_;
+  if (history_->Rewrites() != rewrites_ || end < end_ || first > end_ + 1) {
+    SetHistory(*history_);
+    return;
+  }
+  // The rows of the end were read while the history was shorter.
+  blocks_.erase(std::remove_if(blocks_.begin(), blocks_.end(),
+                               [](const Block& b) {
+                                 return static_cast<std::int64_t>(b.rows.size()) < kBlockRows;
+                               }),
+                blocks_.end());
+  if (first > first_) {
+    beginRemoveRows(QModelIndex(), 0, static_cast<int>(first - first_ - 1));
+    first_ = first;
+    endRemoveRows();
+  }
+  if (end > end_) {
+    beginInsertRows(QModelIndex(), static_cast<int>(end_ - first_ + 1),
+                    static_cast<int>(end - first_));
+    end_ = end;
+    endInsertRows();
+  }
+  position_ = history_->Position();
+  if (position_ != old_position) {
+    for (const std::int64_t entry : {old_position, position_}) {
+      const int row = RowOfEntry(entry);
+      if (row >= 0) emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+    }
+  }
+}
+
+int TimelineModel::RowOfEntry(std::int64_t entry) const {
+  return entry >= first_ && entry <= end_ ? static_cast<int>(entry - first_) : -1;
+}
+
+int TimelineModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(std::max<std::int64_t>(0, end_ - first_ + 1));
+}
+
+int TimelineModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant TimelineModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  switch (section) {
+    case kEntryColumn:
+      return QStringLiteral("Entry");
+    case kInstructionColumn:
+      return QStringLiteral("Instruction");
+    case kOperationColumn:
+      return QStringLiteral("Micro-operation");
+    case kChangeColumn:
+      return QStringLiteral("Changed");
+    default:
+      return {};
+  }
+}
+
+QVariant TimelineModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const std::int64_t entry = EntryOfRow(index.row());
+  const bool current = entry == position_;
+  if (role == Qt::FontRole) {
+    if (!current) return {};
+    QFont font;
+    font.setBold(true);
+    return font;
+  }
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+  const Row* row = RowFor(entry);
+  if (row == nullptr) return {};
+  switch (index.column()) {
+    case kEntryColumn:
+      // The current entry is marked by a sign as well as by its font.
+      return (current ? QStringLiteral("\u25B6 ") : QStringLiteral("   ")) +
+             QString::number(row->number);
+    case kInstructionColumn:
+      return row->instruction;
+    case kOperationColumn:
+      return row->operation;
+    case kChangeColumn:
+      return row->change;
+    default:
+      return {};
+  }
+}
+
+const TimelineModel::Row* TimelineModel::RowFor(std::int64_t entry) const {
+  const std::int64_t first = entry - (entry - 1) % kBlockRows;
+  auto it = std::find_if(blocks_.begin(), blocks_.end(),
+                         [first](const Block& b) { return b.first == first; });
+  if (it == blocks_.end() || entry - first >= static_cast<std::int64_t>(it->rows.size())) {
+    if (it != blocks_.end()) blocks_.erase(it);
+    if (blocks_.size() >= kBlocksKept) blocks_.erase(blocks_.begin());
+    blocks_.push_back(ReadBlock(first));
+  } else if (it + 1 != blocks_.end()) {
+    std::rotate(it, it + 1, blocks_.end());  // most recently used last
+  }
+  const Block& block = blocks_.back();
+  for (const Row& row : block.rows) {
+    if (row.number == entry) return &row;
+  }
+  return nullptr;  // no longer held
+}
+
+TimelineModel::Block TimelineModel::ReadBlock(std::int64_t first) const {
+  Block block;
+  block.first = first;
+  const std::vector<EntryInfo> infos = history_->Entries(first, kBlockRows);
+  if (infos.empty()) return block;
+  // The instruction names come from the RAM: the state before the block, carried along.
+  MachineState state = history_->StateAt(infos.front().number - 1);
+  int op = -1;
+  block.rows.reserve(infos.size());
+  for (const EntryInfo& info : infos) {
+    Row row;
+    row.number = info.number;
+    if (BySequencer(info.kind)) {
+      if (info.begins_instruction || op < 0) {
+        op = state.ram_hi[static_cast<std::size_t>(info.instruction_address)];
+      }
+      row.instruction = QString::fromStdString(ZeroPadded(info.instruction_address, 3) + " " +
+                                               InstructionName(state, op));
+    }
+    std::string operation = KindText(info.kind, info.code);
+    if (info.kind == EntryKind::kMicroOp)
+      operation = ZeroPadded(info.mpc_address, 3) + "  " + operation;
+    row.operation = QString::fromStdString(operation);
+    row.change = Joined(DescribeDiff(info.diff));
+    ApplyNew(state, info.diff);
+    block.rows.push_back(std::move(row));
+  }
+  return block;
+}
+
+TimelineWindow::TimelineWindow(const History& history, JumpRequest jump, QWidget* parent)
+    : QWidget(parent, Qt::Window), history_(&history), jump_(std::move(jump)) {
+  setObjectName(QStringLiteral("timeline_window"));
+  setWindowTitle(QStringLiteral("Timeline"));
+  model_ = new TimelineModel(history, this);
+
+  view_ = new QTableView(this);
+  view_->setObjectName(QStringLiteral("tv_timeline"));
+  view_->setModel(model_);
+  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view_->setSelectionMode(QAbstractItemView::SingleSelection);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->setWordWrap(false);
+  view_->verticalHeader()->hide();
+  // Fixed row heights and column widths: the view never measures a million rows.
+  view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 4);
+  const int digit = view_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  view_->setColumnWidth(TimelineModel::kEntryColumn, digit * 12);
+  view_->setColumnWidth(TimelineModel::kInstructionColumn, digit * 16);
+  view_->setColumnWidth(TimelineModel::kOperationColumn, digit * 18);
+  view_->horizontalHeader()->setStretchLastSection(true);
+  connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& now) {
+            if (now.isValid()) RowChosen(now.row());
+          });
+
+  lb_dropped_ = new QLabel(this);
+  lb_dropped_->setObjectName(QStringLiteral("lb_timeline_dropped"));
+  lb_dropped_->setTextFormat(Qt::PlainText);
+  lb_dropped_->hide();
+
+  pb_save_csv_ = new QPushButton(QStringLiteral("Save as CSV…"), this);
+  pb_save_csv_->setObjectName(QStringLiteral("pb_save_timeline_csv"));
+  connect(pb_save_csv_, &QPushButton::clicked, this, [this] { SaveAsCsv(); });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(lb_dropped_, 1);
+  buttons->addStretch();
+  buttons->addWidget(pb_save_csv_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(view_, 1);
+  layout->addLayout(buttons);
+  resize(digit * 90, 480);
+
+  tm_refresh_ = new QTimer(this);
+  tm_refresh_->setObjectName(QStringLiteral("tm_timeline_refresh"));
+  tm_refresh_->setSingleShot(true);
+  connect(tm_refresh_, &QTimer::timeout, this, [this] { UpdateNow(); });
+}
+
+void TimelineWindow::SetHistory(const History& history) {
+  history_ = &history;
+  following_ = true;
+  model_->SetHistory(history);
+  following_ = false;
+  Refresh();
+}
+
+void TimelineWindow::Refresh() {
+  // A hidden window catches up when it is shown; a run refreshes at most once per
+  // interval, however many steps it makes.
+  if (!isVisible()) {
+    pending_ = true;
+    return;
+  }
+  if (tm_refresh_->isActive()) return;
+  const qint64 since = since_update_.isValid() ? since_update_.elapsed() : kRefreshMs;
+  if (since >= kRefreshMs) {
+    UpdateNow();
+  } else {
+    tm_refresh_->start(static_cast<int>(kRefreshMs - since));
+  }
+}
+
+void TimelineWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (pending_ || !since_update_.isValid()) UpdateNow();
+}
+
+void TimelineWindow::UpdateNow() {
+  tm_refresh_->stop();
+  pending_ = false;
+  following_ = true;
+  model_->Sync();
+  if (history_->DroppedAny()) {
+    lb_dropped_->setText(QStringLiteral("The oldest entries were dropped to keep the history "
+                                        "within its memory; the timeline begins at entry %1.")
+                             .arg(history_->FirstPosition() + 1));
+    lb_dropped_->show();
+  } else {
+    lb_dropped_->hide();
+  }
+  const int row = model_->CurrentRow();
+  if (row >= 0) {
+    const QModelIndex index = model_->index(row, 0);
+    view_->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view_->scrollTo(index);
+  } else {
+    view_->selectionModel()->clear();
+  }
+  following_ = false;
+  since_update_.restart();
+}
+
+void TimelineWindow::RowChosen(int row) {
+  if (following_ || !jump_) return;
+  jump_(static_cast<std::size_t>(model_->EntryOfRow(row)));
+}
+
+void TimelineWindow::SaveAsCsv() {
+  QFileDialog* dialog = MakeFileDialog(this, "sd_savetimeline", QFileDialog::AcceptSave,
+                                       {QStringLiteral("CSV file (*.csv)")}, QStringLiteral("csv"));
+  const bool chosen = dialog->exec() == QDialog::Accepted;
+  const QString file = dialog->selectedFiles().value(0);
+  delete dialog;
+  if (!chosen || file.isEmpty()) return;
+  // A failure goes to the program's one error report; the old file stays as it was.
+  const std::string path = QFile::encodeName(file).toStdString();
+  Guarded(this, [this, &path] { WriteCsv(*history_, path); });
+}
+
+void TimelineWindow::WriteCsv(const History& history, const std::string& path) {
+  std::string out = TraceCsvHeader() + "\r\n";
+  const std::int64_t first = history.FirstPosition() + 1;
+  MachineState state = history.StateAt(first - 1);
+  // Macro steps are counted from the first entry held; entries before its first fetch
+  // finish an instruction begun earlier and count as the first.
+  std::int64_t macro_step = 1;
+  bool counted = false;
+  for (std::int64_t block = first; block <= history.EndPosition(); block += kCsvBlock) {
+    for (const EntryInfo& info : history.Entries(block, kCsvBlock)) {
+      ApplyNew(state, info.diff);
+      if (BySequencer(info.kind)) {
+        if (info.begins_instruction && counted) ++macro_step;
+        counted = true;
+      }
+      if (info.kind == EntryKind::kMicroOp) {
+        out += TraceCsvRow(info.number, macro_step, info.instruction_address, info.mpc_address,
+                           info.code, state);
+      } else if (info.kind == EntryKind::kClicked) {
+        out += TraceCsvRow(info.number, macro_step, info.instruction_address, -1, info.code, state);
+      } else {
+        out += TraceCsvRow(info.number, macro_step, info.instruction_address,
+                           info.kind == EntryKind::kStepFailed ? info.mpc_address : -1,
+                           KindText(info.kind, info.code), state);
+      }
+      out += "\r\n";
+    }
+  }
+  WriteFileAtomically(path, out);
+}
+
+}  // namespace tobrin
