@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
   tobrin::TobrinApplication app(argc, argv);
   tobrin::InstallFontSubstitutes();
   tobrin::Tfrm_gmain window(TOBRIN_DATA_SOURCE_DIR);
+  // The drawn area lies on the screen where the layout places the window, with the
+  // menu bar above it; the pointer of the virtual screen, resting at its middle, then
+  // rests on the same control as always, which the picture shows hovered.
+  window.move(window.x(), window.y() - window.findChild<QWidget*>("menu_bar")->sizeHint().height());
   window.show();
   window.HideSplash();
   window.ToggleControlUnit();

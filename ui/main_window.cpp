@@ -1,7 +1,9 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <utility>
@@ -14,12 +16,14 @@
 #include "ui/fonts.h"
 #include "ui/layout_builder.h"
 #include "ui/layout_table.h"
+#include "ui/menu_commands.h"
 #include "ui/micro_program_pane.h"
 #include "ui/options_dialog.h"
 #include "ui/pane_support.h"
 #include "ui/ram_line_dialog.h"
 #include "ui/ram_view_pane.h"
 #include "ui/svg_picture.h"
+#include "ui/timeline_window.h"
 #include "ui/toolbar_pane.h"
 
 // The artwork lives in a static library, so its resources are registered by hand.
@@ -34,13 +38,16 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   setWindowTitle(kProgramTitle);
   setWindowIcon(SvgGlyph(":/art/app_icon.svg"));
   setFont(DesignFont(ToQString(kMainWindow.font.family), kMainWindow.font.px));
-  resize(kMainWindow.w, kMainWindow.h);
   move(kMainWindow.x, kMainWindow.y);
 
+  history_ = std::make_unique<History>(state);
   BuildPanes();
   BuildTimers();
   ConnectPanes();
+  ConnectMenuCommands();
   toolbar_->TakeFocus();
+  // The menu bar lies above the drawn area, which keeps the layout's size.
+  resize(kMainWindow.w, kMainWindow.h + menu_bar_->sizeHint().height());
 
   if (run_form_create) FormCreate();
   CreateDialogs();
@@ -50,6 +57,7 @@ Tfrm_gmain::~Tfrm_gmain() {
   // Nothing may reach the panes once they are gone: the blink ends unapplied, and the
   // controls go before the panes that point at them.
   CancelBlink();
+  delete timeline_;
   delete drawn_area_;
 }
 
@@ -67,9 +75,11 @@ void Tfrm_gmain::BuildPanes() {
   drawn_area_->setAutoFillBackground(true);  // opaque: it draws its whole rectangle itself
   const BuiltControls built = BuildLayout(
       drawn_area_, MainWindowDesign(), 1.0, [this](const LayoutRow& design, QWidget* parent) {
-        if (RamViewPane::MakesGrid(design)) return RamViewPane::MakeGrid(design, parent, state);
+        if (RamViewPane::MakesGrid(design))
+          return RamViewPane::MakeGrid(design, parent, state, breakpoints_);
         return MicroProgramPane::MakeGrid(design, parent, state);
       });
+  menu_bar_ = BuildMenuBar(this, drawn_area_);
   toolbar_ = std::make_unique<ToolbarPane>(built);
   data_path_ = std::make_unique<DataPathPane>(built);
   ram_view_ = std::make_unique<RamViewPane>(built, this);
@@ -91,7 +101,7 @@ void Tfrm_gmain::BuildTimers() {
   tm_blink = make_timer("tm_blink", 1000);
   tm_run = make_timer("tm_run", 1000);
   tm_splash = make_timer("tm_splash", 7000);
-  connect(tm_run, &QTimer::timeout, this, AsCommand([this] { RunTick(); }));
+  connect(tm_run, &QTimer::timeout, this, AsCommand([this] { RunTick(); }, kSelfRecorded));
   connect(tm_blink, &QTimer::timeout, this, Guard([this] { EndBlinkAndApply(); }));
   connect(tm_splash, &QTimer::timeout, this, Guard([this] { SplashTimeUp(); }));
 }
@@ -102,26 +112,30 @@ void Tfrm_gmain::ConnectPanes() {
   toolbar_->Connect(
       this, {
                 .new_program = AsCommand([this] { ClearProgram(); }),
-                .open_program = AsCommand([this] { OpenProgram(); }),
+                .open_program = AsCommand([this] { OpenProgram(); }, EntryKind::kLoad),
                 .save_program = Guard([this] { SaveProgram(); }),
                 .save_minzel_program = Guard([this] { SaveMinzelProgram(); }),
-                .macro_step = AsCommand([this] { StepInstruction(); }),
+                .macro_step = AsCommand([this] { StepInstruction(); }, kSelfRecorded),
                 .run = Guard([this] { StartRunning(); }),
                 .pause = Guard([this] { PauseRunning(); }),
-                .reset = AsCommand([this] { ResetMachine(); }),
+                .reset = AsCommand([this] { ResetMachine(); }, EntryKind::kReset),
                 .speed_changed = Guard([this] { ChangeSpeed(); }),
-                .open_micro_code = AsMaybeCommand([this] { return OpenMicroCode(); }),
+                .open_micro_code =
+                    AsMaybeCommand([this] { return OpenMicroCode(); }, EntryKind::kLoad),
                 .save_micro_code = AsMaybeCommand([this] { return SaveMicroCode(); }),
-                .micro_step = AsMaybeCommand([this] { return StepMicroOp(); }),
-                .toggle_recording = AsCommand([this] { ToggleRecording(); }),
+                .micro_step = AsMaybeCommand([this] { return StepMicroOp(); }, kSelfRecorded),
+                .toggle_recording = AsCommand([this] { ToggleRecording(); }, EntryKind::kRecording),
                 .toggle_control_unit = Guard([this] { ToggleControlUnit(); }),
                 .control_unit_mark_changed = Guard([this] { CoverControlUnitUnlessChecked(); }),
-                .choose_mode = AsMaybeCommand([this] { return ChooseMode(); }),
+                .choose_mode = AsMaybeCommand([this] { return ChooseMode(); }, EntryKind::kMode),
             });
   data_path_->Connect(
       this, {
                 .click_micro_op =
-                    [this](int tag) { MaybeCommand([this, tag] { return ClickMicroOperation(tag); }); },
+                    [this](int tag) {
+                      MaybeCommand([this, tag] { return ClickMicroOperation(tag); },
+                                   kSelfRecorded);
+                    },
                 .set_address_bus = AsCommand([this] { SetAddressBusFromField(); }),
                 .set_data_bus = AsCommand([this] { SetDataBusFromField(); }),
             });
@@ -133,15 +147,37 @@ void Tfrm_gmain::ConnectPanes() {
                     },
                 .insert_cell = AsCommand([this] { InsertCellAtSelection(); }),
                 .delete_cell = AsCommand([this] { DeleteCellAtSelection(); }),
+                .toggle_breakpoint = Guard([this] { ToggleBreakpointAtSelection(); }),
             });
+}
+
+// The menu entries of drawn controls click them (ui/menu_commands.cpp); these are the
+// commands that have no control in the drawn area.
+void Tfrm_gmain::ConnectMenuCommands() {
+  auto on = [this](const char* name, std::function<void()> handler) {
+    auto* action = menu_bar_->findChild<QAction*>(name);
+    Q_ASSERT(action);
+    connect(action, &QAction::triggered, this, std::move(handler));
+  };
+  on("act_check_program", Guard([this] { CheckProgramAgainstExercise(); }));
+  on("act_quit", [this] { close(); });
+  on("act_step_back", [this] { JumpCommand([this] { return StepBack(); }); });
+  on("act_macro_step_back", [this] { JumpCommand([this] { return MacroStepBack(); }); });
+  on("act_redo", [this] { JumpCommand([this] { return RedoStep(); }); });
+  on("act_toggle_breakpoint", Guard([this] { ToggleBreakpointAtCurrentRow(); }));
+  on("act_timeline", Guard([this] { ShowTimeline(); }));
+  on("act_keyboard_reference", Guard([this] { ShowKeyboardReference(); }));
+  on("act_about", Guard([this] { ShowAbout(); }));
 }
 
 void Tfrm_gmain::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  // With nothing above or below it yet, the drawn area fills the window, and the
+  // The menu bar spans the window's top; the drawn area fills the rest, and the
   // toolbar spans its width.
-  if (!drawn_area_) return;
-  drawn_area_->resize(size());
+  if (!drawn_area_ || !menu_bar_) return;
+  const int menu_height = menu_bar_->sizeHint().height();
+  menu_bar_->setGeometry(0, 0, width(), menu_height);
+  drawn_area_->setGeometry(0, menu_height, width(), height() - menu_height);
   toolbar_->StretchTo(drawn_area_->width());
 }
 
@@ -149,6 +185,7 @@ void Tfrm_gmain::closeEvent(QCloseEvent* event) {
   // An operation still blinking is dropped: nothing applies, and no message of it
   // comes, after the window is closed.
   CancelBlink();
+  if (timeline_) timeline_->close();
   QWidget::closeEvent(event);
 }
 
@@ -162,6 +199,7 @@ void Tfrm_gmain::FormCreate() {
     selected_cell = 0;
     LoadStandardSetOfMode();
     visualize();
+    RestartHistory();
     pn_splash->show();
     tm_splash->start();
   } catch (const std::exception& error) {
@@ -202,19 +240,60 @@ void Tfrm_gmain::visualize() {
 void Tfrm_gmain::ShowRAM() { ram_view_->Refresh(state); }
 void Tfrm_gmain::ShowMPM() { micro_program_->Refresh(state); }
 
-void Tfrm_gmain::MaybeCommand(const std::function<bool()>& change) {
+void Tfrm_gmain::MaybeCommand(const std::function<bool()>& change,
+                              std::optional<EntryKind> kind) {
+  RecordOpenCommands();
+  open_commands_.push_back(std::make_unique<OpenCommand>(OpenCommand{kind, state}));
   bool show = false;
   // An error ends the command before it changed anything: nothing to show then.
   Guarded(this, [&] { show = change(); });
+  // Whatever it changed is recorded, also when it failed halfway; the commands around
+  // it go on from here.
+  if (const OpenCommand& done = *open_commands_.back(); done.kind)
+    history_->RecordChange(done.before, state, *done.kind);
+  open_commands_.pop_back();
+  for (const std::unique_ptr<OpenCommand>& outer : open_commands_) outer->before = state;
   if (show) visualize();
+  AfterCommand();
 }
 
-std::function<void()> Tfrm_gmain::AsCommand(std::function<void()> change) {
-  return [this, change = std::move(change)] { Command(change); };
+void Tfrm_gmain::RecordOpenCommands() {
+  for (const std::unique_ptr<OpenCommand>& command : open_commands_) {
+    if (!command->kind) continue;
+    history_->RecordChange(command->before, state, *command->kind);
+    command->before = state;
+  }
 }
 
-std::function<void()> Tfrm_gmain::AsMaybeCommand(std::function<bool()> change) {
-  return [this, change = std::move(change)] { MaybeCommand(change); };
+void Tfrm_gmain::JumpCommand(const std::function<bool()>& jump) {
+  StopRunTimer();
+  bool show = false;
+  Guarded(this, [&] { show = jump(); });
+  if (show) visualize();
+  AfterCommand();
+}
+
+void Tfrm_gmain::AfterCommand() {
+  if (timeline_) timeline_->Refresh();
+  if (history_->TakeDroppedNotice()) {
+    ShowNotice("The timeline keeps at most " + std::to_string(history_->BoundBytes() >> 20) +
+               " MB, so its oldest steps were dropped. Everything after them is still there.");
+  }
+}
+
+void Tfrm_gmain::RestartHistory(std::size_t bound_bytes) {
+  history_ = std::make_unique<History>(state, bound_bytes);
+  if (timeline_) timeline_->SetHistory(*history_);
+}
+
+std::function<void()> Tfrm_gmain::AsCommand(std::function<void()> change,
+                                            std::optional<EntryKind> kind) {
+  return [this, change = std::move(change), kind] { Command(change, kind); };
+}
+
+std::function<void()> Tfrm_gmain::AsMaybeCommand(std::function<bool()> change,
+                                                 std::optional<EntryKind> kind) {
+  return [this, change = std::move(change), kind] { MaybeCommand(change, kind); };
 }
 
 std::function<void()> Tfrm_gmain::Guard(std::function<void()> handler) {
@@ -261,13 +340,15 @@ void Tfrm_gmain::EndBlinkAndApply() {
   data_path_->HideBlinkShape();
   const std::optional<BlinkedOperation> operation = std::exchange(pending_, std::nullopt);
   if (!operation) return;
-  Command([this, &operation] {
-    if (operation->kind == BlinkedOperation::Kind::kMicroStep) {
-      ApplyMicroStep();
-    } else {
-      ApplyClick(operation->tag);
-    }
-  });
+  Command(
+      [this, &operation] {
+        if (operation->kind == BlinkedOperation::Kind::kMicroStep) {
+          ApplyMicroStep();
+        } else {
+          ApplyClick(operation->tag);
+        }
+      },
+      kSelfRecorded);
 }
 
 void Tfrm_gmain::CancelBlink() {
@@ -296,7 +377,7 @@ bool Tfrm_gmain::ClickMicroOperation(int tag) {
 
 // A recording started or stopped during the blink counts already.
 void Tfrm_gmain::ApplyClick(int tag) {
-  const ClickOutcome outcome = ExecuteManual(state, tag);
+  const ClickOutcome outcome = ExecuteManual(state, tag, *history_);
   if (outcome.halted) StopRunTimer();
   ShowNotices(NoticesFor(outcome));
 }
@@ -313,15 +394,29 @@ bool Tfrm_gmain::StepMicroOp() {
   return true;
 }
 
-void Tfrm_gmain::ApplyMicroStep() { EndStep(MicroStep(state)); }
+void Tfrm_gmain::ApplyMicroStep() { EndStep(MicroStep(state, *history_)); }
 
 void Tfrm_gmain::StepInstruction() {
   if (Blinking()) return;
-  EndStep(MacroStep(state));
+  EndStep(MacroStep(state, *history_));
 }
 
-void Tfrm_gmain::RunTick() { StepInstruction(); }
-void Tfrm_gmain::StartRunning() { StartRunTimer(); }
+// Running stops before the instruction at a marked address begins; Run then goes on
+// from there.
+void Tfrm_gmain::RunTick() {
+  if (Blinking()) return;
+  if (!run_leaves_breakpoint_ && breakpoints_.StopsBefore(state)) {
+    StopRunTimer();
+    return;
+  }
+  run_leaves_breakpoint_ = false;
+  StepInstruction();
+}
+
+void Tfrm_gmain::StartRunning() {
+  if (!tm_run->isActive()) run_leaves_breakpoint_ = true;
+  StartRunTimer();
+}
 void Tfrm_gmain::PauseRunning() { StopRunTimer(); }
 
 void Tfrm_gmain::ResetMachine() {

@@ -10,11 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "machine/breakpoints.h"
+#include "machine/history.h"
 #include "machine/machine_state.h"
 #include "machine/sequencer.h"
 #include "ui/made_on_first_use.h"
 
 class QFileDialog;
+class QMenuBar;
 
 namespace tobrin {
 
@@ -24,11 +27,13 @@ class ToolbarPane;
 class DataPathPane;
 class RamViewPane;
 class MicroProgramPane;
+class TimelineWindow;
 
 // The one window of the program. It owns the machine and four panes that show it: the
 // toolbar, the data path, the RAM views and the micro program view, all drawn inside
-// one area ("drawn_area") as the layout table places them. Every command goes one way:
-// it changes the machine through machine/, then every pane shows the result once.
+// one area ("drawn_area") as the layout table places them, below the menu bar. Every
+// command goes one way: it changes the machine through machine/, the change becomes an
+// entry of the history, then every pane shows the result once.
 class Tfrm_gmain : public QWidget {
  public:
   // executable_dir is where the standard sets are looked for after the current
@@ -43,6 +48,11 @@ class Tfrm_gmain : public QWidget {
   // Runs one change of the machine (a machine/ function), then shows the result once.
   void Change(const std::function<void(MachineState&)>& change);
   int SelectedCell() const { return selected_cell; }
+  // Every change since the start state, for going back in time.
+  const History& history() const { return *history_; }
+  const Breakpoints& breakpoints() const { return breakpoints_; }
+  // Starts the history anew at the machine as it is, keeping at most bound_bytes.
+  void RestartHistory(std::size_t bound_bytes = kDefaultHistoryBound);
   // True exactly while a data-path shape blinks before its operation applies.
   bool Blinking() const { return pending_.has_value(); }
 
@@ -90,6 +100,22 @@ class Tfrm_gmain : public QWidget {
   bool SaveMicroCode();
   bool ChooseMode();
 
+  // Going back in time; each returns false when there was nowhere to go. A jump puts
+  // the whole machine in the state after the given entry (0: the start).
+  bool StepBack();
+  bool MacroStepBack();
+  bool RedoStep();
+  bool JumpToEntry(std::int64_t entry);
+  // Breakpoints on the program view's current row, or on the row the popup menu is for.
+  void ToggleBreakpointAtCurrentRow();
+  void ToggleBreakpointAtSelection();
+  // Windows of their own: the timeline, the result of checking the program, the
+  // keyboard reference and the About box.
+  TimelineWindow* ShowTimeline();
+  void CheckProgramAgainstExercise();
+  void ShowKeyboardReference();
+  void ShowAbout();
+
   MadeOnFirstUse<Tfrm_ramline> frm_ramline;
   MadeOnFirstUse<Tfrm_options> frm_options;
 
@@ -102,16 +128,26 @@ class Tfrm_gmain : public QWidget {
  private:
   // Runs a command guarded against errors and shows the machine once afterwards,
   // unless the command failed or reports that it left everything as it was (false).
-  void Command(const std::function<void()>& change) {
-    MaybeCommand([&change] {
-      change();
-      return true;
-    });
+  // What it changed becomes one history entry of the given kind; steps and clicks
+  // (kSelfRecorded) record each micro-operation themselves.
+  static constexpr std::optional<EntryKind> kSelfRecorded = std::nullopt;
+  void Command(const std::function<void()>& change, std::optional<EntryKind> kind = EntryKind::kEdit) {
+    MaybeCommand(
+        [&change] {
+          change();
+          return true;
+        },
+        kind);
   }
-  void MaybeCommand(const std::function<bool()>& change);
+  void MaybeCommand(const std::function<bool()>& change,
+                    std::optional<EntryKind> kind = EntryKind::kEdit);
+  // Going back in time: the run stops, nothing is recorded, the machine is shown.
+  void JumpCommand(const std::function<bool()>& jump);
   // The same as handlers for the panes' controls; Guard only reports errors.
-  std::function<void()> AsCommand(std::function<void()> change);
-  std::function<void()> AsMaybeCommand(std::function<bool()> change);
+  std::function<void()> AsCommand(std::function<void()> change,
+                                  std::optional<EntryKind> kind = EntryKind::kEdit);
+  std::function<void()> AsMaybeCommand(std::function<bool()> change,
+                                       std::optional<EntryKind> kind = EntryKind::kEdit);
   std::function<void()> Guard(std::function<void()> handler);
 
   // What a blink applies when tm_blink fires: a click on a micro-operation, or a
@@ -127,11 +163,29 @@ class Tfrm_gmain : public QWidget {
   void ApplyClick(int tag);
   void ApplyMicroStep();
 
+  // The commands that are running: a command may open a dialog, and a run tick may
+  // come while it is open. What an enclosing command changed up to then becomes its
+  // entry first, so that entries follow the order in which the changes were made.
+  struct OpenCommand {
+    std::optional<EntryKind> kind;
+    MachineState before;
+  };
+  void RecordOpenCommands();
+  // After each command: the timeline follows, and the memory bound is told once.
+  void AfterCommand();
+
   MachineState state;
   int selected_cell = 0;
   std::optional<BlinkedOperation> pending_;
+  std::unique_ptr<History> history_;
+  std::vector<std::unique_ptr<OpenCommand>> open_commands_;
+  Breakpoints breakpoints_;
+  // The first tick after Run executes the instruction it stands on, marked or not.
+  bool run_leaves_breakpoint_ = false;
 
+  QMenuBar* menu_bar_ = nullptr;
   QWidget* drawn_area_ = nullptr;
+  TimelineWindow* timeline_ = nullptr;
   std::unique_ptr<ToolbarPane> toolbar_;
   std::unique_ptr<DataPathPane> data_path_;
   std::unique_ptr<RamViewPane> ram_view_;
@@ -157,6 +211,7 @@ class Tfrm_gmain : public QWidget {
   void BuildPanes();
   void BuildTimers();
   void ConnectPanes();
+  void ConnectMenuCommands();
   // Reads a micro code file, proposes the next recording slot, then reads the names.
   void LoadMicroCodePair(const std::string& mpc_path, const std::string& nam_path);
   // The standard set of the current mode, as the runner loads it, then the proposal.

@@ -16,13 +16,16 @@ QString NameText(const MachineState& s, int op) {
   return op >= 0 && op < kOpCount ? QString::fromStdString(s.op_names[op]) : QString();
 }
 
-// The five texts of a RAM row, shared by the program view and the data view.
-QString RamCellText(const MachineState& s, int address, int column) {
+// The five texts of a RAM row, shared by the program view and the data view; a row
+// with a breakpoint shows a dot after its address in place of the colon.
+QString RamCellText(const MachineState& s, const Breakpoints* marked, int address, int column) {
   if (!IsRamAddress(address)) return {};
   const int hi = s.ram_hi[address];
   const int lo = s.ram_lo[address];
   switch (column) {
-    case 0: return Digits(address, 3) + QLatin1Char(':');
+    case 0:
+      return Digits(address, 3) +
+             (marked && marked->IsMarked(address) ? QChar(0x2022) : QLatin1Char(':'));
     case 1: return Digits(hi, 2);
     case 2: return Digits(lo, 3);
     case 3: return NameText(s, hi);
@@ -58,11 +61,17 @@ bool RamViewPane::MakesGrid(const LayoutRow& design) {
 }
 
 StringGrid* RamViewPane::MakeGrid(const LayoutRow& design, QWidget* parent,
-                                  const MachineState& shown) {
-  auto ram_text = [&shown](int row, int column) { return RamCellText(shown, row, column); };
+                                  const MachineState& shown, const Breakpoints& marked) {
+  auto ram_text = [&shown](int row, int column) {
+    return RamCellText(shown, nullptr, row, column);
+  };
   if (design.name == "sg_RAM") {
+    auto program_text = [&shown, &marked](int row, int column) {
+      return RamCellText(shown, &marked, row, column);
+    };
     return new StringGrid(
-        parent, new TextGridModel(kRamSize, {"Adr", "Hi", "Lo", "Asm", "Op"}, ram_text, parent),
+        parent,
+        new TextGridModel(kRamSize, {"Adr", "Hi", "Lo", "Asm", "Op"}, program_text, parent),
         true, RamPaintRule);
   }
   Q_ASSERT(design.name == "sg_DRAM");
@@ -79,6 +88,8 @@ RamViewPane::RamViewPane(const BuiltControls& built, QWidget* menu_owner)
   pmInsertDelete->setObjectName("pmInsertDelete");
   pmInsertDelete->addAction("Insert Cell before")->setObjectName("mi_insert");
   pmInsertDelete->addAction("Delete Current Cell")->setObjectName("mi_delete");
+  pmInsertDelete->addSeparator();
+  pmInsertDelete->addAction("Toggle Breakpoint (F9)")->setObjectName("mi_breakpoint");
 }
 
 void RamViewPane::Connect(QObject* context, const Handlers& handlers) {
@@ -91,6 +102,8 @@ void RamViewPane::Connect(QObject* context, const Handlers& handlers) {
                    [handler = handlers.insert_cell] { handler(); });
   QObject::connect(pmInsertDelete->findChild<QAction*>("mi_delete"), &QAction::triggered, context,
                    [handler = handlers.delete_cell] { handler(); });
+  QObject::connect(pmInsertDelete->findChild<QAction*>("mi_breakpoint"), &QAction::triggered,
+                   context, [handler = handlers.toggle_breakpoint] { handler(); });
 }
 
 void RamViewPane::Refresh(const MachineState& state) {
@@ -103,6 +116,11 @@ void RamViewPane::Refresh(const MachineState& state) {
 
 int RamViewPane::AddressAt(const QPoint& point) const {
   return ProgramViewAddress(sg_RAM->RowAtPoint(point));
+}
+
+int RamViewPane::CurrentAddress() const {
+  const int address = ProgramViewAddress(sg_RAM->currentRow());
+  return IsRamAddress(address) ? address : -1;
 }
 
 void RamViewPane::PopUpMenu() { pmInsertDelete->popup(QCursor::pos()); }

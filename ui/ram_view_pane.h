@@ -3,6 +3,7 @@
 #include <Qt>
 #include <functional>
 
+#include "machine/breakpoints.h"
 #include "machine/machine_state.h"
 #include "ui/layout_table.h"
 #include "ui/pane_support.h"
@@ -24,13 +25,16 @@ class RamViewPane {
   struct Handlers {
     // A press on the program view, at a point in the grid's own coordinates.
     std::function<void(Qt::MouseButton button, const QPoint& point)> press;
-    std::function<void()> insert_cell, delete_cell;  // the popup menu's two items
+    std::function<void()> insert_cell, delete_cell;  // the popup menu's items
+    std::function<void()> toggle_breakpoint;
   };
 
   // Whether the layout row is one of this pane's grids, and the grid it makes; the
-  // grid shows `shown`, which must outlive it.
+  // grid shows `shown` and, in the program view, the breakpoints `marked` (an address
+  // with a breakpoint reads "032•" instead of "032:"); both must outlive it.
   static bool MakesGrid(const LayoutRow& design);
-  static StringGrid* MakeGrid(const LayoutRow& design, QWidget* parent, const MachineState& shown);
+  static StringGrid* MakeGrid(const LayoutRow& design, QWidget* parent, const MachineState& shown,
+                              const Breakpoints& marked);
 
   // The popup menu belongs to `menu_owner`.
   RamViewPane(const BuiltControls& built, QWidget* menu_owner);
@@ -43,6 +47,9 @@ class RamViewPane {
 
   // The address of the program view's row at a point; -1 for the heading.
   int AddressAt(const QPoint& point) const;
+  // The address of the program view's current row (moved by the keyboard, or the
+  // marked instruction); -1 for none.
+  int CurrentAddress() const;
   // Opens the popup menu at the mouse.
   void PopUpMenu();
 

@@ -481,7 +481,7 @@ void AnimationTest::coverTogglesAndTwoClicksRestoreTheStart() {
   QVERIFY(covered());
   QTest::mouseClick(Child<QToolButton>(*window, "BitBtn2"), Qt::LeftButton);
   QVERIFY(uncovered());
-  QCOMPARE(Child<QToolButton>(*window, "BitBtn2")->toolTip(), QString("Show Control Unit"));
+  QCOMPARE(Child<QToolButton>(*window, "BitBtn2")->toolTip(), QString("Show Control Unit (Ctrl+U)"));
   QTest::mouseClick(Child<QToolButton>(*window, "BitBtn2"), Qt::LeftButton);
   QVERIFY(covered());
   QVERIFY(!Child<QCheckBox>(*window, "CheckBox1")->isEnabled());

@@ -21,6 +21,7 @@
 #include "machine/editing.h"
 #include "machine/micro_ops.h"
 #include "ui/layout_table.h"
+#include "ui/menu_commands.h"
 #include "ui/options_dialog.h"
 #include "ui/ram_line_dialog.h"
 #include "ui/shape_widget.h"
@@ -128,6 +129,19 @@ const NamePrefix kNamePrefixes[] = {
     {"Shape", {Kind::kShape}},
     {"Image", {Kind::kPicture}},
 };
+
+// A control's tooltip: its hint, and the shortcut of the menu command that does the same.
+QString ToolTipOf(const QString& name, const QString& hint) {
+  QString tip = hint;
+  for (const MenuCommand& command : MenuCommands()) {
+    if (ToQString(command.button) == name && !command.keys.empty())
+      tip += " (" + ShortcutText(command.keys) + ")";
+  }
+  return tip;
+}
+QString ToolTipOf(const LayoutRow& row) {
+  return ToolTipOf(ToQString(row.name), ToQString(row.hint));
+}
 
 }  // namespace
 
@@ -248,7 +262,7 @@ void MainWindowTest::builtControlFollowsItsRow() {
   }
 
   QCOMPARE(TextOf(widget), ToQString(row.caption));
-  QCOMPARE(widget->toolTip(), ToQString(row.hint));
+  QCOMPARE(widget->toolTip(), ToolTipOf(row));
   if (row.tag >= 0) {
     QCOMPARE(widget->property("Tag").toInt(), row.tag);
   } else {
@@ -407,7 +421,7 @@ void MainWindowTest::controlLayout() {
   }
 
   QCOMPARE(TextOf(widget), text);
-  QCOMPARE(widget->toolTip(), hint);
+  QCOMPARE(widget->toolTip(), ToolTipOf(widget->objectName(), hint));
   if (!font.isEmpty()) {
     const int split = font.lastIndexOf(' ');
     QCOMPARE(widget->font().family(), font.left(split));
@@ -457,11 +471,14 @@ void MainWindowTest::inputControlSettings() {
   QVERIFY(!Child<StringGrid>(*designed_, "sg_RAM")->horizontalScrollBar()->isVisible());
   QCOMPARE(Child<StringGrid>(*designed_, "sg_DRAM")->focusPolicy(), Qt::NoFocus);
 
-  const QStringList items = {"mi_insert", "mi_delete"};
-  const QStringList captions = {"Insert Cell before", "Delete Current Cell"};
+  // The two items as designed, then, apart, the breakpoint of the row.
+  const QStringList items = {"mi_insert", "mi_delete", "", "mi_breakpoint"};
+  const QStringList captions = {"Insert Cell before", "Delete Current Cell", "",
+                                "Toggle Breakpoint (F9)"};
   const QList<QAction*> actions = Child<QMenu>(*designed_, "pmInsertDelete")->actions();
-  QCOMPARE(actions.size(), 2);
-  for (int i = 0; i < 2; ++i) {
+  QCOMPARE(actions.size(), items.size());
+  for (int i = 0; i < items.size(); ++i) {
+    QCOMPARE(actions[i]->isSeparator(), items[i].isEmpty());
     QCOMPARE(actions[i]->objectName(), items[i]);
     QCOMPARE(actions[i]->text(), captions[i]);
   }
@@ -551,7 +568,9 @@ void MainWindowTest::stackingAtPoints() {
 void MainWindowTest::windowAfterStart() {
   auto window = MakeWindow();
   QCOMPARE(window->windowTitle(), QString("Tobrin 1.00"));
-  QCOMPARE(window->size(), QSize(1010, 730));
+  // The drawn window keeps its size below the menu bar.
+  QCOMPARE(Child<QWidget>(*window, "drawn_area")->size(), QSize(1010, 730));
+  QCOMPARE(window->size(), QSize(1010, 730 + Child<QWidget>(*window, "menu_bar")->height()));
   QCOMPARE(Child<QWidget>(*window, "Panel1")->geometry(), QRect(0, 0, 1010, 80));
   QVERIFY(!window->Blinking());
   QVERIFY(!window->machine().recording);

@@ -1,0 +1,62 @@
+// Commands that open windows of their own and leave the machine alone: checking the
+// program against an exercise, the keyboard reference and the About box.
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/check_program.h"
+#include "ui/error_report.h"
+#include "ui/main_window.h"
+#include "ui/menu_commands.h"
+
+namespace tobrin {
+
+// The check runs on copies: the window's machine is only read.
+void Tfrm_gmain::CheckProgramAgainstExercise() { CheckProgram(this, state, executable_dir_); }
+
+void Tfrm_gmain::ShowKeyboardReference() {
+  auto* dialog = findChild<QDialog*>("keyboard_reference", Qt::FindDirectChildrenOnly);
+  if (!dialog) {
+    dialog = new QDialog(this);
+    dialog->setObjectName("keyboard_reference");
+    dialog->setWindowTitle(QString(kProgramTitle) + " - Keyboard");
+    auto* text = new QPlainTextEdit(KeyboardReferenceText(), dialog);
+    text->setObjectName("keyboard_reference_text");
+    text->setReadOnly(true);
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text->setMinimumSize(520, 420);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+  }
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+}
+
+void Tfrm_gmain::ShowAbout() {
+  QMessageBox box(QMessageBox::NoIcon, kProgramTitle,
+                  QString(kProgramTitle) +
+                      "\n\nA simulator of a small decimal von Neumann computer for teaching: "
+                      "its whole data path in one window, step by step or running.\n\n"
+                      "Built with Qt " + QString::fromLatin1(qVersion()) +
+                      ", used under the GNU Lesser General Public License version 3.",
+                  QMessageBox::Ok, this);
+  box.setObjectName("about");
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* about_qt = box.addButton("About Qt", QMessageBox::HelpRole);
+  about_qt->setObjectName("about_qt");
+  box.exec();
+  if (box.clickedButton() == about_qt) QApplication::aboutQt();
+}
+
+}  // namespace tobrin
