@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,12 +77,15 @@ QMenuBar* BuildMenuBar(QWidget* parent, QWidget* drawn_area) {
   auto* bar = new QMenuBar(parent);
   bar->setObjectName("menu_bar");
   bar->setNativeMenuBar(false);
+  // The desktop's font, not the drawn window's large one.
+  bar->setFont(QApplication::font());
   QMenu* menu = nullptr;
   for (const MenuCommand& command : kCommands) {
     if (!menu || menu->title() != ToQString(command.menu)) {
       menu = bar->addMenu(ToQString(command.menu));
       menu->setObjectName("menu_" + ToQString(command.menu).remove('&').remove(' ').toLower());
       menu->setToolTipsVisible(true);
+      menu->setFont(QApplication::font());
     }
     if (command.separator_before && !menu->isEmpty()) menu->addSeparator();
     QAction* action = menu->addAction(ToQString(command.text));
