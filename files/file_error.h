@@ -18,20 +18,26 @@ class FileError : public std::runtime_error {
 // How much of a text from a file a message shows.
 inline constexpr std::size_t kQuotedChars = 40;
 
+// A text in double quotes.
+inline std::string Quoted(std::string inner) {
+  // Built in place: `"\"" + text + "\""` makes GCC 12 warn wrongly of overlapping copies.
+  inner.insert(inner.begin(), '"');
+  inner.push_back('"');
+  return inner;
+}
+
 // A text from a file, in double quotes, for a message. A long text is cut short: a
 // pupil who opens the wrong kind of file should see a sentence, not the whole line.
 // Control bytes, NUL and broken UTF-8 are shown as escapes, so that the message box
 // shows every byte and nothing in the text cuts the message short.
 inline std::string QuotedText(std::string_view text) {
-  return "\"" + PrintableText(text, kQuotedChars) + "\"";
+  return Quoted(PrintableText(text, kQuotedChars));
 }
 
 // A file's path for a message, in double quotes. It is never cut, since the end of a
 // path is the part that tells the files apart, but a control character in a name is
 // shown as an escape like any other.
-inline std::string QuotedPath(std::string_view path) {
-  return "\"" + PrintableText(path) + "\"";
-}
+inline std::string QuotedPath(std::string_view path) { return Quoted(PrintableText(path)); }
 
 // `"text" is not a valid integer.` A NUL byte gets a word of its own: no text file
 // holds one, so it is the sign of a file of another kind.
