@@ -2,6 +2,9 @@
 // README's picture and for checking the layout: splash gone, control unit shown, a
 // program loaded and one macro step done.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QPixmap>
 #include <QTimer>
@@ -36,11 +39,21 @@ int main(int argc, char** argv) {
     auto* step = window.findChild<QAbstractButton*>("pb_macro_step");
     for (int i = 0; i < steps; ++i) step->click();
   }
-  QTimer::singleShot(300, [&] {
+  // The picture is taken once the control under the pointer shows it (a busy machine
+  // may take a while to tell it), or after three seconds when nothing lies there.
+  QElapsedTimer waited;
+  waited.start();
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* hovered = QApplication::widgetAt(QCursor::pos());
+    const bool settled = waited.elapsed() >= 300 && (hovered == nullptr || hovered->underMouse());
+    if (!settled && waited.elapsed() < 3000) return;
+    poll.stop();
     // The drawn area holds every control of the layout; whatever the window gains
-    // around it later stays out of the picture.
+    // around it stays out of the picture.
     window.findChild<QWidget*>("drawn_area")->grab().save(argv[1]);
     app.quit();
   });
+  poll.start(50);
   return app.exec();
 }

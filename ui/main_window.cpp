@@ -18,6 +18,7 @@
 #include "ui/layout_table.h"
 #include "ui/menu_commands.h"
 #include "ui/micro_program_pane.h"
+#include "ui/narration.h"
 #include "ui/options_dialog.h"
 #include "ui/pane_support.h"
 #include "ui/ram_line_dialog.h"
@@ -25,6 +26,7 @@
 #include "ui/svg_picture.h"
 #include "ui/timeline_window.h"
 #include "ui/toolbar_pane.h"
+#include "ui/value_label.h"
 
 // The artwork lives in a static library, so its resources are registered by hand.
 static void InitArtResources() { Q_INIT_RESOURCE(art); }
@@ -80,6 +82,15 @@ void Tfrm_gmain::BuildPanes() {
         return MicroProgramPane::MakeGrid(design, parent, state);
       });
   menu_bar_ = BuildMenuBar(this, drawn_area_);
+  lb_narration = new ValueLabel(QString(), this);
+  lb_narration->setObjectName("lb_narration");
+  lb_narration->setAccessibleName("Narration");
+  lb_narration->setAccessibleDescription("What the last command did, in words");
+  lb_narration->setFont(QApplication::font());
+  lb_narration->setFrameShape(QFrame::StyledPanel);
+  lb_narration->setIndent(4);
+  lb_narration->setTextFormat(Qt::PlainText);
+  lb_narration->hide();
   toolbar_ = std::make_unique<ToolbarPane>(built);
   data_path_ = std::make_unique<DataPathPane>(built);
   ram_view_ = std::make_unique<RamViewPane>(built, this);
@@ -168,6 +179,8 @@ void Tfrm_gmain::ConnectMenuCommands() {
   on("act_timeline", Guard([this] { ShowTimeline(); }));
   on("act_keyboard_reference", Guard([this] { ShowKeyboardReference(); }));
   on("act_about", Guard([this] { ShowAbout(); }));
+  auto* narration = menu_bar_->findChild<QAction*>("act_narration");
+  connect(narration, &QAction::toggled, this, [this](bool on) { ShowNarrationLine(on); });
 }
 
 void Tfrm_gmain::resizeEvent(QResizeEvent* event) {
@@ -176,8 +189,10 @@ void Tfrm_gmain::resizeEvent(QResizeEvent* event) {
   // toolbar spans its width.
   if (!drawn_area_ || !menu_bar_) return;
   const int menu_height = menu_bar_->sizeHint().height();
+  const int narration_height = NarrationLineShown() ? lb_narration->sizeHint().height() : 0;
   menu_bar_->setGeometry(0, 0, width(), menu_height);
-  drawn_area_->setGeometry(0, menu_height, width(), height() - menu_height);
+  drawn_area_->setGeometry(0, menu_height, width(), height() - menu_height - narration_height);
+  lb_narration->setGeometry(0, height() - narration_height, width(), narration_height);
   toolbar_->StretchTo(drawn_area_->width());
 }
 
@@ -244,6 +259,9 @@ void Tfrm_gmain::MaybeCommand(const std::function<bool()>& change,
                               std::optional<EntryKind> kind) {
   RecordOpenCommands();
   open_commands_.push_back(std::make_unique<OpenCommand>(OpenCommand{kind, state}));
+  const std::int64_t entries_before = history_->EndPosition();
+  std::optional<MachineState> start;
+  if (NarrationLineShown()) start = state;
   bool show = false;
   // An error ends the command before it changed anything: nothing to show then.
   Guarded(this, [&] { show = change(); });
@@ -254,6 +272,10 @@ void Tfrm_gmain::MaybeCommand(const std::function<bool()>& change,
   open_commands_.pop_back();
   for (const std::unique_ptr<OpenCommand>& outer : open_commands_) outer->before = state;
   if (show) visualize();
+  if (show && start) {
+    const QString what = WhatCommandDid(kind, history_->EndPosition() - entries_before);
+    if (!what.isEmpty()) Narrate(what, *start);
+  }
   AfterCommand();
 }
 
@@ -267,9 +289,12 @@ void Tfrm_gmain::RecordOpenCommands() {
 
 void Tfrm_gmain::JumpCommand(const std::function<bool()>& jump) {
   StopRunTimer();
+  const MachineState before = state;
   bool show = false;
   Guarded(this, [&] { show = jump(); });
   if (show) visualize();
+  if (show && NarrationLineShown())
+    Narrate(QStringLiteral("Back in time at entry %1").arg(history_->Position()), before);
   AfterCommand();
 }
 
@@ -279,6 +304,39 @@ void Tfrm_gmain::AfterCommand() {
     ShowNotice("The timeline keeps at most " + std::to_string(history_->BoundBytes() >> 20) +
                " MB, so its oldest steps were dropped. Everything after them is still there.");
   }
+}
+
+QString Tfrm_gmain::WhatCommandDid(std::optional<EntryKind> kind,
+                                   std::int64_t entries_added) const {
+  if (!kind) {
+    // A click or micro step is one entry; a macro step is several.
+    if (entries_added <= 0) return {};
+    if (entries_added > 1) return QStringLiteral("One macro step");
+    const std::vector<EntryInfo> last = history_->Entries(history_->Position(), 1);
+    return last.empty() ? QString() : MicroOpWords(last.front().code);
+  }
+  switch (*kind) {
+    case EntryKind::kLoad: return QStringLiteral("Loaded");
+    case EntryKind::kReset: return QStringLiteral("Reset");
+    case EntryKind::kMode: return QStringLiteral("Mode changed");
+    case EntryKind::kRecording: return QStringLiteral("Recording");
+    default: return QStringLiteral("Edit");
+  }
+}
+
+void Tfrm_gmain::Narrate(const QString& what, const MachineState& before) {
+  lb_narration->SetValue(Narration(what, DiffStates(before, state)));
+}
+
+bool Tfrm_gmain::NarrationLineShown() const { return lb_narration && !lb_narration->isHidden(); }
+
+void Tfrm_gmain::ShowNarrationLine(bool shown) {
+  if (shown == NarrationLineShown()) return;
+  const int height_change = lb_narration->sizeHint().height();
+  lb_narration->setVisible(shown);
+  // The drawn area keeps its size: the window grows by the line, or shrinks again.
+  resize(width(), height() + (shown ? height_change : -height_change));
+  if (auto* action = menu_bar_->findChild<QAction*>("act_narration")) action->setChecked(shown);
 }
 
 void Tfrm_gmain::RestartHistory(std::size_t bound_bytes) {

@@ -28,6 +28,7 @@ class DataPathPane;
 class RamViewPane;
 class MicroProgramPane;
 class TimelineWindow;
+class ValueLabel;
 
 // The one window of the program. It owns the machine and four panes that show it: the
 // toolbar, the data path, the RAM views and the micro program view, all drawn inside
@@ -115,6 +116,9 @@ class Tfrm_gmain : public QWidget {
   void CheckProgramAgainstExercise();
   void ShowKeyboardReference();
   void ShowAbout();
+  // The narration line under the drawn area tells in words what each command did.
+  void ShowNarrationLine(bool shown);
+  bool NarrationLineShown() const;
 
   MadeOnFirstUse<Tfrm_ramline> frm_ramline;
   MadeOnFirstUse<Tfrm_options> frm_options;
@@ -184,6 +188,10 @@ class Tfrm_gmain : public QWidget {
   bool run_leaves_breakpoint_ = false;
 
   QMenuBar* menu_bar_ = nullptr;
+  ValueLabel* lb_narration = nullptr;
+  void Narrate(const QString& what, const MachineState& before);
+  // The words for what a command of this kind did; empty when it did nothing to tell.
+  QString WhatCommandDid(std::optional<EntryKind> kind, std::int64_t entries_added) const;
   QWidget* drawn_area_ = nullptr;
   TimelineWindow* timeline_ = nullptr;
   std::unique_ptr<ToolbarPane> toolbar_;

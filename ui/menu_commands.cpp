@@ -43,6 +43,7 @@ constexpr std::array kCommands = {
 
     MenuCommand{"&View", "act_show_control_unit", "Show &Control Unit", "Ctrl+U", "BitBtn2"},
     MenuCommand{"&View", "act_timeline", "&Timeline...", "Ctrl+T"},
+    MenuCommand{"&View", "act_narration", "&Narration Line", "Ctrl+Shift+N", {}, true, true},
 
     MenuCommand{"&Help", "act_keyboard_reference", "&Keyboard Reference", "F1"},
     MenuCommand{"&Help", "act_about", "&About Tobrin", {}, {}, true},
@@ -90,6 +91,7 @@ QMenuBar* BuildMenuBar(QWidget* parent, QWidget* drawn_area) {
     if (command.separator_before && !menu->isEmpty()) menu->addSeparator();
     QAction* action = menu->addAction(ToQString(command.text));
     action->setObjectName(ToQString(command.name));
+    action->setCheckable(command.checkable);
     if (!command.keys.empty()) {
       action->setShortcut(QKeySequence(ToQString(command.keys)));
       // The shortcut works wherever the focus is in the window, menus closed.

@@ -20,6 +20,7 @@ struct MenuCommand {
   std::string_view keys{};   // the shortcut, in QKeySequence's portable form; empty: none
   std::string_view button{};  // object name of the drawn control doing the same, if any
   bool separator_before = false;
+  bool checkable = false;  // an option that is on or off; off at start
 };
 
 // Every command of the menu bar, menu by menu in their order.

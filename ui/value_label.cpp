@@ -80,6 +80,11 @@ QSize ValueLabel::sizeHint() const {
   return QLabel::sizeHint();
 }
 
+void ValueLabel::SetValue(const QString& text) {
+  setText(text);
+  TellIfChanged();
+}
+
 void ValueLabel::paintEvent(QPaintEvent* event) {
   TellIfChanged();
   QLabel::paintEvent(event);

@@ -19,6 +19,9 @@ class ValueLabel : public QLabel {
   ValueLabel(const QString& text, QWidget* parent);
 
   QSize sizeHint() const override;
+  // Sets the text and tells assistive technology at once (for a label that is not
+  // resized to its text).
+  void SetValue(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

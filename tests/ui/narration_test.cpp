@@ -1,0 +1,85 @@
+// The narration line: off at start; when shown it lies under the drawn area, which keeps
+// its size, and tells in words what each command did.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+
+#include "machine/loaded_content.h"
+#include "ui/layout_table.h"
+#include "ui/value_label.h"
+#include "ui_test_support.h"
+
+using namespace tobrin;
+using namespace tobrin::testing;
+
+class NarrationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void isOffAtStartAndLiesUnderTheDrawnArea();
+  void tellsWhatEachCommandDid();
+};
+
+void NarrationTest::isOffAtStartAndLiesUnderTheDrawnArea() {
+  auto window = ReadyWindow();
+  QVERIFY(window);
+  auto* line = Child<ValueLabel>(*window, "lb_narration");
+  auto* area = Child<QWidget>(*window, "drawn_area");
+  auto* toggle = Child<QMenuBar>(*window, "menu_bar")->findChild<QAction*>("act_narration");
+  QVERIFY(toggle && toggle->isCheckable() && !toggle->isChecked());
+  QVERIFY(line->isHidden());
+  QCOMPARE(line->accessibleName(), QString("Narration"));
+  const QSize closed = window->size();
+
+  toggle->trigger();
+  QVERIFY(!line->isHidden());
+  QCOMPARE(area->size(), QSize(kMainWindow.w, kMainWindow.h));
+  QCOMPARE(window->height(), closed.height() + line->height());
+  QCOMPARE(line->geometry().top(), area->geometry().bottom() + 1);
+  QCOMPARE(line->width(), window->width());
+
+  toggle->trigger();
+  QVERIFY(line->isHidden());
+  QCOMPARE(window->size(), closed);
+  QCOMPARE(area->size(), QSize(kMainWindow.w, kMainWindow.h));
+}
+
+void NarrationTest::tellsWhatEachCommandDid() {
+  auto window = ReadyWindow();
+  QVERIFY(window);
+  window->ShowNarrationLine(true);
+  auto* line = Child<ValueLabel>(*window, "lb_narration");
+
+  // A clicked micro-operation, named as its button is, with what it changed.
+  QTest::mouseClick(Button(*window, "pb_ACC_INC"), Qt::LeftButton);
+  QVERIFY(FinishBlink(*window));
+  QCOMPARE(line->text(), QString::fromUtf8("Increment ALU: acc 00 000 → 00 001"));
+
+  // An edit: the address bus typed and taken.
+  auto* field = Child<QLineEdit>(*window, "ed_AB");
+  field->setText("32");
+  QTest::mouseClick(Button(*window, "pb_US_TAB"), Qt::LeftButton);
+  QVERIFY2(line->text().startsWith("Edit: ") && line->text().contains("032"),
+           qPrintable(line->text()));
+
+  // A macro step changes several things; a long list is cut short.
+  QTest::mouseClick(Button(*window, "pb_macro_step"), Qt::LeftButton);
+  QVERIFY2(line->text().startsWith("One macro step: "), qPrintable(line->text()));
+  QTest::mouseClick(Button(*window, "pb_macro_reset"), Qt::LeftButton);
+  QVERIFY2(line->text().startsWith("Reset: "), qPrintable(line->text()));
+  window->Change([](MachineState& s) {
+    RamImage image = RamOf(s);
+    for (int a = 0; a < 10; ++a) image.lo[a] = a + 1;
+    TakeRam(s, image);
+  });
+  QVERIFY2(line->text().endsWith("and 6 more"), qPrintable(line->text()));
+
+  // Going back says where it went.
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY2(line->text().startsWith("Back in time at entry "), qPrintable(line->text()));
+}
+
+QTEST_MAIN(NarrationTest)
+#include "narration_test.moc"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "machine/history.h"
+
+namespace tobrin {
+
+// A micro-operation in words, as its button is named: "Data Bus to ALU"; its mnemonic
+// when it has no hint.
+QString MicroOpWords(int code);
+
+// What a command did, in words, for the narration line: "Data Bus to ALU: acc 00 000 →
+// 00 042". A long list of changes is cut after a few ("and 997 more").
+QString Narration(const QString& what, const StateDiff& diff);
+
+}  // namespace tobrin
