@@ -1,4 +1,7 @@
 #include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTimer>
 
 #include "ui/error_report.h"
 #include "ui/file_dialogs.h"
@@ -15,5 +18,12 @@ int main(int argc, char** argv) {
 
   tobrin::Tfrm_gmain frm_gmain(QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString());
   frm_gmain.show();
+  // `tobrin FILE`: a program or micro code set to open once the window is up (the
+  // toolkit has taken its own options out of the arguments already).
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) {
+    const std::string path = QFile::encodeName(arguments.at(1)).toStdString();
+    QTimer::singleShot(0, &frm_gmain, [&frm_gmain, path] { frm_gmain.OpenFile(path); });
+  }
   return app.exec();
 }

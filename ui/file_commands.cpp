@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "files/file_error.h"
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
 #include "files/standard_sets.h"
@@ -126,20 +127,42 @@ void Tfrm_gmain::OpenProgram() {
   StopRunTimer();
   QFileDialog* dialog = FileDialog(FileDialogKind::kOpenProgram);
   dialog->selectNameFilter(dialog->nameFilters().value(state.minzel_mode ? 1 : 0));
-  if (Confirmed(dialog)) {
-    const std::string path = ChosenPath(dialog);
-    const ProgramKind kind = ProgramKindOf(path);
-    if (kind != ProgramKind::kUnknown) {
-      // The whole file is read before anything changes: a file that fails leaves the
-      // program, the mode and the micro code as they were.
-      const RamImage image = kind == ProgramKind::kMinzelProgram
-                                 ? ReadMinzelProgram(RamOf(state), path)
-                                 : ReadRAMFile(path);
-      SetMinzelMode(state, kind != ProgramKind::kRam);
-      if (state.minzel_mode != was_minzel) ChangeMode();
-      TakeRam(state, image);
-    }
+  if (Confirmed(dialog)) OpenProgramFile(ChosenPath(dialog), was_minzel);
+}
+
+void Tfrm_gmain::OpenProgramFile(const std::string& path, bool was_minzel) {
+  const ProgramKind kind = ProgramKindOf(path);
+  if (kind == ProgramKind::kUnknown) return;
+  // The whole file is read before anything changes: a file that fails leaves the
+  // program, the mode and the micro code as they were.
+  const RamImage image =
+      kind == ProgramKind::kMinzelProgram ? ReadMinzelProgram(RamOf(state), path) : ReadRAMFile(path);
+  SetMinzelMode(state, kind != ProgramKind::kRam);
+  if (state.minzel_mode != was_minzel) ChangeMode();
+  TakeRam(state, image);
+}
+
+// A file named on the command line: a program by its extension (switching the mode as
+// Open does), or a micro code set; read errors reach the error report as Open's do.
+void Tfrm_gmain::OpenFile(const std::string& path) {
+  const bool micro_code = QString::fromStdString(path).endsWith(".mpc", Qt::CaseInsensitive) ||
+                          QString::fromStdString(path).endsWith(".nam", Qt::CaseInsensitive);
+  if (!micro_code && ProgramKindOf(path) == ProgramKind::kUnknown) {
+    ShowRefusal(this, kProgramTitle,
+                "Tobrin opens programs (.ram, .mit, .mma) and micro code (.mpc): " +
+                    QString::fromStdString(QuotedPath(path)) + " is neither.");
+    return;
   }
+  Command(
+      [this, &path, micro_code] {
+        if (micro_code) {
+          const MicroCodePair pair = MicroCodePairPaths(path);
+          LoadMicroCodePair(pair.mpc_path, pair.nam_path);
+        } else {
+          OpenProgramFile(path, state.minzel_mode);
+        }
+      },
+      EntryKind::kLoad);
 }
 
 void Tfrm_gmain::SaveProgram() {

@@ -94,6 +94,8 @@ class Tfrm_gmain : public QWidget {
   void DeleteCellAtSelection();
   void ToggleRecording();
   void OpenProgram();
+  // Opens a program or micro code set named on the command line.
+  void OpenFile(const std::string& path);
   void SaveProgram();
   void SaveMinzelProgram();
   // These three return false when the user cancelled and nothing changed.
@@ -224,6 +226,8 @@ class Tfrm_gmain : public QWidget {
   void LoadMicroCodePair(const std::string& mpc_path, const std::string& nam_path);
   // The standard set of the current mode, as the runner loads it, then the proposal.
   void LoadStandardSetOfMode();
+  // Reads a program file of a known kind and takes it, switching the mode by its kind.
+  void OpenProgramFile(const std::string& path, bool was_minzel);
   // What a step or click ended with: running stops if it must, the messages are shown,
   // then the window shows the machine.
   void EndStep(StepOutcome outcome);
