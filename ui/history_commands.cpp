@@ -29,13 +29,13 @@ void Tfrm_gmain::ToggleBreakpointAtCurrentRow() {
   const int address = ram_view_->CurrentAddress();
   if (!IsRamAddress(address)) return;
   breakpoints_.Toggle(address);
-  ram_view_->Refresh(state);
+  ram_view_->ShowBreakpoints();
 }
 
 void Tfrm_gmain::ToggleBreakpointAtSelection() {
   if (!IsRamAddress(selected_cell)) return;
   breakpoints_.Toggle(selected_cell);
-  ram_view_->Refresh(state);
+  ram_view_->ShowBreakpoints();
 }
 
 TimelineWindow* Tfrm_gmain::ShowTimeline() {

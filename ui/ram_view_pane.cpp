@@ -114,6 +114,8 @@ void RamViewPane::Refresh(const MachineState& state) {
   sg_DRAM->viewport()->repaint();
 }
 
+void RamViewPane::ShowBreakpoints() { sg_RAM->RefreshAll(); }
+
 int RamViewPane::AddressAt(const QPoint& point) const {
   return ProgramViewAddress(sg_RAM->RowAtPoint(point));
 }

@@ -44,6 +44,8 @@ class RamViewPane {
   void Connect(QObject* context, const Handlers& handlers);
   // Shows the texts and marks the instruction and the data cell.
   void Refresh(const MachineState& state);
+  // Shows the breakpoint marks again, leaving the current row where the user moved it.
+  void ShowBreakpoints();
 
   // The address of the program view's row at a point; -1 for the heading.
   int AddressAt(const QPoint& point) const;

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +104,27 @@ std::shared_ptr<bool> AnswerNext(std::function<void(T*)> answer, QObject* owner 
   });
   timer->start(poll_ms);
   return seen;
+}
+
+// Chooses a file in the next file dialog as the user would: the name typed and the
+// dialog's own Open or Save button pressed; an empty path cancels. The flag tells
+// whether a file dialog came.
+inline std::shared_ptr<bool> ChooseFile(const QString& path, QObject* owner) {
+  return AnswerNext<QFileDialog>(
+      [path](QFileDialog* dialog) {
+        if (path.isEmpty()) {
+          dialog->reject();
+          return;
+        }
+        dialog->selectFile(path);
+        if (auto* name_field = dialog->findChild<QLineEdit*>("fileNameEdit"))
+          name_field->setText(QFileInfo(path).fileName());
+        auto* box = dialog->findChild<QDialogButtonBox*>();
+        for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>{})
+          if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) button->click();
+        if (dialog->isVisible()) dialog->reject();  // a name the dialog refused
+      },
+      owner);
 }
 
 // Any modal widget: a dialog or a message box.
