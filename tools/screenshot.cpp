@@ -39,15 +39,16 @@ int main(int argc, char** argv) {
     auto* step = window.findChild<QAbstractButton*>("pb_macro_step");
     for (int i = 0; i < steps; ++i) step->click();
   }
-  // The picture is taken once the control under the pointer shows it (a busy machine
-  // may take a while to tell it), or after three seconds when nothing lies there.
+  // The picture is taken once the window is up under the pointer and the control there
+  // shows it (a busy machine may take a while to map the window and tell the control),
+  // or after five seconds at the latest.
   QElapsedTimer waited;
   waited.start();
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     QWidget* hovered = QApplication::widgetAt(QCursor::pos());
-    const bool settled = waited.elapsed() >= 300 && (hovered == nullptr || hovered->underMouse());
-    if (!settled && waited.elapsed() < 3000) return;
+    const bool settled = waited.elapsed() >= 300 && hovered != nullptr && hovered->underMouse();
+    if (!settled && waited.elapsed() < 5000) return;
     poll.stop();
     // The drawn area holds every control of the layout; whatever the window gains
     // around it stays out of the picture.

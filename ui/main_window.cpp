@@ -27,6 +27,7 @@
 #include "ui/timeline_window.h"
 #include "ui/toolbar_pane.h"
 #include "ui/value_label.h"
+#include "ui/view_settings.h"
 
 // The artwork lives in a static library, so its resources are registered by hand.
 static void InitArtResources() { Q_INIT_RESOURCE(art); }
@@ -50,6 +51,7 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   toolbar_->TakeFocus();
   // The menu bar lies above the drawn area, which keeps the layout's size.
   resize(kMainWindow.w, kMainWindow.h + menu_bar_->sizeHint().height());
+  ShowNarrationLine(LoadViewSettings().narration_line);
 
   if (run_form_create) FormCreate();
   CreateDialogs();
@@ -180,7 +182,13 @@ void Tfrm_gmain::ConnectMenuCommands() {
   on("act_keyboard_reference", Guard([this] { ShowKeyboardReference(); }));
   on("act_about", Guard([this] { ShowAbout(); }));
   auto* narration = menu_bar_->findChild<QAction*>("act_narration");
-  connect(narration, &QAction::toggled, this, [this](bool on) { ShowNarrationLine(on); });
+  connect(narration, &QAction::toggled, this, [this](bool on) {
+    if (on == NarrationLineShown()) return;
+    ShowNarrationLine(on);
+    ViewSettings settings = LoadViewSettings();
+    settings.narration_line = on;
+    SaveViewSettings(settings);
+  });
 }
 
 void Tfrm_gmain::resizeEvent(QResizeEvent* event) {

@@ -4,11 +4,13 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QFile>
 #include <QTest>
 
 #include "machine/loaded_content.h"
 #include "ui/layout_table.h"
 #include "ui/value_label.h"
+#include "ui/view_settings.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;
@@ -20,6 +22,7 @@ class NarrationTest : public QObject {
  private slots:
   void isOffAtStartAndLiesUnderTheDrawnArea();
   void tellsWhatEachCommandDid();
+  void isRememberedBetweenRuns();
 };
 
 void NarrationTest::isOffAtStartAndLiesUnderTheDrawnArea() {
@@ -79,6 +82,34 @@ void NarrationTest::tellsWhatEachCommandDid() {
   // Going back says where it went.
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
   QVERIFY2(line->text().startsWith("Back in time at entry "), qPrintable(line->text()));
+}
+
+// The choice made in the menu is there at the next start; a window that is only shown
+// stores nothing. (The tests' settings live in the toolkit's test folder.)
+void NarrationTest::isRememberedBetweenRuns() {
+  QVERIFY(QStandardPaths::isTestModeEnabled());
+  QFile::remove(ViewSettingsPath());
+  {
+    auto window = ReadyWindow();
+    QVERIFY(window);
+    QVERIFY(Child<ValueLabel>(*window, "lb_narration")->isHidden());
+    QVERIFY(!QFile::exists(ViewSettingsPath()));
+    Child<QMenuBar>(*window, "menu_bar")->findChild<QAction*>("act_narration")->trigger();
+  }
+  QVERIFY(QFile::exists(ViewSettingsPath()));
+  {
+    auto window = ReadyWindow();
+    QVERIFY(window);
+    QVERIFY(!Child<ValueLabel>(*window, "lb_narration")->isHidden());
+    QCOMPARE(Child<QWidget>(*window, "drawn_area")->size(), QSize(kMainWindow.w, kMainWindow.h));
+    auto* toggle = Child<QMenuBar>(*window, "menu_bar")->findChild<QAction*>("act_narration");
+    QVERIFY(toggle->isChecked());
+    toggle->trigger();
+  }
+  auto window = ReadyWindow();
+  QVERIFY(window);
+  QVERIFY(Child<ValueLabel>(*window, "lb_narration")->isHidden());
+  QFile::remove(ViewSettingsPath());
 }
 
 QTEST_MAIN(NarrationTest)

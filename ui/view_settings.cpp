@@ -1,0 +1,29 @@
+#include "ui/view_settings.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace tobrin {
+
+QString ViewSettingsPath() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+      .filePath(QStringLiteral("view.ini"));
+}
+
+// The file is named outright: the toolkit's own settings store is kept away on purpose
+// (file dialogs remember nothing between runs).
+ViewSettings LoadViewSettings() {
+  const QSettings stored(ViewSettingsPath(), QSettings::IniFormat);
+  ViewSettings settings;
+  settings.narration_line = stored.value(QStringLiteral("view/narration_line"), false).toBool();
+  return settings;
+}
+
+void SaveViewSettings(const ViewSettings& settings) {
+  QSettings stored(ViewSettingsPath(), QSettings::IniFormat);
+  stored.setValue(QStringLiteral("view/narration_line"), settings.narration_line);
+  stored.sync();
+}
+
+}  // namespace tobrin

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace tobrin {
+
+// How the user likes the window, remembered between runs in the desktop's place for
+// settings ("view.ini" in the program's configuration folder). Nothing else is stored.
+struct ViewSettings {
+  bool narration_line = false;
+};
+
+// The file they are kept in.
+QString ViewSettingsPath();
+// What was stored; the defaults when nothing was, or the file cannot be read.
+ViewSettings LoadViewSettings();
+// Stores them; a failure is left unsaid, since the window works the same without.
+void SaveViewSettings(const ViewSettings& settings);
+
+}  // namespace tobrin
