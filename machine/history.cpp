@@ -202,6 +202,7 @@ History::History(const History& other)
     : chunks_(other.chunks_),
       fill_(other.fill_),
       last_(other.last_),
+      open_first_(other.open_first_),
       end_(other.end_),
       position_(other.position_),
       bound_(other.bound_),
@@ -221,6 +222,7 @@ History::History(History&& other) noexcept
     : chunks_(std::move(other.chunks_)),
       fill_(other.fill_),
       last_(other.last_),
+      open_first_(other.open_first_),
       end_(other.end_),
       position_(other.position_),
       bound_(other.bound_),
@@ -235,6 +237,7 @@ History& History::operator=(History&& other) noexcept {
   chunks_ = std::move(other.chunks_);
   fill_ = other.fill_;
   last_ = other.last_;
+  open_first_ = other.open_first_;
   end_ = other.end_;
   position_ = other.position_;
   bound_ = other.bound_;
@@ -264,10 +267,14 @@ std::size_t History::ChunkBytes(const Chunk& chunk) const {
 void History::StartChunk(const MachineState& state) {
   Chunk& open = chunks_.back();
   open.fill = fill_;
-  // A full chunk keeps its few unused bytes: trimming it would copy it whole.
+  // A closed chunk keeps only the bytes it uses: runs are short, and a chunk that ends
+  // at its entry count fills a small part of its buffer.
+  open.bytes.resize(fill_);
+  open.bytes.shrink_to_fit();
   memory_ += ChunkBytes(open);
   Chunk& next = chunks_.emplace_back();
   next.first = end_;
+  open_first_ = end_;
   next.checkpoint = state;
   next.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);
   bytes_ = next.bytes.data();
@@ -290,10 +297,19 @@ void History::AppendCode(int code) {
   fill_ += sizeof code;
 }
 
+void History::MarkFailedAfter() {
+  // The last entry is a run; the failure needs its long form (there is room: every
+  // entry is written with kMaxEntryBytes free).
+  std::int64_t count = 0;
+  std::uint8_t flags = 0;
+  ReadRun(bytes_ + last_, count, flags);
+  fill_ = last_ + WriteRun(bytes_ + last_, count, flags | kRunFailed);
+}
+
 void History::RecordFailedStep(const MachineState& state) {
-  if (fill_ + 5 > kHistoryChunkBytes) StartChunk(state);
+  if (RoomForRun() == 0) StartChunk(state);
   last_ = fill_;
-  bytes_[fill_++] = kFailCode | kFailedBit;
+  bytes_[fill_++] = kFailCode;
   ++end_;
   ++position_;
 }
@@ -303,7 +319,7 @@ void History::RecordChange(const MachineState& before, const MachineState& after
   StateDiff diff = DiffStates(before, after);
   if (diff.Empty()) return;  // nothing to undo, and the redo entries stay
   BeginAction(before);
-  if (fill_ + 5 > kHistoryChunkBytes) StartChunk(before);
+  if (RoomForRun() == 0) StartChunk(before);
   last_ = fill_;
   bytes_[fill_++] = kDiffCode;
   chunks_.back().diffs.push_back({kind, code, std::move(diff)});
@@ -328,15 +344,41 @@ void History::Replay(const Chunk& chunk, MachineState& state, std::int64_t p,
   const std::uint8_t* bytes = index + 1 == chunks_.size() ? bytes_ : chunk.bytes.data();
   std::size_t at = 0;
   std::size_t diff = 0;
-  for (std::int64_t n = chunk.first; n < p; ++n) {
-    const std::uint8_t byte = bytes[at++];
+  std::int64_t n = chunk.first;
+  while (n < p) {
+    const std::uint8_t byte = bytes[at];
+    if (byte & kRunBit) {
+      // Each micro-operation of a run is the one the micro program holds at the counter.
+      std::int64_t count = 0;
+      std::uint8_t flags = 0;
+      at += ReadRun(bytes + at, count, flags);
+      const std::int64_t upto = std::min(count, p - n);
+      for (std::int64_t k = 0; k < upto; ++k) {
+        visit(n + 1, Stored::kSequencer, -1, state, static_cast<const Diff*>(nullptr));
+        const int code = state.mpm[state.MpcAddress()];
+        ApplyMicroOp(state, code, OpSource::kMicroCode);
+        AdvanceMicroCounter(state, code);
+        ++n;
+      }
+      if (upto == count) {
+        if (flags & kRunFailed) {
+          state.mpc_op = 0;
+          state.mpc_mc = 0;
+        }
+        if (flags & kRunEndBit) state.instruction_mark = state.pc;
+      }
+      continue;
+    }
+    ++at;
+    ++n;
     const std::uint8_t low = byte & kCodeMask;
-    visit(n + 1, byte, state, low == kDiffCode ? &chunk.diffs[diff] : nullptr);
     if (low == kDiffCode) {
+      visit(n, Stored::kDiff, -1, state, &chunk.diffs[diff]);
       ApplyNew(state, chunk.diffs[diff++].diff);
       continue;
     }
     if (low == kFailCode) {
+      visit(n, Stored::kFail, -1, state, static_cast<const Diff*>(nullptr));
       state.mpc_op = 0;
       state.mpc_mc = 0;
       continue;
@@ -346,14 +388,9 @@ void History::Replay(const Chunk& chunk, MachineState& state, std::int64_t p,
       std::memcpy(&code, bytes + at, sizeof code);
       at += sizeof code;
     }
-    const bool clicked = (byte & kClickedBit) != 0;
-    ApplyMicroOp(state, code, clicked ? OpSource::kClicked : OpSource::kMicroCode);
-    if (!clicked) AdvanceMicroCounter(state, code);
-    if (byte & kFailedBit) {
-      state.mpc_op = 0;
-      state.mpc_mc = 0;
-    }
-    if (byte & kMacroEndBit) state.instruction_mark = state.pc;
+    visit(n, Stored::kClicked, low == kEscape ? -1 : code, state,
+          static_cast<const Diff*>(nullptr));
+    ApplyMicroOp(state, code, OpSource::kClicked);
   }
 }
 
@@ -390,9 +427,8 @@ std::int64_t History::PreviousInstructionStart() const {
     std::int64_t found = -1;
     MachineState state;
     Replay(chunk, state, upto,
-           [&](std::int64_t number, std::uint8_t byte, const MachineState& before, const Diff*) {
-             const std::uint8_t low = byte & kCodeMask;
-             const bool sequencer = low != kDiffCode && low != kFailCode && !(byte & kClickedBit);
+           [&](std::int64_t number, Stored stored, int, const MachineState& before, const Diff*) {
+             const bool sequencer = stored == Stored::kSequencer;
              // The entry that took the machine to position_ is not a start to go back to
              // when the machine stands right after it: Macro Step Back from inside an
              // instruction goes to its start, from its start to the previous one.
@@ -421,12 +457,11 @@ std::vector<EntryInfo> History::Entries(std::int64_t first, std::int64_t count) 
     bool pending = false;
     MachineState pending_before;
     Replay(chunks_[i], state, std::min(last, EndOf(i)),
-           [&](std::int64_t number, std::uint8_t byte, const MachineState& before,
+           [&](std::int64_t number, Stored stored, int clicked_code, const MachineState& before,
                const Diff* diff) {
              if (pending) entries.back().diff = DiffStates(pending_before, before);
              pending = false;
-             const std::uint8_t low = byte & kCodeMask;
-             const bool sequencer = low != kDiffCode && low != kFailCode && !(byte & kClickedBit);
+             const bool sequencer = stored == Stored::kSequencer;
              const bool begins = sequencer && before.MpcAddress() == 0;
              if (begins) instruction_address = before.pc;
              if (number < first) return;
@@ -439,14 +474,12 @@ std::vector<EntryInfo> History::Entries(std::int64_t first, std::int64_t count) 
                info.kind = diff->kind;
                info.code = diff->code;
                info.diff = diff->diff;
-             } else if (low == kFailCode) {
+             } else if (stored == Stored::kFail) {
                info.kind = EntryKind::kStepFailed;
                pending = true;
              } else {
-               info.kind = (byte & kClickedBit) ? EntryKind::kClicked : EntryKind::kMicroOp;
-               int code = low;
-               if (low == kEscape) code = sequencer ? before.mpm[before.MpcAddress()] : -1;
-               info.code = code;
+               info.kind = sequencer ? EntryKind::kMicroOp : EntryKind::kClicked;
+               info.code = sequencer ? before.mpm[before.MpcAddress()] : clicked_code;
                pending = true;
              }
              if (pending) pending_before = before;
@@ -466,16 +499,33 @@ void History::DropAfterPosition(const MachineState& state) {
   }
   Chunk& open = chunks_.back();
   open.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);  // a closed chunk becomes the open one again
-  // Walk the stream to the byte of position_.
+  // Walk the stream to the byte of position_; a run it falls inside keeps its first part.
   std::size_t at = 0;
   std::size_t diffs = 0;
-  for (std::int64_t n = open.first; n < position_; ++n) {
+  last_ = 0;
+  for (std::int64_t n = open.first; n < position_;) {
     last_ = at;
-    const std::uint8_t low = open.bytes[at++] & kCodeMask;
+    const std::uint8_t byte = open.bytes[at];
+    if (byte & kRunBit) {
+      std::int64_t count = 0;
+      std::uint8_t flags = 0;
+      const std::size_t length = ReadRun(&open.bytes[at], count, flags);
+      if (n + count > position_) {
+        at += WriteRun(&open.bytes[at], position_ - n, 0);
+        break;
+      }
+      at += length;
+      n += count;
+      continue;
+    }
+    ++at;
+    ++n;
+    const std::uint8_t low = byte & kCodeMask;
     if (low == kEscape) at += sizeof(int);
     if (low == kDiffCode) ++diffs;
   }
   fill_ = at;
+  open_first_ = open.first;
   open.diffs.resize(diffs);
   bytes_ = open.bytes.data();
   end_ = position_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -17,17 +18,24 @@
 // and redone exactly.
 //
 // How it is stored. The machine is deterministic: a micro-operation applied to a given
-// state always gives the same state. So a micro-operation that the sequencer runs is
-// stored as one byte (its code and three flags, see HistoryEntryByte), and the state
-// before any entry is found by taking the nearest earlier checkpoint (a full copy of the
-// state) and applying the entries between. Entries are kept in chunks of at most
-// kHistoryChunkBytes bytes; each chunk starts with a checkpoint of the state before its
-// first entry, so a jump anywhere applies at most one chunk of entries and never walks
-// the whole history. Undo is the same jump one entry back, so no old values are kept
-// for micro-operations at all. Rare changes (edits, loads, reset, mode, recording, a
-// click while recording) are stored as a diff of the whole state, old and new values of
-// every field, cell and name that changed; they take one byte in the stream and their
-// diff beside it in the chunk.
+// state always gives the same state, and the sequencer always runs the one the micro
+// program holds at the counter. So what the sequencer runs needs no codes at all: a step
+// is stored as one run, the number of micro-operations it ran and whether it ended a
+// macro step or failed after the last (one byte for up to 63, six beyond or on a
+// failure; see WriteRun), and replay reads each code from the micro program as it goes.
+// The state before any entry is found by taking the nearest earlier checkpoint (a full
+// copy of the state) and applying the entries between; a position inside a run is
+// reached by applying that run's first micro-operations only. Entries are kept in chunks
+// of at most kHistoryChunkEntries entries and kHistoryChunkBytes bytes; each chunk starts
+// with a checkpoint of the state before its first entry (a chunk may begin inside a
+// step: its run ends there and the step goes on in a run of the next chunk), so a jump
+// anywhere applies at most one chunk of entries and never walks the whole history. A
+// closed chunk keeps only the bytes it uses. Undo is the same jump one entry back, so no
+// old values are kept for micro-operations at all. A clicked micro-operation is a byte
+// of its own with its code. Rare changes (edits, loads, reset, mode, recording, a click
+// while recording) are stored as a diff of the whole state, old and new values of every
+// field, cell and name that changed; they take one byte in the stream and their diff
+// beside it in the chunk.
 //
 // The memory bound drops whole chunks from the oldest end; what is left still starts
 // at a checkpoint and replays exactly. The first entry still held is FirstPosition().
@@ -45,7 +53,8 @@
 namespace tobrin {
 
 inline constexpr std::size_t kDefaultHistoryBound = 256u * 1024u * 1024u;
-inline constexpr std::size_t kHistoryChunkBytes = 65536;
+inline constexpr std::size_t kHistoryChunkBytes = 16384;
+inline constexpr std::int64_t kHistoryChunkEntries = 65536;
 inline constexpr std::size_t kHistoryChunkSpare = 8;
 
 // What an entry is, for the timeline.
@@ -166,53 +175,94 @@ class History {
   void RecordChange(const MachineState& before, const MachineState& after, EntryKind kind,
                     int code = -1);
 
-  // The sequencer's recorder (sequencer.h): called for each micro-operation as it is
-  // applied, with the state before it. Inline, because it runs per micro-operation.
+  // The sequencer's recorder (sequencer.h). BeginAction comes before each step, with the
+  // state before it.
   void BeginAction(const MachineState& state) {
     if (position_ != end_) DropAfterPosition(state);
   }
+  // One micro-operation as it is applied, with the state before it: a click, or one run
+  // by the sequencer on its own (its entry is a run of one).
   void RecordMicroOp(const MachineState& state, int code, bool clicked) {
+    if (RoomForRun() == 0) StartChunk(state);
+    if (!clicked) {
+      AppendRun(1, 0);
+      return;
+    }
     std::uint8_t byte = IsMicroOp(code) ? static_cast<std::uint8_t>(code) : kEscape;
-    if (clicked) byte |= kClickedBit;
-    if (fill_ + 5 > kHistoryChunkBytes) StartChunk(state);
+    byte |= kClickedBit;
     last_ = fill_;
     bytes_[fill_++] = byte;
-    if (byte == kEscape || byte == (kEscape | kClickedBit)) AppendCode(code);
+    if (byte == (kEscape | kClickedBit)) AppendCode(code);
     ++end_;
     ++position_;
   }
-  // The last recorded micro-operation ended a macro step (the instruction mark follows
-  // the program counter), or a failure sent the counter back to 000 after it.
-  void MarkMacroStepEnd() { bytes_[last_] |= kMacroEndBit; }
-  void MarkFailedAfter() { bytes_[last_] |= kFailedBit; }
+  // The last recorded run ended a macro step (the instruction mark follows the program
+  // counter), or a failure sent the counter back to 000 after it.
+  void MarkMacroStepEnd() { bytes_[last_] |= kRunEndBit; }
+  void MarkFailedAfter();
   void RecordFailedStep(const MachineState& state);
 
-  // The macro step's fast path (sequencer.cpp): plain one-byte entries are gathered
-  // eight to a word and written together, so that no byte store stands between two
-  // micro-operations. RoomForPacked is how many may still go into the open chunk;
-  // when it is 0, StartChunk with the state before the next entry.
-  std::size_t RoomForPacked() const {
-    return fill_ + 5 > kHistoryChunkBytes ? 0 : kHistoryChunkBytes - 4 - fill_;
+  // The macro step's fast path (sequencer.cpp): the micro-operations a step runs are
+  // counted in a register and written as one run when the step ends. RoomForRun is how
+  // many more entries the open chunk takes; when it is 0, StartChunk with the state
+  // before the next entry (a chunk may begin inside a step).
+  std::int64_t RoomForRun() const {
+    if (fill_ + kMaxEntryBytes > kHistoryChunkBytes) return 0;
+    return std::max<std::int64_t>(0, kHistoryChunkEntries - (end_ - open_first_));
   }
   void StartChunk(const MachineState& state);
-  void AppendPacked(std::uint64_t word, int count) {
-    std::memcpy(bytes_ + fill_, &word, sizeof word);  // the chunk has 8 bytes spare
-    fill_ += static_cast<std::size_t>(count);
-    last_ = fill_ - 1;
+  // count >= 1 micro-operations run by the sequencer; flags: kRunEndBit, kRunFailed.
+  void AppendRun(std::int64_t count, std::uint8_t flags) {
+    last_ = fill_;
+    fill_ += WriteRun(bytes_ + fill_, count, flags);
     end_ += count;
     position_ += count;
   }
-  void MarkLast(std::uint8_t bit) { bytes_[last_] |= bit; }
 
-  // Bytes in the stream: low five bits the code (kEscape: the code follows in four
-  // bytes; kDiffCode: the chunk's next diff; kFailCode: nothing ran), then the flags.
+  // Bytes in the stream. A byte with kRunBit is a run: that many micro-operations run by
+  // the sequencer one after the other, each the one the micro program holds at the
+  // counter; the low six bits are the count, or 0 when a flags byte and the count in
+  // four bytes follow. kRunEndBit: the run's last micro-operation ended a macro step.
+  // Any other byte: low five bits the code of a clicked micro-operation (kEscape: the
+  // code follows in four bytes), kDiffCode (the chunk's next diff) or kFailCode
+  // (nothing ran, the counter went back to 000).
   static constexpr std::uint8_t kCodeMask = 0x1F;
   static constexpr std::uint8_t kEscape = 0x1F;
   static constexpr std::uint8_t kDiffCode = 0x1E;
   static constexpr std::uint8_t kFailCode = 0x1D;
   static constexpr std::uint8_t kClickedBit = 0x20;
-  static constexpr std::uint8_t kMacroEndBit = 0x40;
-  static constexpr std::uint8_t kFailedBit = 0x80;
+  static constexpr std::uint8_t kRunBit = 0x80;
+  static constexpr std::uint8_t kRunEndBit = 0x40;
+  static constexpr std::uint8_t kRunCountMask = 0x3F;
+  static constexpr std::uint8_t kRunFailed = 0x01;  // in the flags byte of a long run
+  static constexpr std::size_t kLongRunBytes = 6;
+  static constexpr std::size_t kMaxEntryBytes = 6;
+  static_assert(kMicroOpCount < kFailCode);
+
+  // Writes a run at out; returns its length in bytes.
+  static std::size_t WriteRun(std::uint8_t* out, std::int64_t count, std::uint8_t flags) {
+    const std::uint8_t end = flags & kRunEndBit;
+    if (count <= kRunCountMask && (flags & kRunFailed) == 0) {
+      out[0] = static_cast<std::uint8_t>(kRunBit | end | count);
+      return 1;
+    }
+    out[0] = kRunBit | end;
+    out[1] = flags & kRunFailed;
+    const auto n = static_cast<std::uint32_t>(count);
+    std::memcpy(out + 2, &n, sizeof n);
+    return kLongRunBytes;
+  }
+  // Reads the run at in: its count and flags; returns its length in bytes.
+  static std::size_t ReadRun(const std::uint8_t* in, std::int64_t& count, std::uint8_t& flags) {
+    flags = in[0] & kRunEndBit;
+    count = in[0] & kRunCountMask;
+    if (count != 0) return 1;
+    flags |= in[1] & kRunFailed;
+    std::uint32_t n = 0;
+    std::memcpy(&n, in + 2, sizeof n);
+    count = n;
+    return kLongRunBytes;
+  }
 
  private:
   struct Diff {
@@ -239,8 +289,11 @@ class History {
   void EnforceBound();
   std::size_t ChunkBytes(const Chunk& chunk) const;
   std::size_t ChunkIndexFor(std::int64_t p) const;
-  // Applies the chunk's entries from its checkpoint up to position p; calls visit for
-  // each entry with the state before it, when given.
+  // What an entry is in the stream.
+  enum class Stored : std::uint8_t { kSequencer, kClicked, kFail, kDiff };
+  // Applies the chunk's entries from its checkpoint up to position p; calls
+  // visit(number, stored, code, before, diff) for each entry with the state before it:
+  // code is a click's code (-1 when escaped), diff the entry's diff or null.
   template <class Visit>
   void Replay(const Chunk& chunk, MachineState& state, std::int64_t p, Visit&& visit) const;
 
@@ -249,6 +302,7 @@ class History {
   std::uint8_t* bytes_ = nullptr;
   std::size_t fill_ = 0;
   std::size_t last_ = 0;
+  std::int64_t open_first_ = 0;  // the open chunk's first
   std::int64_t end_ = 0;
   std::int64_t position_ = 0;
   std::size_t bound_;

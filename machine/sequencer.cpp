@@ -22,53 +22,42 @@ struct NoRecorder {
   void RecordFailedStep(const MachineState&) {}
 };
 
-// Gathers the one-byte entries of a step in a word held in a register and hands them to
-// the history eight at a time and when the step ends.
+// Counts the micro-operations of a step in a register and hands them to the history as
+// one run when the step ends: nothing is stored between two micro-operations. The
+// sequencer never clicks, and a run needs no codes: replay reads them from the micro
+// program.
 struct HistoryRecorder : NoRecorder {
   History& history;
-  std::uint64_t word = 0;
-  int count = 0;
-  std::size_t room = 0;
+  std::int64_t count = 0;
+  std::int64_t room = 0;
+  std::uint8_t flags = 0;
   explicit HistoryRecorder(History& h) : history(h) {}
   ~HistoryRecorder() { Flush(); }
   void Flush() {
-    if (count > 0) history.AppendPacked(word, count);
-    word = 0;
+    if (count > 0) history.AppendRun(count, flags);
     count = 0;
+    flags = 0;
   }
   void BeginAction(const MachineState& s) {
     history.BeginAction(s);
-    room = history.RoomForPacked();
+    room = history.RoomForRun();
   }
-  void RecordMicroOp(const MachineState& s, int code, bool clicked) {
-    if (clicked || !IsMicroOp(code)) {
-      Flush();
-      history.RecordMicroOp(s, code, clicked);
-      room = history.RoomForPacked();
-      return;
-    }
+  void RecordMicroOp(const MachineState& s, int, bool) {
     if (room == 0) {
+      // The chunk is full: it ends inside the step, and the next one starts here.
       Flush();
       history.StartChunk(s);
-      room = history.RoomForPacked();
+      room = history.RoomForRun();
     }
-    word |= static_cast<std::uint64_t>(code) << (8 * count);
+    ++count;
     --room;
-    if (++count == 8) Flush();
   }
-  void Mark(std::uint8_t bit) {
-    if (count > 0) {
-      word |= static_cast<std::uint64_t>(bit) << (8 * (count - 1));
-    } else {
-      history.MarkLast(bit);
-    }
-  }
-  void MarkMacroStepEnd() { Mark(History::kMacroEndBit); }
-  void MarkFailedAfter() { Mark(History::kFailedBit); }
+  void MarkMacroStepEnd() { flags |= History::kRunEndBit; }
+  void MarkFailedAfter() { flags |= History::kRunFailed; }
   void RecordFailedStep(const MachineState& s) {
     Flush();
     history.RecordFailedStep(s);
-    room = history.RoomForPacked();
+    room = history.RoomForRun();
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -322,6 +323,145 @@ TEST(History, ACopyRecordsOnItsOwn) {
   History moved = std::move(copy);
   MacroStep(other_machine, moved);
   EXPECT_EQ(Differences(moved.StateAt(moved.EndPosition()), other_machine), kNoDifferences);
+}
+
+// Every cell of RAM 000..019 holds instruction 6, whose micro code never returns: each
+// macro step runs the fetch and then "acc++" and a jump back to its own block until the
+// step gives up after kMaxMicroOpsPerMacroStep micro-operations.
+MachineState NeverReturningProgram() {
+  MachineState machine;
+  test::PlaceSmallInstructionSet(machine);
+  test::PlaceMicroCode(machine, 6, {ACC_INC, MPC_FIN});
+  for (int a = 0; a < 20; ++a) machine.SetRam(a, {6, 0});
+  return machine;
+}
+
+// The states after chosen micro-operations of `steps` never-returning macro steps, taken
+// from a run without history: inside a step from an observer, at a step's end after it.
+std::map<std::int64_t, MachineState> StatesOfLongSteps(int steps,
+                                                       const std::vector<std::int64_t>& wanted) {
+  struct Keeper : MicroOpObserver {
+    const std::vector<std::int64_t>* wanted = nullptr;
+    std::map<std::int64_t, MachineState> states;
+    std::int64_t ops = 0;
+    void AfterMicroOp(const MachineState& s, int, int, int) override {
+      ++ops;
+      if (std::find(wanted->begin(), wanted->end(), ops) != wanted->end()) states[ops] = s;
+    }
+  } keeper;
+  keeper.wanted = &wanted;
+  MachineState machine = NeverReturningProgram();
+  keeper.states[0] = machine;
+  for (int step = 0; step < steps; ++step) {
+    EXPECT_EQ(MacroStep(machine, keeper, nullptr).end, StepEnd::kNeverReturned);
+    keeper.states[keeper.ops] = machine;  // after the counter went back to 000
+  }
+  return keeper.states;
+}
+
+TEST(History, JumpsIntoLongMacroStepsAndAcrossAChunkThatBeginsInsideOne) {
+  constexpr int kSteps = 8;
+  static_assert(kSteps * kMaxMicroOpsPerMacroStep > kHistoryChunkEntries &&
+                    kHistoryChunkEntries % kMaxMicroOpsPerMacroStep != 0,
+                "a chunk boundary falls inside a step");
+  const std::int64_t boundary = kHistoryChunkEntries;
+  const std::vector<std::int64_t> wanted = {1,     2,     5,     6,     7,     63,    64,
+                                            65,    4999,  9999,  10001, 10006, 12345, 19999,
+                                            boundary - 1,   boundary + 1,   boundary + 2,
+                                            boundary + 100, 79999};
+  const std::map<std::int64_t, MachineState> expected = StatesOfLongSteps(kSteps, wanted);
+
+  // Recorded by the macro step alone, and with an observer beside it (one entry at a time).
+  for (const bool observed : {false, true}) {
+    SCOPED_TRACE(observed ? "observed" : "plain");
+    MachineState machine = NeverReturningProgram();
+    History history(machine);
+    struct Nothing : MicroOpObserver {
+      void AfterMicroOp(const MachineState&, int, int, int) override {}
+    } nothing;
+    for (int step = 0; step < kSteps; ++step) {
+      const StepOutcome outcome =
+          observed ? MacroStep(machine, nothing, &history) : MacroStep(machine, history);
+      EXPECT_EQ(outcome.end, StepEnd::kNeverReturned);
+    }
+    ASSERT_EQ(history.EndPosition(), kSteps * kMaxMicroOpsPerMacroStep);
+    for (const auto& [p, state] : expected) {
+      SCOPED_TRACE("position " + std::to_string(p));
+      history.JumpTo(machine, p);
+      EXPECT_EQ(Differences(machine, state), kNoDifferences);
+      EXPECT_EQ(Differences(history.StateAt(p), state), kNoDifferences);
+    }
+    // Undo and redo over a step's end, where the counter went back to 000.
+    history.JumpTo(machine, 10001);
+    ASSERT_TRUE(history.Undo(machine));
+    EXPECT_EQ(Differences(machine, expected.at(10000)), kNoDifferences);
+    ASSERT_TRUE(history.Undo(machine));
+    EXPECT_EQ(Differences(machine, expected.at(9999)), kNoDifferences);
+    ASSERT_TRUE(history.Redo(machine));
+    ASSERT_TRUE(history.Redo(machine));
+    EXPECT_EQ(Differences(machine, expected.at(10001)), kNoDifferences);
+    // Macro Step Back from inside the step after the chunk boundary goes to its start.
+    history.JumpTo(machine, boundary + 2);
+    EXPECT_EQ(history.PreviousInstructionStart(), 60000);
+  }
+}
+
+TEST(History, ANeverReturningStepTakesAFewBytesAndTellsEveryMicroOperation) {
+  MachineState machine = NeverReturningProgram();
+  History history(machine);
+  for (int step = 0; step < 5; ++step) MacroStep(machine, history);
+  // 50000 micro-operations: the checkpoint, the open chunk and a few bytes of runs.
+  EXPECT_LT(history.MemoryBytes(), sizeof(MachineState) + kHistoryChunkBytes + 4096);
+
+  const std::vector<EntryInfo> entries = history.Entries(1, kMaxMicroOpsPerMacroStep);
+  ASSERT_EQ(entries.size(), static_cast<std::size_t>(kMaxMicroOpsPerMacroStep));
+  const int fetch[] = {PC_TAB, RAM_TDB, INS_FDB, PC_INC, MPC_FIN};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const EntryInfo& e = entries[i];
+    const int code = i < 5 ? fetch[i] : (i % 2 == 1 ? ACC_INC : MPC_FIN);
+    const int mpc = i < 5 ? static_cast<int>(i) : (i % 2 == 1 ? 60 : 61);
+    if (e.number != static_cast<std::int64_t>(i) + 1 || e.kind != EntryKind::kMicroOp ||
+        e.code != code || e.mpc_address != mpc || e.instruction_address != 0 ||
+        e.begins_instruction != (i == 0)) {
+      ADD_FAILURE() << "entry " << i + 1 << ": code " << e.code << " at mpc " << e.mpc_address;
+      break;
+    }
+  }
+  // The last one gave up: the counter went back to 000 after it.
+  EXPECT_EQ(DescribeDiff(entries.back().diff),
+            (std::vector<std::string>{"mpc 060 → 000", "acc 04 997 → 04 998"}));
+  // The next step begins an instruction at 001.
+  const std::vector<EntryInfo> next = history.Entries(10001, 1);
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_TRUE(next[0].begins_instruction);
+  EXPECT_EQ(next[0].instruction_address, 1);
+}
+
+TEST(History, ANewActionInsideALongStepKeepsItsFirstPart) {
+  const std::int64_t boundary = kHistoryChunkEntries;
+  const std::vector<std::int64_t> wanted = {12345, boundary - 6};
+  const std::map<std::int64_t, MachineState> expected = StatesOfLongSteps(7, wanted);
+  // Inside a step of the open chunk, and inside one of a closed chunk that opens again.
+  for (const std::int64_t p : wanted) {
+    SCOPED_TRACE("position " + std::to_string(p));
+    MachineState machine = NeverReturningProgram();
+    History history(machine);
+    for (int step = 0; step < 7; ++step) MacroStep(machine, history);
+    history.JumpTo(machine, p);
+    ExecuteManual(machine, ACC_DEC, history);
+    const MachineState clicked = machine;
+    EXPECT_EQ(history.EndPosition(), p + 1);
+    EXPECT_EQ(history.Rewrites(), 1u);
+    EXPECT_EQ(Differences(history.StateAt(p), expected.at(p)), kNoDifferences);
+    EXPECT_EQ(Differences(history.StateAt(p + 1), clicked), kNoDifferences);
+    EXPECT_EQ(history.Entries(p + 1, 1).at(0).kind, EntryKind::kClicked);
+    // The step goes on from where it was, recorded after the click.
+    MacroStep(machine, history);
+    EXPECT_EQ(Differences(history.StateAt(history.EndPosition()), machine), kNoDifferences);
+    ASSERT_TRUE(history.Undo(machine));
+    history.JumpTo(machine, p + 1);
+    EXPECT_EQ(Differences(machine, clicked), kNoDifferences);
+  }
 }
 
 TEST(Breakpoints, ARunStopsBeforeAMarkedInstructionNeverBeforeItsFirstStep) {
