@@ -109,19 +109,7 @@ class TimelineWindowTest : public QObject {
   // Chooses a file in the next file dialog, as the user would: the name typed and
   // the dialog's own Save button pressed.
   std::shared_ptr<bool> Choose(const QString& path) {
-    return testing::AnswerNext<QFileDialog>(
-        [path](QFileDialog* dialog) {
-          dialog->selectFile(path);
-          if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) {
-            name->setText(QFileInfo(path).fileName());
-          }
-          auto* box = dialog->findChild<QDialogButtonBox*>();
-          for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>{}) {
-            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) button->click();
-          }
-          if (dialog->isVisible()) dialog->reject();
-        },
-        window_.get());
+    return testing::ChooseFile(path, window_.get());
   }
 
  private slots:
