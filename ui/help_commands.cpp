@@ -31,7 +31,7 @@ void Tfrm_gmain::ShowKeyboardReference() {
     text->setObjectName("keyboard_reference_text");
     text->setReadOnly(true);
     text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    text->setMinimumSize(520, 420);
+    text->setMinimumSize(540, 600);  // every menu at once, Help included
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
     auto* layout = new QVBoxLayout(dialog);
