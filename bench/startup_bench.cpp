@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -82,6 +83,8 @@ int RunChild(const std::string& kind, int argc, char** argv) {
     tobrin::TobrinApplication app(argc, argv);
     app.installEventFilter(&first_frame);
     QApplication::setApplicationName("Tobrin");
+    // The figures do not depend on how the user set up the view.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication::setApplicationDisplayName(tobrin::kProgramTitle);
     QApplication::setWindowIcon(tobrin::SvgGlyph(":/art/app_icon.svg"));
     tobrin::InstallFontSubstitutes();

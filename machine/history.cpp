@@ -327,6 +327,7 @@ void History::RecordChange(const MachineState& before, const MachineState& after
   ++position_;
   // A large diff may take the history past its bound without filling a chunk.
   if (ChunkBytes(chunks_.back()) > kHistoryChunkBytes * 4) StartChunk(after);
+  EnforceBound();
 }
 
 std::size_t History::ChunkIndexFor(std::int64_t p) const {

@@ -57,6 +57,12 @@ void DataPathPane::Connect(QObject* context, const Handlers& handlers) {
     auto* button = Bound<QAbstractButton>(built_, ToQString(design.name));
     QObject::connect(button, &QAbstractButton::clicked, context,
                      [handler = handlers.click_micro_op, tag = design.tag] { handler(tag); });
+    // Space clicks a focused button already; Enter does the same here.
+    new KeyPressHook(button, [button](int key) {
+      if (!IsEnterKey(key)) return false;
+      button->click();
+      return true;
+    });
   }
   QObject::connect(Bound<QAbstractButton>(built_, "pb_US_TAB"), &QAbstractButton::clicked,
                    context, [handler = handlers.set_address_bus] { handler(); });

@@ -48,17 +48,23 @@ void Tfrm_gmain::PressOnProgramGrid(Qt::MouseButton button, const QPoint& point)
   }
 
   if (selected_cell >= 0) {
-    MarkInstruction(state, selected_cell);
-    visualize();  // the marked row stays in view while the editor is open
-
-    const int address = selected_cell;
-    const CellValue cell{state.ram_hi[address], state.ram_lo[address]};
-    if (const auto typed = frm_ramline->Ask(address, cell))
-      WriteRamCell(state, address, typed->hi, typed->lo);
+    EditCell(selected_cell);
+    return;
   }
-
-  // Also after a cancel, or a press on the heading, which removes the mark as Reset does.
+  // A press on the heading removes the mark as Reset does.
   MarkInstruction(state, selected_cell);
+}
+
+void Tfrm_gmain::EditCell(int address) {
+  selected_cell = address;
+  MarkInstruction(state, address);
+  visualize();  // the marked row stays in view while the editor is open
+
+  const CellValue cell{state.ram_hi[address], state.ram_lo[address]};
+  if (const auto typed = frm_ramline->Ask(address, cell))
+    WriteRamCell(state, address, typed->hi, typed->lo);
+  // Also after a cancel.
+  MarkInstruction(state, address);
 }
 
 void Tfrm_gmain::InsertCellAtSelection() {

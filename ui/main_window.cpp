@@ -161,6 +161,7 @@ void Tfrm_gmain::ConnectPanes() {
                 .insert_cell = AsCommand([this] { InsertCellAtSelection(); }),
                 .delete_cell = AsCommand([this] { DeleteCellAtSelection(); }),
                 .toggle_breakpoint = Guard([this] { ToggleBreakpointAtSelection(); }),
+                .edit_cell = [this](int address) { Command([this, address] { EditCell(address); }); },
             });
 }
 
@@ -267,7 +268,8 @@ void Tfrm_gmain::MaybeCommand(const std::function<bool()>& change,
                               std::optional<EntryKind> kind) {
   RecordOpenCommands();
   open_commands_.push_back(std::make_unique<OpenCommand>(OpenCommand{kind, state}));
-  const std::int64_t entries_before = history_->EndPosition();
+  // Measured by position: a new action after going back first drops what followed.
+  const std::int64_t position_before = history_->Position();
   std::optional<MachineState> start;
   if (NarrationLineShown()) start = state;
   bool show = false;
@@ -281,7 +283,7 @@ void Tfrm_gmain::MaybeCommand(const std::function<bool()>& change,
   for (const std::unique_ptr<OpenCommand>& outer : open_commands_) outer->before = state;
   if (show) visualize();
   if (show && start) {
-    const QString what = WhatCommandDid(kind, history_->EndPosition() - entries_before);
+    const QString what = WhatCommandDid(kind, history_->Position() - position_before);
     if (!what.isEmpty()) Narrate(what, *start);
   }
   AfterCommand();
@@ -297,6 +299,9 @@ void Tfrm_gmain::RecordOpenCommands() {
 
 void Tfrm_gmain::JumpCommand(const std::function<bool()>& jump) {
   StopRunTimer();
+  // A shape still blinking belongs to the machine the user is leaving: its operation
+  // is dropped, or it would apply to the state jumped to and cut off what follows.
+  CancelBlink();
   const MachineState before = state;
   bool show = false;
   Guarded(this, [&] { show = jump(); });

@@ -90,6 +90,9 @@ class Tfrm_gmain : public QWidget {
   void SetDataBusFromField();
   void ClearProgram();
   void PressOnProgramGrid(Qt::MouseButton button, const QPoint& point);
+  // Marks the row of the address and edits its cell in the line editor (a left press
+  // on the row, or Enter on the program view).
+  void EditCell(int address);
   void InsertCellAtSelection();
   void DeleteCellAtSelection();
   void ToggleRecording();

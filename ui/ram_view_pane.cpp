@@ -102,6 +102,11 @@ void RamViewPane::Connect(QObject* context, const Handlers& handlers) {
                    [handler = handlers.insert_cell] { handler(); });
   QObject::connect(pmInsertDelete->findChild<QAction*>("mi_delete"), &QAction::triggered, context,
                    [handler = handlers.delete_cell] { handler(); });
+  new KeyPressHook(sg_RAM, [this, handler = handlers.edit_cell](int key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (CurrentAddress() >= 0) handler(CurrentAddress());
+    return true;
+  });
   QObject::connect(pmInsertDelete->findChild<QAction*>("mi_breakpoint"), &QAction::triggered,
                    context, [handler = handlers.toggle_breakpoint] { handler(); });
 }

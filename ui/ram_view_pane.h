@@ -27,6 +27,8 @@ class RamViewPane {
     std::function<void(Qt::MouseButton button, const QPoint& point)> press;
     std::function<void()> insert_cell, delete_cell;  // the popup menu's items
     std::function<void()> toggle_breakpoint;
+    // Enter on the program view: edit the cell of its current row.
+    std::function<void(int address)> edit_cell;
   };
 
   // Whether the layout row is one of this pane's grids, and the grid it makes; the

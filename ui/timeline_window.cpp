@@ -92,6 +92,10 @@ void TimelineModel::SetHistory(const History& history) {
   endResetModel();
 }
 
+bool TimelineModel::Stale() const {
+  return history_->Rewrites() != rewrites_ || history_->FirstPosition() + 1 != first_;
+}
+
 void TimelineModel::Sync() {
   const std::int64_t first = history_->FirstPosition() + 1;
   const std::int64_t end = std::min(history_->EndPosition(), first + INT_MAX - 1);
@@ -339,6 +343,12 @@ void TimelineWindow::UpdateNow() {
 
 void TimelineWindow::RowChosen(int row) {
   if (following_ || !jump_) return;
+  // A row that no longer means the entry it shows is not jumped to: the rows are
+  // brought up to date instead, and the user chooses again.
+  if (model_->Stale()) {
+    UpdateNow();
+    return;
+  }
   jump_(static_cast<std::size_t>(model_->EntryOfRow(row)));
 }
 

@@ -32,6 +32,9 @@ class TimelineModel : public QAbstractTableModel {
   // Brings the rows in line with the history: entries added at the end are inserted,
   // entries dropped at the start are removed, anything replaced resets the rows.
   void Sync();
+  // True while the rows still show entries that the history has since dropped or
+  // replaced (a refresh is due).
+  bool Stale() const;
 
   // The entry a row shows, and the row of an entry (-1 when it is not shown).
   std::int64_t EntryOfRow(int row) const { return first_ + row; }

@@ -482,6 +482,25 @@ class HistoryWindowTest : public QObject {
     QTest::qWait(20);
     QCOMPARE(static_cast<int>(answers.texts.size()), 1);
   }
+
+  // Going back while a shape blinks drops the blinked operation: it would otherwise
+  // apply to the state gone back to and cut off what Redo could bring back.
+  void stepBackDuringABlinkDropsTheBlinkedOperation() {
+    ClickAndFinishBlink("pb_ACC_INC");
+    ClickAndFinishBlink("pb_ACC_INC");
+    const MachineState after_first = H().StateAt(H().Position() - 1);
+    const std::int64_t end = H().EndPosition();
+    Child<QTimer>(*w_, "tm_blink")->setInterval(200);
+    Click("pb_ACC_INC");
+    QVERIFY(w_->Blinking());
+    QTest::keyClick(w_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!w_->Blinking());
+    QTest::qWait(300);  // longer than the blink would have lasted
+    QVERIFY(S() == after_first);
+    QCOMPARE(H().EndPosition(), end);
+    Trigger("act_redo");
+    QCOMPARE(S().acc_lo, after_first.acc_lo + 1);
+  }
 };
 
 }  // namespace tobrin

@@ -132,7 +132,13 @@ class LayoutAccessibilityTest : public QObject {
       const QList<QAccessibleInterface*> headers =
           cell->tableCellInterface()->columnHeaderCells();
       QCOMPARE(headers.size(), 1);
-      QCOMPARE(headers.first()->text(QAccessible::Name), c.heading);
+      const QString heading = headers.first()->text(QAccessible::Name);
+      // The toolkit hands out header cells that it does not keep: the asker deletes them.
+      for (QAccessibleInterface* header : headers) {
+        if (QAccessible::uniqueId(header) == 0)
+          QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+      }
+      QCOMPARE(heading, c.heading);
     }
   }
 };

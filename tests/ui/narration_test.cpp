@@ -20,6 +20,11 @@ class NarrationTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A run that failed midway may have left the setting behind.
+  void init() {
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(ViewSettingsPath());
+  }
   void isOffAtStartAndLiesUnderTheDrawnArea();
   void tellsWhatEachCommandDid();
   void isRememberedBetweenRuns();
@@ -82,6 +87,11 @@ void NarrationTest::tellsWhatEachCommandDid() {
   // Going back says where it went.
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
   QVERIFY2(line->text().startsWith("Back in time at entry "), qPrintable(line->text()));
+
+  // A step after going back is told as any other.
+  QTest::mouseClick(Button(*window, "pb_ACC_INC"), Qt::LeftButton);
+  QVERIFY(FinishBlink(*window));
+  QVERIFY2(line->text().startsWith("Increment ALU: acc "), qPrintable(line->text()));
 }
 
 // The choice made in the menu is there at the next start; a window that is only shown
