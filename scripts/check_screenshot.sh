@@ -8,7 +8,13 @@ build="${1:-$root/build}"
 shot="$(mktemp --suffix=.png)"
 trap 'rm -f "$shot"' EXIT
 cd "$root"
-xvfb-run -a "$build/tools/tobrin-screenshot" "$shot" data/examples/multiply.ram 12 2>/dev/null
+# The picture shows the button under the virtual screen's pointer hovered; on a busy
+# machine the server may tell the button too late, so a differing picture is taken again
+# (at most three times) before the check fails.
+for attempt in 1 2 3; do
+  xvfb-run -a "$build/tools/tobrin-screenshot" "$shot" data/examples/multiply.ram 12 2>/dev/null
+  cmp -s "$shot" docs/main_window.png && break
+done
 if cmp -s "$shot" docs/main_window.png; then
   echo "the window looks exactly as docs/main_window.png"
 else
