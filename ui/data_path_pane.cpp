@@ -12,8 +12,6 @@
 namespace tobrin {
 namespace {
 
-bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 // Only Enter sets a bus; other keys go on to the field untouched and unrefreshed.
 void OnEnter(QLineEdit* field, const std::function<void()>& handler) {
   new KeyPressHook(field, [handler](int key) {

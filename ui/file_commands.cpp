@@ -145,8 +145,9 @@ void Tfrm_gmain::OpenProgramFile(const std::string& path, bool was_minzel) {
 // A file named on the command line: a program by its extension (switching the mode as
 // Open does), or a micro code set; read errors reach the error report as Open's do.
 void Tfrm_gmain::OpenFile(const std::string& path) {
-  const bool micro_code = QString::fromStdString(path).endsWith(".mpc", Qt::CaseInsensitive) ||
-                          QString::fromStdString(path).endsWith(".nam", Qt::CaseInsensitive);
+  const QString name = QString::fromStdString(path);
+  const bool micro_code =
+      name.endsWith(".mpc", Qt::CaseInsensitive) || name.endsWith(".nam", Qt::CaseInsensitive);
   if (!micro_code && ProgramKindOf(path) == ProgramKind::kUnknown) {
     ShowRefusal(this, kProgramTitle,
                 "Tobrin opens programs (.ram, .mit, .mma) and micro code (.mpc): " +

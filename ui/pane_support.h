@@ -30,6 +30,8 @@ Control* Bound(const BuiltControls& built, const char* name) {
   return Bound<Control>(built, QString::fromLatin1(name));
 }
 
+inline bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
 // Hands the key presses of one control to a handler; the handler says whether it used
 // the key, so every other key is left to the control. It lives as long as the control.
 class KeyPressHook : public QObject {

@@ -103,7 +103,7 @@ void RamViewPane::Connect(QObject* context, const Handlers& handlers) {
   QObject::connect(pmInsertDelete->findChild<QAction*>("mi_delete"), &QAction::triggered, context,
                    [handler = handlers.delete_cell] { handler(); });
   new KeyPressHook(sg_RAM, [this, handler = handlers.edit_cell](int key) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (!IsEnterKey(key)) return false;
     if (CurrentAddress() >= 0) handler(CurrentAddress());
     return true;
   });
