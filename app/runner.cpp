@@ -9,6 +9,7 @@
 #include "files/file_error.h"
 #include "files/program_files.h"
 #include "machine/sequencer.h"
+#include "translations/translator.h"
 
 namespace tobrin {
 
@@ -31,7 +32,7 @@ int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostr
     ParseRunnerArgs(args, line);
   } catch (const UsageError& e) {
     PrintError(e.what(), err);
-    err << "Try 'tobrin-run --help' for more.\n";
+    err << Tr("Runner", "Try 'tobrin-run --help' for more.") << "\n";
     // A grading script reads standard output only; it gets an object there too.
     if (line.run.json) PrintErrorJson(line.run, e.what(), out);
     return kExitUsage;
@@ -65,13 +66,14 @@ int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostr
     std::error_code error;
     std::string why;
     if (std::filesystem::is_directory(options.trace_csv, error)) {
-      why = "it is a directory";
+      why = Tr("Runner", "it is a directory");
     } else {
       csv.open(csv_part, std::ios::binary | std::ios::trunc);
-      if (!csv) why = "the directory cannot be written or does not exist";
+      if (!csv) why = Tr("Runner", "the directory cannot be written or does not exist");
     }
     if (!why.empty()) {
-      const std::string message = "cannot write the trace " + options.trace_csv + ": " + why;
+      const std::string message =
+          Fill(Tr("Runner", "cannot write the trace %1: %2"), {options.trace_csv, why});
       PrintError(message, err);
       if (options.json) PrintErrorJson(options, message, out);
       return kExitUsage;
@@ -84,13 +86,15 @@ int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostr
     csv.close();
     std::error_code error;
     if (!csv) {
-      PrintError("could not write the trace " + options.trace_csv, err);
+      PrintError(Fill(Tr("Runner", "could not write the trace %1"), {options.trace_csv}), err);
       std::filesystem::remove(csv_part, error);
       return kExitUsage;
     }
     std::filesystem::rename(csv_part, options.trace_csv, error);
     if (error) {
-      PrintError("could not write the trace " + options.trace_csv + ": " + error.message(), err);
+      PrintError(Fill(Tr("Runner", "could not write the trace %1: %2"),
+                      {options.trace_csv, error.message()}),
+                 err);
       std::filesystem::remove(csv_part, error);
       return kExitUsage;
     }
@@ -106,8 +110,9 @@ int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostr
       PrintError(result.error, err);
       return kExitMicroCodeError;
     case Outcome::kStepLimit:
-      PrintError("the program did not halt within " + std::to_string(options.max_steps) +
-                     " macro steps (--max-steps sets the limit)",
+      PrintError(Fill(Tr("Runner", "the program did not halt within %1 macro steps "
+                                   "(--max-steps sets the limit)"),
+                      {std::to_string(options.max_steps)}),
                  err);
       return kExitStepLimit;
     case Outcome::kBreakpoint:

@@ -10,6 +10,7 @@
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
 #include "machine/machine_state.h"
+#include "translations/translator.h"
 
 namespace tobrin {
 namespace {
@@ -77,11 +78,12 @@ void ReadRunOptions(const CLI::App& app, const RunOptionWords& words, RunnerOpti
     }
     const std::string& value = option->results().at(used[option]++);
     const std::string name = option->get_name();
-    if (value.empty()) throw UsageError(name + " needs a value");
+    if (value.empty()) throw UsageError(Fill(Tr("Runner", "%1 needs a value"), {name}));
     if (option == words.micro) {
       if (MicroCodePairPaths(value).base.empty()) {
-        throw UsageError("--micro " + value +
-                         ": a micro code file is named NAME.mpc, its names NAME.nam beside it");
+        throw UsageError(Fill(
+            Tr("Runner", "--micro %1: a micro code file is named NAME.mpc, its names NAME.nam beside it"),
+            {value}));
       }
       options.micro = value;
     } else if (option == words.set) {
@@ -91,21 +93,22 @@ void ReadRunOptions(const CLI::App& app, const RunOptionWords& words, RunnerOpti
     } else if (option == words.breaks) {
       int address = 0;
       if (!ParseWholeNumber(value, 0, kRamSize - 1, address)) {
-        throw UsageError("--break " + value + ": the address must be a whole number 0..999");
+        throw UsageError(
+            Fill(Tr("Runner", "--break %1: the address must be a whole number 0..999"), {value}));
       }
       options.breaks.push_back(address);
     } else if (option == words.trace_csv) {
       options.trace_csv = value;
     } else if (!ParseWholeNumber(value, 1, kMaxStepsLimit, options.max_steps)) {
-      throw UsageError("--max-steps " + value + ": expected a whole number from 1 to " +
-                       std::to_string(kMaxStepsLimit));
+      throw UsageError(Fill(Tr("Runner", "--max-steps %1: expected a whole number from 1 to %2"),
+                            {value, std::to_string(kMaxStepsLimit)}));
     }
   }
 }
 
 void RefuseUnknownOptions(const CLI::App& app) {
   for (const std::string& word : app.remaining()) {
-    if (word != "--") throw UsageError("unknown option " + word);  // CLI11 keeps "--" there
+    if (word != "--") throw UsageError(Fill(Tr("Runner", "unknown option %1"), {word}));  // CLI11 keeps "--" there
   }
 }
 
@@ -113,7 +116,7 @@ void RefuseUnknownOptions(const CLI::App& app) {
 void RefuseFlagValues(std::initializer_list<const CLI::Option*> flags) {
   for (const CLI::Option* flag : flags) {
     for (const std::string& result : flag->results()) {
-      if (result != "true") throw UsageError(flag->get_name() + " takes no value");
+      if (result != "true") throw UsageError(Fill(Tr("Runner", "%1 takes no value"), {flag->get_name()}));
     }
   }
 }
@@ -124,14 +127,14 @@ CellAssignment ParseCellAssignment(std::string_view option, std::string_view tex
   const std::string shown = std::string(option) + " " + std::string(text);
   const std::size_t equals = text.find('=');
   if (equals == std::string_view::npos) {
-    throw UsageError(shown + ": expected ADDR=VALUE, for example 20=42");
+    throw UsageError(Fill(Tr("Runner", "%1: expected ADDR=VALUE, for example 20=42"), {shown}));
   }
   CellAssignment cell;
   if (!ParseWholeNumber(text.substr(0, equals), 0, kRamSize - 1, cell.address)) {
-    throw UsageError(shown + ": the address must be a whole number 0..999");
+    throw UsageError(Fill(Tr("Runner", "%1: the address must be a whole number 0..999"), {shown}));
   }
   if (!ParseWholeNumber(text.substr(equals + 1), 0, kMaxValue, cell.value)) {
-    throw UsageError(shown + ": the value must be a whole number 0..19999");
+    throw UsageError(Fill(Tr("Runner", "%1: the value must be a whole number 0..19999"), {shown}));
   }
   return cell;
 }
@@ -161,7 +164,7 @@ void ParseGradeArgs(const std::vector<std::string>& args, RunnerCommandLine& lin
     app.parse(reversed);
   } catch (const CLI::ArgumentMismatch&) {
     const std::string& last = args.back();
-    throw UsageError(last.substr(0, last.find('=')) + " needs a value");
+    throw UsageError(Fill(Tr("Runner", "%1 needs a value"), {last.substr(0, last.find('='))}));
   } catch (const CLI::ParseError& e) {
     throw UsageError(e.what());
   }
@@ -175,28 +178,28 @@ void ParseGradeArgs(const std::vector<std::string>& args, RunnerCommandLine& lin
   for (auto [option, target] : {std::pair{csv, &options.csv}, std::pair{json, &options.json},
                                 std::pair{junit, &options.junit}}) {
     const std::vector<std::string>& values = option->results();
-    if (values.size() > 1) throw UsageError(option->get_name() + " given twice");
+    if (values.size() > 1) throw UsageError(Fill(Tr("Runner", "%1 given twice"), {option->get_name()}));
     if (values.size() == 1) {
-      if (values.front().empty()) throw UsageError(option->get_name() + " needs a value");
+      if (values.front().empty()) throw UsageError(Fill(Tr("Runner", "%1 needs a value"), {option->get_name()}));
       *target = values.front();
     }
   }
   if (jobs->count() > 0) {
-    if (jobs->results().size() > 1) throw UsageError("--jobs given twice");
+    if (jobs->results().size() > 1) throw UsageError(Fill(Tr("Runner", "%1 given twice"), {"--jobs"}));
     int value = 0;
     if (!ParseWholeNumber(jobs->results().front(), 1, static_cast<int>(kMaxJobs), value)) {
-      throw UsageError("--jobs " + jobs->results().front() + ": expected a whole number from 1 to " +
-                       std::to_string(kMaxJobs));
+      throw UsageError(Fill(Tr("Runner", "--jobs %1: expected a whole number from 1 to %2"),
+                            {jobs->results().front(), std::to_string(kMaxJobs)}));
     }
     options.jobs = static_cast<unsigned>(value);
   }
   const std::vector<std::string> words = operands->results();
-  if (words.empty()) throw UsageError("grade: no exercise file given");
+  if (words.empty()) throw UsageError(Tr("Runner", "grade: no exercise file given"));
   options.exercise = words.front();
   options.submissions.assign(words.begin() + 1, words.end());
-  if (options.submissions.empty()) throw UsageError("grade: no submission given");
+  if (options.submissions.empty()) throw UsageError(Tr("Runner", "grade: no submission given"));
   for (const std::string& submission : options.submissions) {
-    if (submission.empty()) throw UsageError("grade: an empty submission name");
+    if (submission.empty()) throw UsageError(Tr("Runner", "grade: an empty submission name"));
   }
 }
 
@@ -226,7 +229,7 @@ void ParseRunnerArgs(const std::vector<std::string>& args, RunnerCommandLine& li
     // Thrown for a value option that ends the line, the one word CLI11 could not give
     // a value to; every word before it has been read.
     const std::string& last = args.back();
-    mistake = last.substr(0, last.find('=')) + " needs a value";
+    mistake = Fill(Tr("Runner", "%1 needs a value"), {last.substr(0, last.find('='))});
   } catch (const CLI::ParseError& e) {
     mistake = e.what();
   }
@@ -245,17 +248,17 @@ void ParseRunnerArgs(const std::vector<std::string>& args, RunnerCommandLine& li
     return;
   }
   ReadRunOptions(app, words, options);
-  if (operands.empty()) throw UsageError("no program file given");
-  if (operands.size() > 1) throw UsageError("one program file only, got also " + operands[1]);
+  if (operands.empty()) throw UsageError(Tr("Runner", "no program file given"));
+  if (operands.size() > 1) throw UsageError(Fill(Tr("Runner", "one program file only, got also %1"), {operands[1]}));
   if (ProgramKindOf(options.program) == ProgramKind::kUnknown) {
-    throw UsageError(options.program +
-                     ": a program file ends in .ram (Tobrin) or .mit or .mma (Minzel), "
-                     "in small letters");
+    throw UsageError(Fill(Tr("Runner", "%1: a program file ends in .ram (Tobrin) or .mit or .mma "
+                                       "(Minzel), in small letters"),
+                          {options.program}));
   }
 }
 
 std::string RunnerHelpText() {
-  return R"(Usage: tobrin-run [options] PROGRAM
+  return Tr("Runner", R"(Usage: tobrin-run [options] PROGRAM
        tobrin-run grade [options] EXERCISE SUBMISSION...
 
 Runs a Tobrin program without the window, as "Run Macro Code" would, until the
@@ -346,7 +349,7 @@ Exit codes:
   4  the micro code ended the run with an error (it ran past cell 199, or an
      instruction never returned to 000 with "mc:=0")
   5  the run stopped at a --break address before the program halted
-)";
+)");
 }
 
 }  // namespace tobrin

@@ -8,6 +8,7 @@
 #include "files/printable_text.h"
 #include "files/program_files.h"
 #include "machine/micro_ops.h"
+#include "translations/translator.h"
 
 namespace tobrin {
 namespace {
@@ -84,19 +85,21 @@ std::string TraceLine(const MachineState& state, int instruction_address, int na
 void PrintState(const MachineState& state, const RunResult& result, std::ostream& out) {
   switch (result.outcome) {
     case Outcome::kHalted:
-      out << "halted after " << result.steps << " macro steps\n";
+      out << Fill(Tr("Runner", "halted after %1 macro steps"), {std::to_string(result.steps)});
       break;
     case Outcome::kStepLimit:
-      out << "not halted: stopped at the limit of " << result.steps << " macro steps\n";
+      out << Fill(Tr("Runner", "not halted: stopped at the limit of %1 macro steps"),
+                  {std::to_string(result.steps)});
       break;
     case Outcome::kError:
-      out << "stopped by an error in macro step " << result.steps << "\n";
+      out << Fill(Tr("Runner", "stopped by an error in macro step %1"), {std::to_string(result.steps)});
       break;
     case Outcome::kBreakpoint:
-      out << "stopped at breakpoint " << Address(state.pc) << " after " << result.steps
-          << " macro steps\n";
+      out << Fill(Tr("Runner", "stopped at breakpoint %1 after %2 macro steps"),
+                  {Address(state.pc), std::to_string(result.steps)});
       break;
   }
+  out << "\n";
   out << "pc " << Address(state.pc) << "  ab " << Address(state.ab) << "  db "
       << Word(state.db_hi, state.db_lo) << "  ins " << Word(state.ins_op, state.ins_ad) << "  acc "
       << Word(state.acc_hi, state.acc_lo) << "  mpc " << Address(state.MpcAddress()) << "\n";
@@ -165,9 +168,9 @@ void PrintError(std::string_view message, std::ostream& err) {
 std::string ExpectationFailure(const Expectation& e) {
   const CellValue expected = CellValue::FromValue(e.cell.value);
   const CellValue got = CellValue::FromValue(e.got);
-  return "expectation failed: cell " + Address(e.cell.address) + " expected " +
-         std::to_string(e.cell.value) + " (" + Word(expected.hi, expected.lo) + "), got " +
-         std::to_string(e.got) + " (" + Word(got.hi, got.lo) + ")";
+  return Fill(Tr("Runner", "expectation failed: cell %1 expected %2 (%3), got %4 (%5)"),
+              {Address(e.cell.address), std::to_string(e.cell.value), Word(expected.hi, expected.lo),
+               std::to_string(e.got), Word(got.hi, got.lo)});
 }
 
 }  // namespace tobrin

@@ -1,0 +1,90 @@
+#include "translations/translator.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+#include <algorithm>
+#include <memory>
+
+// The compiled translations live in this static library, so they are registered by hand.
+static void InitTranslationResources() { Q_INIT_RESOURCE(translations); }
+
+namespace tobrin {
+namespace {
+
+struct Installed {
+  std::string code = "en";
+  std::unique_ptr<QTranslator> own;
+  std::unique_ptr<QTranslator> toolkit;
+};
+
+Installed& Current() {
+  static Installed installed;
+  return installed;
+}
+
+std::unique_ptr<QTranslator> Load(const QString& name, const QString& folder) {
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(name, folder)) return nullptr;
+  QCoreApplication::installTranslator(translator.get());
+  return translator;
+}
+
+}  // namespace
+
+std::string KnownLanguage(std::string_view code) {
+  const bool known = std::any_of(kLanguages.begin(), kLanguages.end(),
+                                 [code](const Language& language) { return language.code == code; });
+  return known ? std::string(code) : "en";
+}
+
+std::string DesktopLanguage() {
+  // The first of the user's languages that Tobrin speaks; "de-AT" is German.
+  for (const QString& name : QLocale::system().uiLanguages()) {
+    const std::string code = name.section(QLatin1Char('-'), 0, 0).toLower().toStdString();
+    if (KnownLanguage(code) == code) return code;
+  }
+  return "en";
+}
+
+void UseLanguage(std::string_view code) {
+  InitTranslationResources();
+  Installed& installed = Current();
+  const std::string chosen = KnownLanguage(code);
+  if (chosen == installed.code) return;
+  // Removing a translator tells the windows too; the new ones tell them again.
+  installed.own.reset();
+  installed.toolkit.reset();
+  installed.code = chosen;
+  if (chosen == "en") return;
+  const QString language = QString::fromStdString(chosen);
+  installed.own = Load(QStringLiteral("tobrin_") + language, QStringLiteral(":/translations"));
+  installed.toolkit = Load(QStringLiteral("qtbase_") + language,
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+std::string CurrentLanguage() { return Current().code; }
+
+std::string Fill(std::string_view text, std::initializer_list<std::string_view> args) {
+  std::string filled;
+  filled.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    const auto number = static_cast<std::size_t>(next - '0');
+    if (text[i] == '%' && next >= '1' && next <= '9' && number <= args.size()) {
+      filled += *(args.begin() + (number - 1));
+      ++i;
+    } else {
+      filled += text[i];
+    }
+  }
+  return filled;
+}
+
+std::string Tr(const char* context, const char* english) {
+  return QCoreApplication::translate(context, english).toStdString();
+}
+
+}  // namespace tobrin
