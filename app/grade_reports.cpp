@@ -7,6 +7,7 @@
 
 #include "files/printable_text.h"
 #include "machine/machine_state.h"
+#include "translations/translator.h"
 
 namespace tobrin {
 namespace {
@@ -69,7 +70,10 @@ std::string_view Mark(CaseOutcome outcome) {
   return "";
 }
 
-std::string Points(int points) { return points == 1 ? "1 point" : std::to_string(points) + " points"; }
+std::string Points(int points) {
+  return points == 1 ? Tr("Runner", "1 point")
+                     : Fill(Tr("Runner", "%1 points"), {std::to_string(points)});
+}
 
 int MaxPoints(const Exercise& exercise) { return exercise.MaxPoints(); }
 
@@ -82,11 +86,13 @@ int PassedCount(const std::vector<SubmissionResult>& results) {
 
 std::string CheckText(const CheckedValue& check) {
   if (check.where == CheckedValue::Where::kPc) {
-    return "pc expected " + Address(check.expected) + ", got " + Address(check.got);
+    return Fill(Tr("Runner", "pc expected %1, got %2"), {Address(check.expected), Address(check.got)});
   }
-  const std::string what =
-      check.where == CheckedValue::Where::kCell ? "cell " + Address(check.address) : "acc";
-  return what + " expected " + Word(check.expected) + ", got " + Word(check.got);
+  if (check.where == CheckedValue::Where::kCell) {
+    return Fill(Tr("Runner", "cell %1 expected %2, got %3"),
+                {Address(check.address), Word(check.expected), Word(check.got)});
+  }
+  return Fill(Tr("Runner", "acc expected %1, got %2"), {Word(check.expected), Word(check.got)});
 }
 
 std::string CaseFailureText(const CaseResult& result) {
@@ -110,28 +116,34 @@ std::string CaseFailureText(const CaseResult& result) {
       ++others;
     }
   }
-  if (others > 0) text += " (and " + std::to_string(others) + " more)";
+  if (others > 0) text = Fill(Tr("Runner", "%1 (and %2 more)"), {text, std::to_string(others)});
   return text;
 }
 
 void PrintGradeTable(const Exercise& exercise, const std::vector<SubmissionResult>& results,
                      std::ostream& out) {
   const std::size_t cases = exercise.cases.size();
-  out << PrintableText(exercise.title) << ": " << results.size()
-      << (results.size() == 1 ? " submission, " : " submissions, ") << cases
-      << (cases == 1 ? " case, " : " cases, ") << Points(MaxPoints(exercise)) << "\n\n";
+  const std::string submission_count =
+      results.size() == 1 ? Tr("Runner", "1 submission")
+                          : Fill(Tr("Runner", "%1 submissions"), {std::to_string(results.size())});
+  const std::string case_count =
+      cases == 1 ? Tr("Runner", "1 case") : Fill(Tr("Runner", "%1 cases"), {std::to_string(cases)});
+  out << Fill(Tr("Runner", "%1: %2, %3, %4"), {PrintableText(exercise.title), submission_count,
+                                                 case_count, Points(MaxPoints(exercise))})
+      << "\n\n";
 
   std::vector<std::string> names;
-  std::size_t name_width = std::string_view("submission").size();
+  const std::string submission_heading = Tr("Runner", "submission");
+  std::size_t name_width = CharacterCount(submission_heading);
   for (const SubmissionResult& r : results) {
     names.push_back(PrintableText(r.submission.name, kShownNameChars));
     name_width = std::max(name_width, CharacterCount(names.back()));
   }
   const std::size_t column = std::max<std::size_t>(std::to_string(cases).size(), Mark(CaseOutcome::kWrong).size());
 
-  out << Padded("submission", name_width);
+  out << Padded(submission_heading, name_width);
   for (std::size_t i = 0; i < cases; ++i) out << "  " << Padded(std::to_string(i + 1), column);
-  out << "  points\n";
+  out << "  " << Tr("Runner", "points") << "\n";
   const std::string max_points = std::to_string(MaxPoints(exercise));
   for (std::size_t s = 0; s < results.size(); ++s) {
     out << Padded(names[s], name_width);
@@ -141,34 +153,43 @@ void PrintGradeTable(const Exercise& exercise, const std::vector<SubmissionResul
     out << "  " << results[s].points << "/" << max_points << "\n";
   }
 
-  out << "\ncases:\n";
+  out << "\n" << Tr("Runner", "cases:") << "\n";
   for (std::size_t i = 0; i < cases; ++i) {
     const ExerciseCase& c = exercise.cases[i];
-    out << Padded(std::to_string(i + 1), 4) << PrintableText(c.name) << " (" << Points(c.points)
-        << (c.hidden ? ", hidden" : "") << ")\n";
+    out << Padded(std::to_string(i + 1), 4)
+        << Fill(c.hidden ? Tr("Runner", "%1 (%2, hidden)") : Tr("Runner", "%1 (%2)"),
+                {PrintableText(c.name), Points(c.points)})
+        << "\n";
   }
-  out << "marks: ok passed, wrong a value not as expected, steps no halt within the step "
-         "limit, error the micro code failed, - not run\n";
+  out << Tr("Runner", "marks: ok passed, wrong a value not as expected, steps no halt within the "
+                      "step limit, error the micro code failed, - not run")
+      << "\n";
 
   bool heading = false;
   for (std::size_t s = 0; s < results.size(); ++s) {
     const SubmissionResult& r = results[s];
     if (r.passed()) continue;
-    if (!heading) out << "\nfailed:\n";
+    if (!heading) out << "\n" << Tr("Runner", "failed:") << "\n";
     heading = true;
     out << names[s] << ":";
     if (!r.error.empty()) {
-      out << " not graded: " << PrintableText(r.error) << "\n";
+      out << " " << Fill(Tr("Runner", "not graded: %1"), {PrintableText(r.error)}) << "\n";
       continue;
     }
     out << "\n";
     for (const CaseResult& c : r.cases) {
       if (c.outcome == CaseOutcome::kPassed) continue;
-      out << "  case " << c.case_index + 1 << " \"" << PrintableText(exercise.cases[c.case_index].name)
-          << "\": " << CaseOutcomeName(c.outcome) << ": " << PrintableText(CaseFailureText(c)) << "\n";
+      out << "  "
+          << Fill(Tr("Runner", "case %1 \"%2\": %3: %4"),
+                  {std::to_string(c.case_index + 1), PrintableText(exercise.cases[c.case_index].name),
+                   CaseOutcomeName(c.outcome), PrintableText(CaseFailureText(c))})
+          << "\n";
     }
   }
-  out << "\npassed: " << PassedCount(results) << " of " << results.size() << "\n";
+  out << "\n"
+      << Fill(Tr("Runner", "passed: %1 of %2"),
+              {std::to_string(PassedCount(results)), std::to_string(results.size())})
+      << "\n";
 }
 
 std::string CsvField(std::string_view text) {
