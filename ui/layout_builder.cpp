@@ -1,5 +1,6 @@
 #include "ui/layout_builder.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -46,7 +47,7 @@ Frame* RaisedPanel(Frame* frame) {
 
 // One factory per kind: the widget with what its kind alone decides.
 QWidget* Make(const LayoutRow& design, QWidget* parent, const GridMaker& make_grid) {
-  const QString caption = ToQString(design.caption);
+  const QString caption = LayoutText(design.caption);
   switch (design.kind) {
     case K::kPicture:
       return new SvgPicture(parent, ToQString(design.glyph));
@@ -121,8 +122,30 @@ void Finish(const LayoutRow& design, QWidget* widget) {
                                                           : Qt::ScrollBarAlwaysOff);
   for (int column = 0; column < grid->model()->columnCount(); ++column)
     grid->setColumnWidth(column, design.grid.column_width);
-  if (!design.grid.spoken_columns.empty())
-    grid->SetSpokenHeadings(ToQString(design.grid.spoken_columns).split(QLatin1Char('|')));
+}
+
+// The texts a person reads, in the language in use. Captions are given when the widget
+// is made; a value label's caption is only its first value, and an edit's its first text.
+void ApplyTexts(const LayoutRow& design, QWidget* widget, bool caption) {
+  if (caption && !design.caption.empty()) {
+    const QString text = LayoutText(design.caption);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      button->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+      group->setTitle(text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget); label && !design.shows_value) {
+      label->setText(text);
+      if (design.SizedToText()) label->adjustSize();
+    }
+  }
+  if (!design.hint.empty()) widget->setToolTip(LayoutText(design.hint));
+  if (!design.accessible_name.empty()) widget->setAccessibleName(AccessibleName(design));
+  if (const QString description = AccessibleDescription(design); !description.isEmpty())
+    widget->setAccessibleDescription(description);
+  if (!design.grid.spoken_columns.empty()) {
+    static_cast<StringGrid*>(widget)->SetSpokenHeadings(
+        LayoutText(design.grid.spoken_columns).split(QLatin1Char('|')));
+  }
 }
 
 void Place(const LayoutRow& design, QWidget* widget, double zoom) {
@@ -156,10 +179,7 @@ QHash<QString, QWidget*> BuildLayout(QWidget* window, std::span<const LayoutRow>
     }
     Place(row, widget, zoom);
     Finish(row, widget);
-    if (!row.hint.empty()) widget->setToolTip(ToQString(row.hint));
-    if (!row.accessible_name.empty()) widget->setAccessibleName(AccessibleName(row));
-    if (const QString description = AccessibleDescription(row); !description.isEmpty())
-      widget->setAccessibleDescription(description);
+    ApplyTexts(row, widget, /*caption=*/false);
     if (row.tag >= 0) widget->setProperty("Tag", row.tag);
     if (row.input == LayoutRow::Input::kDisabled) {
       widget->setEnabled(false);
@@ -171,6 +191,12 @@ QHash<QString, QWidget*> BuildLayout(QWidget* window, std::span<const LayoutRow>
     built.insert(widget->objectName(), widget);
   }
   return built;
+}
+
+void ApplyLayoutTexts(const QHash<QString, QWidget*>& built, std::span<const LayoutRow> design) {
+  for (const LayoutRow& row : design) {
+    if (QWidget* widget = built.value(ToQString(row.name))) ApplyTexts(row, widget, /*caption=*/true);
+  }
 }
 
 }  // namespace tobrin

@@ -21,4 +21,8 @@ using GridMaker = std::function<StringGrid*(const LayoutRow& design, QWidget* pa
 QHash<QString, QWidget*> BuildLayout(QWidget* window, std::span<const LayoutRow> design,
                                      double zoom, const GridMaker& make_grid);
 
+// Gives the built controls their captions, hints and accessible texts again, in the
+// language in use.
+void ApplyLayoutTexts(const QHash<QString, QWidget*>& built, std::span<const LayoutRow> design);
+
 }  // namespace tobrin

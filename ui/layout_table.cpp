@@ -1,6 +1,9 @@
 #include "ui/layout_table.h"
 
+#include <QCoreApplication>
+#include <QtGlobal>
 #include <array>
+#include <string>
 #include <cmath>
 
 #include "machine/micro_ops.h"
@@ -73,40 +76,40 @@ constexpr std::array kDesign = {
     LayoutRow{.name = "im_stop", .kind = K::kPicture, .x = -16, .y = 80, .w = 1024, .h = 632,
                 .glyph = ":/art/datapath.svg"},
     Value({.name = "lb_RAM_AD", .x = 152, .y = 188, .caption = "RAM_AD", .colour = kBlack,
-           .accessible_name = "RAM Address",
-           .accessible_description = "The RAM address the address bus selects"}),
+           .accessible_name = QT_TRANSLATE_NOOP("Layout", "RAM Address"),
+           .accessible_description = QT_TRANSLATE_NOOP("Layout", "The RAM address the address bus selects")}),
     Value({.name = "lb_RAM_D", .x = 136, .y = 546, .caption = "RAM_D", .colour = kBlack,
-           .accessible_name = "RAM Data",
-           .accessible_description = "The RAM cell the address bus selects"}),
+           .accessible_name = QT_TRANSLATE_NOOP("Layout", "RAM Data"),
+           .accessible_description = QT_TRANSLATE_NOOP("Layout", "The RAM cell the address bus selects")}),
     Value({.name = "lb_AB", .x = 400, .y = 120, .caption = "AB", .colour = kBlack,
-           .accessible_name = "Address Bus",
-           .accessible_description = "The value on the address bus"}),
+           .accessible_name = QT_TRANSLATE_NOOP("Layout", "Address Bus"),
+           .accessible_description = QT_TRANSLATE_NOOP("Layout", "The value on the address bus")}),
     Value({.name = "lb_DB", .x = 416, .y = 668, .caption = "DB", .colour = kBlack,
-           .accessible_name = "Data Bus",
-           .accessible_description = "The value on the data bus"}),
+           .accessible_name = QT_TRANSLATE_NOOP("Layout", "Data Bus"),
+           .accessible_description = QT_TRANSLATE_NOOP("Layout", "The value on the data bus")}),
     Value({.name = "lb_INS_OP", .x = 432, .y = 288, .caption = "COM_OP", .colour = kRed,
-           .accessible_name = "Instruction Register Operation",
-           .accessible_description = "The operation code in the instruction register"}),
+           .accessible_name = QT_TRANSLATE_NOOP("Layout", "Instruction Register Operation"),
+           .accessible_description = QT_TRANSLATE_NOOP("Layout", "The operation code in the instruction register")}),
     Value({.name = "lb_INS_AD", .x = 472, .y = 288, .caption = "COM_AD", .colour = kBlue,
-           .accessible_name = "Instruction Register Address",
-           .accessible_description = "The address part of the instruction register"}),
+           .accessible_name = QT_TRANSLATE_NOOP("Layout", "Instruction Register Address"),
+           .accessible_description = QT_TRANSLATE_NOOP("Layout", "The address part of the instruction register")}),
     Value({.name = "lb_PC_CT", .x = 632, .y = 288, .caption = "PC_CT", .colour = kBlack,
-           .accessible_name = "Program Counter",
-           .accessible_description = "The address of the next instruction"}),
+           .accessible_name = QT_TRANSLATE_NOOP("Layout", "Program Counter"),
+           .accessible_description = QT_TRANSLATE_NOOP("Layout", "The address of the next instruction")}),
     Value({.name = "lb_MPC_OP", .x = 432, .y = 416, .caption = "MPC_OP", .colour = kBlack,
-           .accessible_name = "Micro Program Counter Operation",
-           .accessible_description = "The operation whose micro program runs"}),
+           .accessible_name = QT_TRANSLATE_NOOP("Layout", "Micro Program Counter Operation"),
+           .accessible_description = QT_TRANSLATE_NOOP("Layout", "The operation whose micro program runs")}),
     Value({.name = "lb_MPC_MC", .x = 504, .y = 416, .caption = "MPC_MC", .colour = kBlack,
-           .accessible_name = "Micro Program Counter Step",
-           .accessible_description = "The step within the operation's micro program"}),
+           .accessible_name = QT_TRANSLATE_NOOP("Layout", "Micro Program Counter Step"),
+           .accessible_description = QT_TRANSLATE_NOOP("Layout", "The step within the operation's micro program")}),
     Value({.name = "lb_MPC_Name", .x = 456, .y = 616, .caption = "MPC_Name", .font = kLucida19,
            .colour = kBlack,
-           .accessible_name = "Current Micro-Operation",
-           .accessible_description = "The micro-operation at the micro program counter"}),
+           .accessible_name = QT_TRANSLATE_NOOP("Layout", "Current Micro-Operation"),
+           .accessible_description = QT_TRANSLATE_NOOP("Layout", "The micro-operation at the micro program counter")}),
     Value({.name = "lb_ACC_AC", .x = 832, .y = 365, .caption = "ALU_AC", .colour = kBlack,
-           .accessible_name = "Accumulator",
-           .accessible_description = "The value in the accumulator of the ALU"}),
-    Label({.name = "lb_Minzel_Mode", .x = 808, .y = 112, .caption = "Minzel Mode",
+           .accessible_name = QT_TRANSLATE_NOOP("Layout", "Accumulator"),
+           .accessible_description = QT_TRANSLATE_NOOP("Layout", "The value in the accumulator of the ALU")}),
+    Label({.name = "lb_Minzel_Mode", .x = 808, .y = 112, .caption = QT_TRANSLATE_NOOP("Layout", "Minzel Mode"),
            .font = kLucida21, .colour = kBlack, .visible = false}),
     Blink({.name = "sh_INS_FDB", .x = 360, .y = 288, .w = 27, .h = 359, .colour = kBusGreen}),
     Blink({.name = "sh_RAM_FDB", .x = 143, .y = 592, .w = 27, .h = 64, .colour = kBusGreen}),
@@ -130,11 +133,11 @@ constexpr std::array kDesign = {
 
     // The window's controls, from the lowest up.
     LayoutRow{.name = "pb_US_TAB", .kind = K::kPushButton, .x = 92, .y = 103, .w = 16, .h = 65,
-                .hint = "Set Address Bus", .accessible_name = "Set Address Bus",
-                .accessible_description = "Puts the value typed beside it on the address bus"},
+                .hint = QT_TRANSLATE_NOOP("Layout", "Set Address Bus"), .accessible_name = QT_TRANSLATE_NOOP("Layout", "Set Address Bus"),
+                .accessible_description = QT_TRANSLATE_NOOP("Layout", "Puts the value typed beside it on the address bus")},
     LayoutRow{.name = "pb_US_TDB", .kind = K::kPushButton, .x = 92, .y = 656, .w = 16, .h = 56,
-                .hint = "Set Data Bus", .accessible_name = "Set Data Bus",
-                .accessible_description = "Puts the value typed beside it on the data bus"},
+                .hint = QT_TRANSLATE_NOOP("Layout", "Set Data Bus"), .accessible_name = QT_TRANSLATE_NOOP("Layout", "Set Data Bus"),
+                .accessible_description = QT_TRANSLATE_NOOP("Layout", "Puts the value typed beside it on the data bus")},
     OpButton(RAM_FDB, {.x = 115, .y = 608, .w = 72, .h = 25, .font = kSans13}),
     OpButton(RAM_TDB, {.x = 191, .y = 608, .w = 72, .h = 25, .font = kSans13}),
     OpButton(INS_FDB, {.x = 341, .y = 432, .w = 75, .h = 25}),
@@ -149,92 +152,92 @@ constexpr std::array kDesign = {
     OpButton(ACC_MIN, {.x = 744, .y = 507, .w = 75, .h = 25}),
     OpButton(ACC_TDB, {.x = 848, .y = 546, .w = 75, .h = 25}),
     LayoutRow{.name = "ed_AB", .kind = K::kEdit, .x = 20, .y = 117, .w = 72, .h = 27,
-                .caption = "0", .font = kLucida19, .accessible_name = "Set Address Bus value",
-                .accessible_description = "The value Set Address Bus puts on the address bus"},
+                .caption = "0", .font = kLucida19, .accessible_name = QT_TRANSLATE_NOOP("Layout", "Set Address Bus value"),
+                .accessible_description = QT_TRANSLATE_NOOP("Layout", "The value Set Address Bus puts on the address bus")},
     LayoutRow{.name = "ed_DB", .kind = K::kEdit, .x = 20, .y = 666, .w = 72, .h = 27,
-                .caption = "0", .font = kLucida19, .accessible_name = "Set Data Bus value",
-                .accessible_description = "The value Set Data Bus puts on the data bus"},
+                .caption = "0", .font = kLucida19, .accessible_name = QT_TRANSLATE_NOOP("Layout", "Set Data Bus value"),
+                .accessible_description = QT_TRANSLATE_NOOP("Layout", "The value Set Data Bus puts on the data bus")},
     OpButton(PC_FIN,  {.x = 531, .y = 264, .w = 75, .h = 25}),
     LayoutRow{.name = "sg_RAM", .kind = K::kGrid, .x = 73, .y = 216, .w = 234, .h = 203,
                 .font = kLucida15,
                 .grid = {.column_width = 42, .row_height = 18, .heading_px = 15,
                          .scroll_bar = true,
-                         .spoken_columns = "Address|High|Low|Assembler|Operand"},
-                .accessible_name = "Program (RAM)",
-                .accessible_description = "The RAM as a program, one row per address"},
+                         .spoken_columns = QT_TRANSLATE_NOOP("Layout", "Address|High|Low|Assembler|Operand")},
+                .accessible_name = QT_TRANSLATE_NOOP("Layout", "Program (RAM)"),
+                .accessible_description = QT_TRANSLATE_NOOP("Layout", "The RAM as a program, one row per address")},
     LayoutRow{.name = "sg_MPM", .kind = K::kGrid, .x = 427, .y = 448, .w = 158, .h = 152,
                 .font = kLucida13,
                 .grid = {.column_width = 70, .row_height = 16, .heading_px = 12,
-                         .scroll_bar = true, .spoken_columns = "Address|Micro-Operation"},
-                .accessible_name = "Micro Program Memory",
-                .accessible_description = "The micro program, one micro-operation per row"},
+                         .scroll_bar = true, .spoken_columns = QT_TRANSLATE_NOOP("Layout", "Address|Micro-Operation")},
+                .accessible_name = QT_TRANSLATE_NOOP("Layout", "Micro Program Memory"),
+                .accessible_description = QT_TRANSLATE_NOOP("Layout", "The micro program, one micro-operation per row")},
     // Its width follows the window's.
     LayoutRow{.name = "Panel1", .kind = K::kTopPanel, .w = kMainWindow.w, .h = 80,
-                .accessible_name = "Toolbar",
-                .accessible_description = "The RAM, run and micro code buttons"},
+                .accessible_name = QT_TRANSLATE_NOOP("Layout", "Toolbar"),
+                .accessible_description = QT_TRANSLATE_NOOP("Layout", "The RAM, run and micro code buttons")},
     OpButton(ACC_INC, {.x = 840, .y = 192, .w = 87, .h = 32}),
     OpButton(ACC_DEC, {.x = 840, .y = 240, .w = 87, .h = 32}),
     LayoutRow{.name = "sg_DRAM", .kind = K::kGrid, .x = 73, .y = 432, .w = 231, .h = 104,
                 .font = kLucida11, .input = LayoutRow::Input::kIgnored,
                 .grid = {.column_width = 42, .row_height = 14,
-                         .spoken_columns = "Address|High|Low|Assembler|Operand"},
-                .accessible_name = "Data (RAM)",
-                .accessible_description = "The RAM as data, one row per address"},
+                         .spoken_columns = QT_TRANSLATE_NOOP("Layout", "Address|High|Low|Assembler|Operand")},
+                .accessible_name = QT_TRANSLATE_NOOP("Layout", "Data (RAM)"),
+                .accessible_description = QT_TRANSLATE_NOOP("Layout", "The RAM as data, one row per address")},
     OpButton(ACC_FDB, {.x = 744, .y = 546, .w = 75, .h = 25}),
     // The control-unit cover; "stopp" lies above it and stays usable.
     LayoutRow{.name = "pn_hide_ctrl", .kind = K::kCaptionPanel, .x = 341, .y = 161, .w = 373,
-                .h = 496, .caption = "Control Unit", .font = kArial48Bold, .colour = kGrey,
+                .h = 496, .caption = QT_TRANSLATE_NOOP("Layout", "Control Unit"), .font = kArial48Bold, .colour = kGrey,
                 .background = kSilver},
-    OpButton(STOPP,   {.x = 621, .y = 616, .w = 75, .h = 24, .accessible_name = "Stop"}),
+    OpButton(STOPP,   {.x = 621, .y = 616, .w = 75, .h = 24, .accessible_name = QT_TRANSLATE_NOOP("Layout", "Stop")}),
     LayoutRow{.name = "pn_splash", .kind = K::kPanel, .x = 304, .y = 128, .w = 440, .h = 537},
 
     // The toolbar.
     LayoutRow{.name = "gb_macrocode", .kind = K::kGroupBox, .parent = "Panel1", .x = 8, .y = 8,
-                .w = 432, .h = 65, .caption = "Macro Code", .font = kLucida13},
+                .w = 432, .h = 65, .caption = QT_TRANSLATE_NOOP("Layout", "Macro Code"), .font = kLucida13},
     LayoutRow{.name = "BitBtn2", .kind = K::kBitButton, .parent = "Panel1", .x = 448, .y = 16,
-                .w = 80, .h = 52, .hint = "Show Control Unit", .glyph = ":/art/control_unit.svg",
-                .icon = {72, 44}, .accessible_name = "Show Control Unit",
-                .accessible_description = "Shows or covers the control unit"},
+                .w = 80, .h = 52, .hint = QT_TRANSLATE_NOOP("Layout", "Show Control Unit"), .glyph = ":/art/control_unit.svg",
+                .icon = {72, 44}, .accessible_name = QT_TRANSLATE_NOOP("Layout", "Show Control Unit"),
+                .accessible_description = QT_TRANSLATE_NOOP("Layout", "Shows or covers the control unit")},
     LayoutRow{.name = "CheckBox1", .kind = K::kCheckBox, .parent = "Panel1", .x = 496, .y = 32,
                 .w = 20, .h = 17, .input = LayoutRow::Input::kDisabled,
-                .accessible_name = "Control Unit shown",
-                .accessible_description = "Checked while the control unit is shown"},
+                .accessible_name = QT_TRANSLATE_NOOP("Layout", "Control Unit shown"),
+                .accessible_description = QT_TRANSLATE_NOOP("Layout", "Checked while the control unit is shown")},
     LayoutRow{.name = "gb_microcode", .kind = K::kGroupBox, .parent = "Panel1", .x = 544, .y = 8,
-                .w = 408, .h = 65, .caption = "Micro Code", .font = kLucida13, .visible = false},
+                .w = 408, .h = 65, .caption = QT_TRANSLATE_NOOP("Layout", "Micro Code"), .font = kLucida13, .visible = false},
     LayoutRow{.name = "bb_Options", .kind = K::kBitButton, .parent = "Panel1", .x = 960, .y = 16,
-                .w = 48, .h = 51, .hint = "Options (Tobrin/Minzel Mode)",
-                .glyph = ":/art/options.svg", .icon = {36, 36}, .accessible_name = "Options",
-                .accessible_description = "Chooses between Tobrin and Minzel mode"},
+                .w = 48, .h = 51, .hint = QT_TRANSLATE_NOOP("Layout", "Options (Tobrin/Minzel Mode)"),
+                .glyph = ":/art/options.svg", .icon = {36, 36}, .accessible_name = QT_TRANSLATE_NOOP("Layout", "Options"),
+                .accessible_description = QT_TRANSLATE_NOOP("Layout", "Chooses between Tobrin and Minzel mode")},
 
-    GroupButton({.name = "pb_New", .parent = "gb_macrocode", .x = 5, .hint = "New RAM",
+    GroupButton({.name = "pb_New", .parent = "gb_macrocode", .x = 5, .hint = QT_TRANSLATE_NOOP("Layout", "New RAM"),
                  .glyph = ":/art/new_ram.svg",
-                 .accessible_description = "Empties the RAM"}),
-    GroupButton({.name = "bb_LoadRAM", .parent = "gb_macrocode", .x = 46, .hint = "Open RAM",
+                 .accessible_description = QT_TRANSLATE_NOOP("Layout", "Empties the RAM")}),
+    GroupButton({.name = "bb_LoadRAM", .parent = "gb_macrocode", .x = 46, .hint = QT_TRANSLATE_NOOP("Layout", "Open RAM"),
                  .glyph = ":/art/open.svg",
-                 .accessible_description = "Reads a program into the RAM from a file"}),
+                 .accessible_description = QT_TRANSLATE_NOOP("Layout", "Reads a program into the RAM from a file")}),
     GroupButton({.name = "pb_saveram", .parent = "gb_macrocode", .x = 86,
-                 .hint = "Save RAM as Tobrin File", .glyph = ":/art/save_ram.svg",
-                 .accessible_description = "Writes the RAM to a Tobrin file"}),
+                 .hint = QT_TRANSLATE_NOOP("Layout", "Save RAM as Tobrin File"), .glyph = ":/art/save_ram.svg",
+                 .accessible_description = QT_TRANSLATE_NOOP("Layout", "Writes the RAM to a Tobrin file")}),
     GroupButton({.name = "pb_saveram_mzl", .parent = "gb_macrocode", .x = 126,
-                 .hint = "Export RAM as Minzel File", .visible = false,
+                 .hint = QT_TRANSLATE_NOOP("Layout", "Export RAM as Minzel File"), .visible = false,
                  .glyph = ":/art/save_minzel.svg",
-                 .accessible_description = "Writes the RAM to a Minzel file"}),
+                 .accessible_description = QT_TRANSLATE_NOOP("Layout", "Writes the RAM to a Minzel file")}),
     GroupButton({.name = "pb_macro_step", .parent = "gb_macrocode", .x = 182,
-                 .hint = "One Macro Step", .glyph = ":/art/macro_step.svg",
-                 .accessible_description = "Runs the next instruction"}),
+                 .hint = QT_TRANSLATE_NOOP("Layout", "One Macro Step"), .glyph = ":/art/macro_step.svg",
+                 .accessible_description = QT_TRANSLATE_NOOP("Layout", "Runs the next instruction")}),
     GroupButton({.name = "pb_macro_run", .parent = "gb_macrocode", .x = 222,
-                 .hint = "Run Macro Code", .glyph = ":/art/macro_run.svg",
-                 .accessible_description = "Runs the program until it stops or is paused"}),
+                 .hint = QT_TRANSLATE_NOOP("Layout", "Run Macro Code"), .glyph = ":/art/macro_run.svg",
+                 .accessible_description = QT_TRANSLATE_NOOP("Layout", "Runs the program until it stops or is paused")}),
     LayoutRow{.name = "sb_speed", .kind = K::kScrollBar, .parent = "gb_macrocode", .x = 262,
                 .w = 80, .h = 40, .range = {.min = 1, .max = 5, .step = 1, .value = 1},
-                .accessible_name = "Run Speed",
-                .accessible_description = "How fast Run Macro Code steps"},
+                .accessible_name = QT_TRANSLATE_NOOP("Layout", "Run Speed"),
+                .accessible_description = QT_TRANSLATE_NOOP("Layout", "How fast Run Macro Code steps")},
     GroupButton({.name = "pb_macro_pause", .parent = "gb_macrocode", .x = 342,
-                 .hint = "Pause Running", .glyph = ":/art/macro_pause.svg",
-                 .accessible_description = "Pauses a running program"}),
-    GroupButton({.name = "pb_macro_reset", .parent = "gb_macrocode", .x = 382, .hint = "Reset",
+                 .hint = QT_TRANSLATE_NOOP("Layout", "Pause Running"), .glyph = ":/art/macro_pause.svg",
+                 .accessible_description = QT_TRANSLATE_NOOP("Layout", "Pauses a running program")}),
+    GroupButton({.name = "pb_macro_reset", .parent = "gb_macrocode", .x = 382, .hint = QT_TRANSLATE_NOOP("Layout", "Reset"),
                  .glyph = ":/art/macro_reset.svg",
-                 .accessible_description = "Stops a run and resets the registers"}),
+                 .accessible_description = QT_TRANSLATE_NOOP("Layout", "Stops a run and resets the registers")}),
 
     // The recording controls lie on a silver background, above the shapes and the label.
     LayoutRow{.name = "Shape1", .kind = K::kShape, .parent = "gb_microcode", .x = 134, .y = -8,
@@ -244,27 +247,27 @@ constexpr std::array kDesign = {
     LayoutRow{.name = "lb_Address", .kind = K::kLabel, .parent = "gb_microcode", .x = 198, .y = 8,
                 .w = 61, .h = 17, .caption = "uAd/Op", .font = kLucida16, .colour = kBlack},
     GroupButton({.name = "bb_LOAD_MPM", .parent = "gb_microcode", .x = 6,
-                 .hint = "Open Micro Program Memory", .glyph = ":/art/open_mpm.svg",
-                 .accessible_description = "Reads a micro program from a file"}),
+                 .hint = QT_TRANSLATE_NOOP("Layout", "Open Micro Program Memory"), .glyph = ":/art/open_mpm.svg",
+                 .accessible_description = QT_TRANSLATE_NOOP("Layout", "Reads a micro program from a file")}),
     GroupButton({.name = "bb_SAVE_MPM", .parent = "gb_microcode", .x = 46,
-                 .hint = "Save Micro Program", .glyph = ":/art/save_mpm.svg",
-                 .accessible_description = "Writes the micro program to a file"}),
+                 .hint = QT_TRANSLATE_NOOP("Layout", "Save Micro Program"), .glyph = ":/art/save_mpm.svg",
+                 .accessible_description = QT_TRANSLATE_NOOP("Layout", "Writes the micro program to a file")}),
     GroupButton({.name = "pb_microstep", .parent = "gb_microcode", .x = 86,
-                 .hint = "One Micro Step", .glyph = ":/art/micro_step.svg",
-                 .accessible_description = "Runs the next micro-operation"}),
-    GroupButton({.name = "bb_Makro", .parent = "gb_microcode", .x = 142, .hint = "Record Macro",
+                 .hint = QT_TRANSLATE_NOOP("Layout", "One Micro Step"), .glyph = ":/art/micro_step.svg",
+                 .accessible_description = QT_TRANSLATE_NOOP("Layout", "Runs the next micro-operation")}),
+    GroupButton({.name = "bb_Makro", .parent = "gb_microcode", .x = 142, .hint = QT_TRANSLATE_NOOP("Layout", "Record Macro"),
                  .glyph = ":/art/record.svg",
-                 .accessible_description = "Records clicked micro-operations as a new macro"}),
+                 .accessible_description = QT_TRANSLATE_NOOP("Layout", "Records clicked micro-operations as a new macro")}),
     LayoutRow{.name = "se_address", .kind = K::kSpinEdit, .parent = "gb_microcode", .x = 270,
                 .y = 6, .w = 58, .h = 21,
-                .hint = "Address in Micro Program Memomry for the new Macro", .font = kLucida13,
+                .hint = QT_TRANSLATE_NOOP("Layout", "Address in Micro Program Memomry for the new Macro"), .font = kLucida13,
                 .range = {.min = 10, .max = 190, .step = 10, .value = 70},
-                .accessible_name = "Address of the new Macro",
-                .accessible_description = "Where in the micro program memory the recorded macro goes"},
+                .accessible_name = QT_TRANSLATE_NOOP("Layout", "Address of the new Macro"),
+                .accessible_description = QT_TRANSLATE_NOOP("Layout", "Where in the micro program memory the recorded macro goes")},
     LayoutRow{.name = "ed_Name", .kind = K::kEdit, .parent = "gb_microcode", .x = 334, .y = 6,
-                .w = 56, .h = 24, .caption = "NN", .hint = "Name for the new Macro",
-                .font = kLucida16, .accessible_name = "Name of the new Macro",
-                .accessible_description = "The name the recorded macro is given"},
+                .w = 56, .h = 24, .caption = "NN", .hint = QT_TRANSLATE_NOOP("Layout", "Name for the new Macro"),
+                .font = kLucida16, .accessible_name = QT_TRANSLATE_NOOP("Layout", "Name of the new Macro"),
+                .accessible_description = QT_TRANSLATE_NOOP("Layout", "The name the recorded macro is given")},
 
     // Frames "stopp" while the cover hides sh_stopp.
     Blink({.name = "sh_stopp_panel", .parent = "pn_hide_ctrl", .x = 278, .y = 450, .w = 88,
@@ -277,6 +280,13 @@ constexpr std::array kDesign = {
 }  // namespace
 
 std::span<const LayoutRow> MainWindowDesign() { return kDesign; }
+
+QString LayoutText(std::string_view text) {
+  if (text.empty()) return {};
+  return QCoreApplication::translate("Layout", std::string(text).c_str());
+}
+
+QString MicroOpHint(int code) { return IsMicroOp(code) ? LayoutText(kMicroOps[code].hint) : QString(); }
 
 QRect Scaled(const LayoutRow& design, double zoom) {
   auto scaled = [zoom](int value) { return static_cast<int>(std::lround(value * zoom)); };
@@ -302,20 +312,20 @@ bool LayoutRow::NeedsAccessibleName() const {
   }
 }
 
-namespace {
-
-QString Spoken(std::string_view text) {
-  return ToQString(text).replace(QLatin1String("->"), QLatin1String(" to ")).simplified();
+QString Spoken(const QString& text) {
+  const QString to =
+      QLatin1Char(' ') + QCoreApplication::translate("Layout", "to") + QLatin1Char(' ');
+  return QString(text).replace(QLatin1String("->"), to).simplified();
 }
 
-}  // namespace
-
-QString AccessibleName(const LayoutRow& design) { return Spoken(design.accessible_name); }
+QString AccessibleName(const LayoutRow& design) { return Spoken(LayoutText(design.accessible_name)); }
 
 QString AccessibleDescription(const LayoutRow& design) {
-  if (!design.accessible_description.empty()) return Spoken(design.accessible_description);
-  if (design.kind == K::kOpButton)
-    return QStringLiteral("Runs the micro-operation %1 once").arg(Spoken(design.caption));
+  if (!design.accessible_description.empty()) return Spoken(LayoutText(design.accessible_description));
+  if (design.kind == K::kOpButton) {
+    return QCoreApplication::translate("Layout", "Runs the micro-operation %1 once")
+        .arg(Spoken(ToQString(design.caption)));
+  }
   return {};
 }
 

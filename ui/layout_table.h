@@ -102,7 +102,15 @@ QRect Scaled(const LayoutRow& design, double zoom);
 // The name and description a screen reader is given for a control; an arrow in them
 // ("Data Bus -> RAM") is read as the word "to".
 QString AccessibleName(const LayoutRow& design);
+// A text as it is read aloud: "Data Bus -> RAM" is "Data Bus to RAM".
+QString Spoken(const QString& text);
 QString AccessibleDescription(const LayoutRow& design);
+
+// A caption, hint or accessible text of the table in the language in use. The table
+// marks its texts for the translators; a micro-operation's hint is marked in the
+// operation table under the same context.
+QString LayoutText(std::string_view text);
+QString MicroOpHint(int code);
 
 inline QString ToQString(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));

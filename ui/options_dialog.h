@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QButtonGroup;
@@ -13,6 +14,8 @@ namespace tobrin {
 // The options dialog: the choice between Tobrin mode and Minzel mode. The caller sets
 // the choice before each showing and reads it after OK; the dialog keeps nothing else.
 class Tfrm_options : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(Tfrm_options)
+
  public:
   explicit Tfrm_options(QWidget* parent);
 
@@ -28,8 +31,11 @@ class Tfrm_options : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Every text in the language in use.
+  void RetranslateUi();
   QButtonGroup* items_ = nullptr;
 };
 

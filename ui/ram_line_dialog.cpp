@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <functional>
+#include <utility>
 
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -81,12 +82,12 @@ QFrame* MakeBevel(QWidget* parent, const char* name, int x, int y, int w, int h)
   return bevel;
 }
 
-QLabel* MakeCaption(QWidget* parent, const char* name, const char* text, int x, int y) {
-  auto* label = new QLabel(QString::fromLatin1(text), parent);
+// A caption gets its text, and its size, in the language in use (RetranslateUi).
+QLabel* MakeCaption(QWidget* parent, const char* name, int x, int y) {
+  auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setFont(DesignFont("Arial", 13));
   label->move(x, y);
-  label->adjustSize();
   return label;
 }
 
@@ -101,10 +102,9 @@ CellEdit* MakeCellEdit(QWidget* parent, const char* name, int x, int y, int w, i
   return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, int x, int y, const char* hint) {
+QPushButton* MakeButton(QWidget* parent, const char* name, int x, int y) {
   auto* button = new QPushButton(parent);
   Place(button, name, x, y, 75, 40);
-  if (hint[0] != '\0') button->setToolTip(QString::fromLatin1(hint));
   // No button is the dialog's default; keyPressEvent gives Enter to a focused button only.
   button->setAutoDefault(false);
   return button;
@@ -127,7 +127,6 @@ Tfrm_ramline::Tfrm_ramline(const MachineState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
   InitArtResources();
   setObjectName("frm_ramline");
-  setWindowTitle("Edit RAM Line");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(412, 319);
   move(369, 319);
@@ -160,23 +159,23 @@ Tfrm_ramline::Tfrm_ramline(const MachineState& state, QWidget* parent)
   connect(cb_makro, &QComboBox::activated, this, [this](int index) { cb_makroChange(index); });
   connect(cb_makro->lineEdit(), &QLineEdit::textEdited, this, [this] { cb_makroChange(-1); });
 
-  bb_Delete = MakeButton(this, "bb_Delete", 280, 136, "Set Memory Cell to Zero");
+  bb_Delete = MakeButton(this, "bb_Delete", 280, 136);
   bb_Delete->setText("00 000");
   bb_Delete->setFont(DesignFont("Arial", 16));
-  bb_Write = MakeButton(this, "bb_Write", 280, 192, "Write To RAM");
+  bb_Write = MakeButton(this, "bb_Write", 280, 192);
   bb_Write->setIcon(SvgGlyph(":/art/write_ram.svg"));
   bb_Write->setIconSize(QSize(28, 28));
-  BitBtn1 = MakeButton(this, "BitBtn1", 280, 256, "");
-  BitBtn1->setText("Cancel");
+  BitBtn1 = MakeButton(this, "BitBtn1", 280, 256);
   BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   connect(bb_Delete, &QPushButton::clicked, this, [this] { pb_DeleteClick(); });
   connect(bb_Write, &QPushButton::clicked, this, [this] { pb_writeClick(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 
-  MakeCaption(this, "Label1", "Address", 17, 8);
-  MakeCaption(this, "Label2", "Hi", 136, 32);
-  MakeCaption(this, "Label3", "Lo", 248, 32);
-  MakeCaption(this, "Label4", "Data", 121, 8);
+  Label1 = MakeCaption(this, "Label1", 17, 8);
+  Label2 = MakeCaption(this, "Label2", 136, 32);
+  Label3 = MakeCaption(this, "Label3", 248, 32);
+  Label4 = MakeCaption(this, "Label4", 121, 8);
+  RetranslateUi();
   QFrame* Bevel1 = MakeBevel(this, "Bevel1", 121, 32, 263, 88);
   QFrame* Bevel2 = MakeBevel(this, "Bevel2", 16, 32, 96, 90);
 
@@ -304,6 +303,24 @@ void Tfrm_ramline::sb_BackspClick() {
     text.chop(1);
     edit->setText(text);
   }
+}
+
+void Tfrm_ramline::RetranslateUi() {
+  setWindowTitle(tr("Edit RAM Line"));
+  bb_Delete->setToolTip(tr("Set Memory Cell to Zero"));
+  bb_Write->setToolTip(tr("Write To RAM"));
+  BitBtn1->setText(tr("Cancel"));
+  const std::pair<QLabel*, QString> captions[] = {
+      {Label1, tr("Address")}, {Label2, tr("Hi")}, {Label3, tr("Lo")}, {Label4, tr("Data")}};
+  for (const auto& [label, text] : captions) {
+    label->setText(text);
+    label->adjustSize();
+  }
+}
+
+void Tfrm_ramline::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QDialog::changeEvent(event);
 }
 
 void Tfrm_ramline::showEvent(QShowEvent* event) {

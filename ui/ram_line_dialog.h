@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ namespace tobrin {
 // Its controls are reached by their object names (lb_Address, ed_hi, ed_lo, cb_makro,
 // bb_Delete, bb_Write, BitBtn1, sb_no_0..sb_no_9, sb_Backsp), as a user reaches them.
 class Tfrm_ramline : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(Tfrm_ramline)
+
  public:
   Tfrm_ramline(const MachineState& state, QWidget* parent);
 
@@ -34,6 +37,7 @@ class Tfrm_ramline : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   enum class Decision { kWrite, kCancel };
@@ -56,6 +60,8 @@ class Tfrm_ramline : public QDialog {
   void reject() override;
 
   void FillList();
+  // Every text in the language in use.
+  void RetranslateUi();
   QLineEdit* FocusedEdit() const;
 
   const MachineState& state_;
@@ -71,6 +77,10 @@ class Tfrm_ramline : public QDialog {
   QPushButton* bb_Delete = nullptr;
   QPushButton* bb_Write = nullptr;
   QPushButton* BitBtn1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
 };
 
 }  // namespace tobrin
