@@ -96,123 +96,310 @@ Exit codes:
      instruction never returned to 000 with &quot;mc:=0&quot;)
   5  the run stopped at a --break address before the program halted
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tobrin-run [Optionen] PROGRAM
+        tobrin-run grade [Optionen] EXERCISE SUBMISSION...
+
+Führt ein Tobrin-Programm ohne Fenster aus, wie es &quot;Makrocode ausführen&quot; täte,
+bis der Mikrocode es mit &quot;stopp&quot; anhält, und gibt dann die Register und jede
+RAM-Zelle aus, die nicht 00 000 enthält.
+
+PROGRAM wählt den Modus anhand seiner Endung, genau so geschrieben:
+  .ram          Tobrin-RAM-Datei; Tobrin-Modus, Mikrocode &quot;standard.mpc&quot;
+  .mit          Minzel-Befehle (Format der RAM-Datei); Minzel-Modus, Mikrocode
+                &quot;standard_minzel.mpc&quot;
+  .mma          Minzel-Maschinenprogramm; Minzel-Modus, wie .mit
+Der Standardsatz des Modus (.mpc mit seiner .nam) wird im aktuellen Verzeichnis,
+neben tobrin-run, in ../share/tobrin daneben und im installierten
+Datenverzeichnis gesucht.
+
+Optionen:
+  --micro FILE.mpc   stattdessen diesen Mikrocode-Satz verwenden; seine Namen
+                     werden aus der .nam-Datei mit demselben Grundnamen im
+                     selben Verzeichnis gelesen
+  --set ADDR=VALUE   VALUE (0..19999, also hi * 1000 + lo) nach dem Laden und
+                     vor dem Lauf in die RAM-Zelle ADDR (0..999) schreiben;
+                     mehrfach möglich
+  --max-steps N      nach höchstens N Makroschritten anhalten, N von 1 bis
+                     2000000000 (Vorgabe 100000)
+  --expect ADDR=VALUE
+                     nach dem Halt prüfen, ob die Zelle ADDR den Wert VALUE
+                     enthält; mehrfach möglich
+  --trace            eine Zeile je Makroschritt ausgeben: die Adresse des
+                     Befehls, den Befehl mit seinem Namen und den Akkumulator
+                     danach, z. B. &quot;pc 003  05 010 JMP  acc 00 042&quot;
+                     (mit --json gehen die Zeilen auf die Standardfehlerausgabe)
+  --json             stattdessen den Endzustand als ein JSON-Objekt ausgeben:
+                     program, mode, micro_code, outcome (&quot;halted&quot;, &quot;step-limit&quot;
+                     oder &quot;error&quot;), halted, steps, error (nur bei einem Fehler),
+                     registers (pc, ab, db, ins_op, ins_ad, acc, mpc_op, mpc_mc;
+                     Wörter als hi * 1000 + lo), ram (die Zellen ungleich 0:
+                     address, value, hi, lo) und expectations (address,
+                     expected, got, met).
+                     Ein Aufruf- oder Dateifehler ergibt ebenfalls ein Objekt:
+                     program und mode, soweit bekannt, micro_code, falls --micro
+                     gelesen wurde, outcome &quot;error&quot;, halted false und error, die
+                     Meldung.
+                     Das JSON ist reines ASCII: andere Zeichen werden als \u
+                     maskiert, und ein Byte eines Dateinamens, das kein UTF-8
+                     ist, wird als der Text \xNN geschrieben (NN seine zwei
+                     Hexadezimalziffern)
+  --break ADDR       anhalten, bevor der Befehl an der RAM-Adresse ADDR (0..999)
+                     beginnt, und den Zustand wie bei einem Halt ausgeben; der
+                     erste Befehl läuft immer; mehrfach möglich
+  --trace-csv FILE   eine Zeile je Mikrooperation als CSV (RFC 4180, mit
+                     Kopfzeile) in FILE schreiben: index, macro_step,
+                     instruction_address, micro_program_address,
+                     micro_operation, address_bus, data_bus,
+                     instruction_register, program_counter, accumulator und
+                     ram_written (die Zelle, die ein &quot;db-&gt;ram&quot; schrieb, z. B.
+                     &quot;032: 00 042&quot;); eine Datei, die nicht geschrieben werden
+                     kann, wird vor dem Lauf abgelehnt (Exit-Code 2)
+  -h, --help         diesen Text anzeigen
+
+Der Zustand wird auch ausgegeben, wenn der Lauf an der Schrittgrenze oder mit
+einem Fehler endet. Namen, Dateinamen und Meldungen werden mit sichtbar
+gemachten Steuerzeichen und Nicht-UTF-8-Bytes ausgegeben: NUL als \0, Tabulator
+als \t, die übrigen als \xNN.
+
+Eine Klasse bewerten:
+  tobrin-run grade [Optionen] EXERCISE SUBMISSION...
+EXERCISE ist eine Aufgabendatei (TOML: title, task, mode, kind, micro code,
+cases; siehe docs/exercises.md). Jede SUBMISSION ist eine Datei oder ein Ordner,
+der samt Unterordnern nach dem durchsucht wird, was die Aufgabe verlangt:
+.ram-Programme (Tobrin-Modus), .mit- und .mma-Programme (Minzel-Modus) oder
+.mpc-Mikrocode mit seiner .nam daneben. Eine Datei wird mit ihrem Dateinamen
+benannt, eine in einem Ordner gefundene Abgabe mit dem Namen des Ordners und
+ihrem Pfad darin. Jede Abgabe durchläuft jeden Testfall, auch die verdeckten;
+die Tabelle auf der Standardausgabe zeigt das Ergebnis jedes Testfalls je Abgabe
+und die Punkte. Eine Abgabe, die nicht gelesen werden kann, nicht innerhalb
+ihrer Schrittgrenze anhält oder deren Mikrocode scheitert, ist ein gescheiterter
+Eintrag mit Angabe des Grundes.
+  --csv FILE         die Tabelle zusätzlich als CSV schreiben: eine Zeile je
+                     Abgabe, eine Spalte je Testfall (sein Ergebnis), points,
+                     max_points, passed, error
+  --json FILE        zusätzlich jedes Ergebnis als JSON schreiben: die Aufgabe
+                     und ein Objekt je Abgabe mit outcome, steps und points
+                     jedes Testfalls sowie jedem geprüften Wert, expected und
+                     got
+  --junit FILE       zusätzlich JUnit-XML schreiben: eine Testsuite je Abgabe,
+                     ein JUnit-Testcase je Testfall
+  --jobs N           mit N Threads bewerten (Vorgabe: einer je Prozessorkern)
+
+Exit-Codes:
+  0  das Programm hat angehalten, und jedes --expect wurde erfüllt
+     grade: jede Abgabe hat jeden Testfall bestanden
+  1  das Programm hat angehalten, aber eine Zelle enthielt nicht, was --expect
+     angab
+     grade: eine Abgabe hat einen Testfall nicht bestanden
+  2  falscher Aufruf oder eine Datei konnte nicht gelesen werden (fehlt oder
+     hat nicht ihr Format)
+     grade: auch ein Fehler in der Aufgabendatei oder einer darin genannten
+     Datei oder ein Bericht, der nicht geschrieben werden konnte
+  3  die Schrittgrenze wurde erreicht, bevor das Programm anhielt
+  4  der Mikrocode hat den Lauf mit einem Fehler beendet (er lief über Zelle 199
+     hinaus oder ein Befehl kehrte nie mit &quot;mc:=0&quot; zu 000 zurück)
+  5  der Lauf stoppte an einer --break-Adresse, bevor das Programm anhielt
+</translation>
     </message>
     <message>
         <source>Try &apos;tobrin-run --help&apos; for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen mit &apos;tobrin-run --help&apos;.</translation>
     </message>
     <message>
         <source>it is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Verzeichnis</translation>
     </message>
     <message>
         <source>the directory cannot be written or does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>das Verzeichnis ist nicht beschreibbar oder existiert nicht</translation>
     </message>
     <message>
         <source>cannot write the trace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufprotokoll %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>could not write the trace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufprotokoll %1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>could not write the trace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufprotokoll %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>the program did not halt within %1 macro steps (--max-steps sets the limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Programm hat innerhalb von %1 Makroschritten nicht angehalten (--max-steps setzt die Grenze)</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <source>--micro %1: a micro code file is named NAME.mpc, its names NAME.nam beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>--micro %1: eine Mikrocode-Datei heißt NAME.mpc, ihre Namen stehen in NAME.nam daneben</translation>
     </message>
     <message>
         <source>--break %1: the address must be a whole number 0..999</source>
-        <translation type="unfinished"></translation>
+        <translation>--break %1: die Adresse muss eine ganze Zahl 0..999 sein</translation>
     </message>
     <message>
         <source>--max-steps %1: expected a whole number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--max-steps %1: erwartet wird eine ganze Zahl von 1 bis %2</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet keinen Wert</translation>
     </message>
     <message>
         <source>%1: expected ADDR=VALUE, for example 20=42</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: erwartet wird ADDR=VALUE, zum Beispiel 20=42</translation>
     </message>
     <message>
         <source>%1: the address must be a whole number 0..999</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Adresse muss eine ganze Zahl 0..999 sein</translation>
     </message>
     <message>
         <source>%1: the value must be a whole number 0..19999</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Wert muss eine ganze Zahl 0..19999 sein</translation>
     </message>
     <message>
         <source>%1 given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doppelt angegeben</translation>
     </message>
     <message>
         <source>--jobs %1: expected a whole number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs %1: erwartet wird eine ganze Zahl von 1 bis %2</translation>
     </message>
     <message>
         <source>grade: no exercise file given</source>
-        <translation type="unfinished"></translation>
+        <translation>grade: keine Aufgabendatei angegeben</translation>
     </message>
     <message>
         <source>grade: no submission given</source>
-        <translation type="unfinished"></translation>
+        <translation>grade: keine Abgabe angegeben</translation>
     </message>
     <message>
         <source>grade: an empty submission name</source>
-        <translation type="unfinished"></translation>
+        <translation>grade: ein leerer Abgabename</translation>
     </message>
     <message>
         <source>no program file given</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Programmdatei angegeben</translation>
     </message>
     <message>
         <source>one program file only, got also %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nur eine Programmdatei erlaubt, zusätzlich angegeben: %1</translation>
     </message>
     <message>
         <source>%1: a program file ends in .ram (Tobrin) or .mit or .mma (Minzel), in small letters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: eine Programmdatei endet auf .ram (Tobrin) oder .mit oder .mma (Minzel), in Kleinbuchstaben</translation>
     </message>
     <message>
         <source>halted after %1 macro steps</source>
-        <translation type="unfinished"></translation>
+        <translation>angehalten nach %1 Makroschritten</translation>
     </message>
     <message>
         <source>not halted: stopped at the limit of %1 macro steps</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht angehalten: an der Grenze von %1 Makroschritten gestoppt</translation>
     </message>
     <message>
         <source>stopped by an error in macro step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>durch einen Fehler in Makroschritt %1 gestoppt</translation>
     </message>
     <message>
         <source>stopped at breakpoint %1 after %2 macro steps</source>
-        <translation type="unfinished"></translation>
+        <translation>am Haltepunkt %1 nach %2 Makroschritten gestoppt</translation>
     </message>
     <message>
         <source>expectation failed: cell %1 expected %2 (%3), got %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartung nicht erfüllt: Zelle %1 erwartet %2 (%3), erhalten %4 (%5)</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>pc expected %1, got %2</source>
+        <translation>pc erwartet %1, erhalten %2</translation>
+    </message>
+    <message>
+        <source>cell %1 expected %2, got %3</source>
+        <translation>Zelle %1 erwartet %2, erhalten %3</translation>
+    </message>
+    <message>
+        <source>acc expected %1, got %2</source>
+        <translation>acc erwartet %1, erhalten %2</translation>
+    </message>
+    <message>
+        <source>%1 (and %2 more)</source>
+        <translation>%1 (und %2 weitere)</translation>
+    </message>
+    <message>
+        <source>1 submission</source>
+        <translation>1 Abgabe</translation>
+    </message>
+    <message>
+        <source>%1 submissions</source>
+        <translation>%1 Abgaben</translation>
+    </message>
+    <message>
+        <source>1 case</source>
+        <translation>1 Testfall</translation>
+    </message>
+    <message>
+        <source>%1 cases</source>
+        <translation>%1 Testfälle</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>submission</source>
+        <translation>Abgabe</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>cases:</source>
+        <translation>Testfälle:</translation>
+    </message>
+    <message>
+        <source>%1 (%2, hidden)</source>
+        <translation>%1 (%2, verdeckt)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>marks: ok passed, wrong a value not as expected, steps no halt within the step limit, error the micro code failed, - not run</source>
+        <translation>Legende: ok bestanden, wrong ein Wert nicht wie erwartet, steps kein Halt innerhalb der Schrittgrenze, error Mikrocode gescheitert, - nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>failed:</source>
+        <translation>nicht bestanden:</translation>
+    </message>
+    <message>
+        <source>not graded: %1</source>
+        <translation>nicht bewertet: %1</translation>
+    </message>
+    <message>
+        <source>case %1 &quot;%2&quot;: %3: %4</source>
+        <translation>Testfall %1 &quot;%2&quot;: %3: %4</translation>
+    </message>
+    <message>
+        <source>passed: %1 of %2</source>
+        <translation>bestanden: %1 von %2</translation>
     </message>
 </context>
 </TS>

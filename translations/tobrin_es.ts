@@ -96,123 +96,308 @@ Exit codes:
      instruction never returned to 000 with &quot;mc:=0&quot;)
   5  the run stopped at a --break address before the program halted
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tobrin-run [opciones] PROGRAM
+     tobrin-run grade [opciones] EXERCISE SUBMISSION...
+
+Ejecuta un programa Tobrin sin la ventana, como lo haría &quot;Ejecutar código
+macro&quot;, hasta que el microcódigo lo detiene con &quot;stopp&quot;, y después muestra los
+registros y cada celda de RAM que no vale 00 000.
+
+PROGRAM elige el modo por su extensión, escrita exactamente así:
+  .ram          archivo RAM de Tobrin; modo Tobrin, microcódigo &quot;standard.mpc&quot;
+  .mit          instrucciones Minzel (formato de archivo RAM); modo Minzel,
+                microcódigo &quot;standard_minzel.mpc&quot;
+  .mma          programa máquina de Minzel; modo Minzel, como .mit
+El juego estándar del modo (.mpc con su .nam) se busca en el directorio actual,
+junto a tobrin-run, en ../share/tobrin junto a este y en el directorio de datos
+instalado.
+
+Opciones:
+  --micro FILE.mpc   usar en su lugar este juego de microcódigo; sus nombres se
+                     leen del archivo .nam con el mismo nombre base en el mismo
+                     directorio
+  --set ADDR=VALUE   poner VALUE (0..19999, es decir, hi * 1000 + lo) en la
+                     celda de RAM ADDR (0..999) tras la carga, antes de
+                     ejecutar; puede repetirse
+  --max-steps N      detenerse tras N pasos macro como máximo, N de 1 a
+                     2000000000 (por defecto 100000)
+  --expect ADDR=VALUE
+                     tras la parada, comprobar que la celda ADDR contiene VALUE;
+                     puede repetirse
+  --trace            mostrar una línea por paso macro: la dirección de la
+                     instrucción, la instrucción con su nombre y el acumulador
+                     después de ella, p. ej. &quot;pc 003  05 010 JMP  acc 00 042&quot;
+                     (con --json estas líneas van a la salida de error estándar)
+  --json             mostrar en su lugar el estado final como un objeto JSON:
+                     program, mode, micro_code, outcome (&quot;halted&quot;, &quot;step-limit&quot;
+                     o &quot;error&quot;), halted, steps, error (solo si hay un error),
+                     registers (pc, ab, db, ins_op, ins_ad, acc, mpc_op, mpc_mc;
+                     palabras como hi * 1000 + lo), ram (las celdas distintas
+                     de 0: address, value, hi, lo) y expectations (address,
+                     expected, got, met).
+                     Un error de uso o de archivo también da un objeto: program
+                     y mode cuando se conocen, micro_code si se leyó --micro,
+                     outcome &quot;error&quot;, halted false, y error, el mensaje.
+                     El JSON es ASCII puro: los demás caracteres son escapes \u,
+                     y un byte de un nombre de archivo que no es UTF-8 se
+                     escribe como el texto \xNN (NN son sus dos dígitos
+                     hexadecimales)
+  --break ADDR       detenerse antes de que empiece la instrucción de la
+                     dirección de RAM ADDR (0..999) y mostrar el estado como en
+                     una parada; la primera instrucción siempre se ejecuta;
+                     puede repetirse
+  --trace-csv FILE   escribir en FILE una fila por microoperación como CSV
+                     (RFC 4180, con fila de encabezado): index, macro_step,
+                     instruction_address, micro_program_address,
+                     micro_operation, address_bus, data_bus,
+                     instruction_register, program_counter, accumulator y
+                     ram_written (la celda que escribió un &quot;db-&gt;ram&quot;,
+                     p. ej. &quot;032: 00 042&quot;); un archivo que no se puede escribir
+                     se rechaza antes de la ejecución (código de salida 2)
+  -h, --help         mostrar este texto
+
+El estado se muestra también cuando la ejecución termina en el límite de pasos
+o con un error. Los nombres, nombres de archivo y mensajes se muestran con sus
+caracteres de control y los bytes que no son UTF-8 hechos visibles: NUL como
+\0, el tabulador como \t, los demás como \xNN.
+
+Calificar una clase:
+  tobrin-run grade [opciones] EXERCISE SUBMISSION...
+EXERCISE es un archivo de ejercicio (TOML: title, task, mode, kind, micro code,
+cases; véase docs/exercises.md). Cada SUBMISSION es un archivo, o una carpeta
+en la que se busca, también en sus subcarpetas, lo que pide el ejercicio:
+programas .ram (modo Tobrin), programas .mit y .mma (modo Minzel) o microcódigo
+.mpc con su .nam al lado. Un archivo se identifica por su nombre de archivo, y
+una entrega encontrada en una carpeta, por el nombre de la carpeta y su ruta
+dentro de ella. Cada entrega ejecuta todos los casos de prueba, también los
+ocultos; la tabla en la salida estándar muestra el resultado de cada caso por
+entrega y los puntos. Una entrega que no se puede leer, que no se detiene
+dentro de su límite de pasos o cuyo microcódigo falla es una entrada fallida,
+con el motivo.
+  --csv FILE         escribir también la tabla como CSV: una fila por entrega,
+                     una columna por caso (su resultado), points, max_points,
+                     passed, error
+  --json FILE        escribir también cada resultado como JSON: el ejercicio, y
+                     un objeto por entrega con outcome, steps y points de cada
+                     caso y cada valor comprobado, expected y got
+  --junit FILE       escribir también XML de JUnit: una suite de pruebas por
+                     entrega, un caso de prueba JUnit por caso
+  --jobs N           calificar con N hilos (por defecto: uno por núcleo)
+
+Códigos de salida:
+  0  el programa se detuvo y se cumplió cada --expect
+     grade: cada entrega superó cada caso
+  1  el programa se detuvo, pero una celda no contenía lo que indicaba --expect
+     grade: una entrega falló un caso
+  2  uso incorrecto, o no se pudo leer un archivo (falta o no tiene su formato)
+     grade: también un error en el archivo de ejercicio o en un archivo que
+     este nombra, o un informe que no se pudo escribir
+  3  se alcanzó el límite de pasos antes de que el programa se detuviera
+  4  el microcódigo terminó la ejecución con un error (pasó de la celda 199, o
+     una instrucción nunca volvió a 000 con &quot;mc:=0&quot;)
+  5  la ejecución se paró en una dirección de --break antes de que el programa
+     se detuviera
+</translation>
     </message>
     <message>
         <source>Try &apos;tobrin-run --help&apos; for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe &apos;tobrin-run --help&apos; para más información.</translation>
     </message>
     <message>
         <source>it is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>es un directorio</translation>
     </message>
     <message>
         <source>the directory cannot be written or does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>el directorio no se puede escribir o no existe</translation>
     </message>
     <message>
         <source>cannot write the trace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir la traza %1: %2</translation>
     </message>
     <message>
         <source>could not write the trace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir la traza %1</translation>
     </message>
     <message>
         <source>could not write the trace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir la traza %1: %2</translation>
     </message>
     <message>
         <source>the program did not halt within %1 macro steps (--max-steps sets the limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>el programa no se detuvo en %1 pasos macro (--max-steps fija el límite)</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <source>--micro %1: a micro code file is named NAME.mpc, its names NAME.nam beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>--micro %1: un archivo de microcódigo se llama NAME.mpc, y sus nombres, NAME.nam, al lado</translation>
     </message>
     <message>
         <source>--break %1: the address must be a whole number 0..999</source>
-        <translation type="unfinished"></translation>
+        <translation>--break %1: la dirección debe ser un número entero 0..999</translation>
     </message>
     <message>
         <source>--max-steps %1: expected a whole number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--max-steps %1: se esperaba un número entero de 1 a %2</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida %1</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite ningún valor</translation>
     </message>
     <message>
         <source>%1: expected ADDR=VALUE, for example 20=42</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se esperaba ADDR=VALUE, por ejemplo 20=42</translation>
     </message>
     <message>
         <source>%1: the address must be a whole number 0..999</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la dirección debe ser un número entero 0..999</translation>
     </message>
     <message>
         <source>%1: the value must be a whole number 0..19999</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el valor debe ser un número entero 0..19999</translation>
     </message>
     <message>
         <source>%1 given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indicado dos veces</translation>
     </message>
     <message>
         <source>--jobs %1: expected a whole number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs %1: se esperaba un número entero de 1 a %2</translation>
     </message>
     <message>
         <source>grade: no exercise file given</source>
-        <translation type="unfinished"></translation>
+        <translation>grade: no se indicó ningún archivo de ejercicio</translation>
     </message>
     <message>
         <source>grade: no submission given</source>
-        <translation type="unfinished"></translation>
+        <translation>grade: no se indicó ninguna entrega</translation>
     </message>
     <message>
         <source>grade: an empty submission name</source>
-        <translation type="unfinished"></translation>
+        <translation>grade: un nombre de entrega vacío</translation>
     </message>
     <message>
         <source>no program file given</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ningún archivo de programa</translation>
     </message>
     <message>
         <source>one program file only, got also %1</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se admite un archivo de programa; también se recibió %1</translation>
     </message>
     <message>
         <source>%1: a program file ends in .ram (Tobrin) or .mit or .mma (Minzel), in small letters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: un archivo de programa termina en .ram (Tobrin), .mit o .mma (Minzel), en minúsculas</translation>
     </message>
     <message>
         <source>halted after %1 macro steps</source>
-        <translation type="unfinished"></translation>
+        <translation>detenido tras %1 pasos macro</translation>
     </message>
     <message>
         <source>not halted: stopped at the limit of %1 macro steps</source>
-        <translation type="unfinished"></translation>
+        <translation>no detenido: parado en el límite de %1 pasos macro</translation>
     </message>
     <message>
         <source>stopped by an error in macro step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>parado por un error en el paso macro %1</translation>
     </message>
     <message>
         <source>stopped at breakpoint %1 after %2 macro steps</source>
-        <translation type="unfinished"></translation>
+        <translation>parado en el punto de interrupción %1 tras %2 pasos macro</translation>
     </message>
     <message>
         <source>expectation failed: cell %1 expected %2 (%3), got %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>expectativa no cumplida: celda %1, se esperaba %2 (%3), se obtuvo %4 (%5)</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punto</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 puntos</translation>
+    </message>
+    <message>
+        <source>pc expected %1, got %2</source>
+        <translation>pc: se esperaba %1, se obtuvo %2</translation>
+    </message>
+    <message>
+        <source>cell %1 expected %2, got %3</source>
+        <translation>celda %1: se esperaba %2, se obtuvo %3</translation>
+    </message>
+    <message>
+        <source>acc expected %1, got %2</source>
+        <translation>acc: se esperaba %1, se obtuvo %2</translation>
+    </message>
+    <message>
+        <source>%1 (and %2 more)</source>
+        <translation>%1 (y %2 más)</translation>
+    </message>
+    <message>
+        <source>1 submission</source>
+        <translation>1 entrega</translation>
+    </message>
+    <message>
+        <source>%1 submissions</source>
+        <translation>%1 entregas</translation>
+    </message>
+    <message>
+        <source>1 case</source>
+        <translation>1 caso</translation>
+    </message>
+    <message>
+        <source>%1 cases</source>
+        <translation>%1 casos</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>submission</source>
+        <translation>entrega</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>puntos</translation>
+    </message>
+    <message>
+        <source>cases:</source>
+        <translation>casos:</translation>
+    </message>
+    <message>
+        <source>%1 (%2, hidden)</source>
+        <translation>%1 (%2, oculto)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>marks: ok passed, wrong a value not as expected, steps no halt within the step limit, error the micro code failed, - not run</source>
+        <translation>leyenda: ok superado, wrong un valor no es el esperado, steps no se detiene dentro del límite de pasos, error falló el microcódigo, - no ejecutado</translation>
+    </message>
+    <message>
+        <source>failed:</source>
+        <translation>no superadas:</translation>
+    </message>
+    <message>
+        <source>not graded: %1</source>
+        <translation>no calificada: %1</translation>
+    </message>
+    <message>
+        <source>case %1 &quot;%2&quot;: %3: %4</source>
+        <translation>caso %1 &quot;%2&quot;: %3: %4</translation>
+    </message>
+    <message>
+        <source>passed: %1 of %2</source>
+        <translation>superadas: %1 de %2</translation>
     </message>
 </context>
 </TS>

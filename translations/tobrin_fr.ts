@@ -96,123 +96,312 @@ Exit codes:
      instruction never returned to 000 with &quot;mc:=0&quot;)
   5  the run stopped at a --break address before the program halted
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : tobrin-run [options] PROGRAM
+              tobrin-run grade [options] EXERCISE SUBMISSION...
+
+Exécute un programme Tobrin sans la fenêtre, comme le ferait &quot;Exécuter le code
+macro&quot;, jusqu&apos;à ce que le microcode l&apos;arrête par &quot;stopp&quot;, puis affiche les
+registres et chaque cellule de la RAM qui ne vaut pas 00 000.
+
+PROGRAM choisit le mode d&apos;après son extension, écrite exactement ainsi :
+  .ram          fichier RAM Tobrin ; mode Tobrin, microcode &quot;standard.mpc&quot;
+  .mit          instructions Minzel (format de fichier RAM) ; mode Minzel,
+                microcode &quot;standard_minzel.mpc&quot;
+  .mma          programme machine Minzel ; mode Minzel, comme .mit
+Le jeu standard du mode (.mpc avec son .nam) est cherché dans le répertoire
+courant, à côté de tobrin-run, dans le ../share/tobrin voisin de celui-ci et
+dans le répertoire de données installé.
+
+Options :
+  --micro FILE.mpc   utiliser plutôt ce jeu de microcode ; ses noms sont lus
+                     dans le fichier .nam de même nom de base, dans le même
+                     répertoire
+  --set ADDR=VALUE   placer VALUE (0..19999, soit hi * 1000 + lo) dans la
+                     cellule RAM ADDR (0..999) après le chargement, avant
+                     l&apos;exécution ; peut être répété
+  --max-steps N      s&apos;arrêter au plus tard après N pas macro, N de 1 à
+                     2000000000 (par défaut 100000)
+  --expect ADDR=VALUE
+                     après l&apos;arrêt, vérifier que la cellule ADDR contient
+                     VALUE ; peut être répété
+  --trace            afficher une ligne par pas macro : l&apos;adresse de
+                     l&apos;instruction, l&apos;instruction avec son nom et l&apos;accumulateur
+                     après celle-ci, p. ex. &quot;pc 003  05 010 JMP  acc 00 042&quot;
+                     (avec --json, ces lignes vont sur la sortie d&apos;erreur)
+  --json             afficher plutôt l&apos;état final comme un seul objet JSON :
+                     program, mode, micro_code, outcome (&quot;halted&quot;, &quot;step-limit&quot;
+                     ou &quot;error&quot;), halted, steps, error (seulement en cas
+                     d&apos;erreur), registers (pc, ab, db, ins_op, ins_ad, acc,
+                     mpc_op, mpc_mc ; mots sous la forme hi * 1000 + lo), ram
+                     (les cellules non nulles : address, value, hi, lo) et
+                     expectations (address, expected, got, met).
+                     Une erreur d&apos;utilisation ou de fichier donne aussi un
+                     objet : program et mode s&apos;ils sont connus, micro_code si
+                     --micro a été lu, outcome &quot;error&quot;, halted false, et error,
+                     le message.
+                     Le JSON est en ASCII pur : les autres caractères sont des
+                     échappements \u, et un octet d&apos;un nom de fichier qui n&apos;est
+                     pas de l&apos;UTF-8 est écrit sous la forme du texte \xNN (NN
+                     étant ses deux chiffres hexadécimaux)
+  --break ADDR       s&apos;arrêter avant que l&apos;instruction à l&apos;adresse RAM ADDR
+                     (0..999) ne commence, et afficher l&apos;état comme lors d&apos;un
+                     arrêt ; la première instruction s&apos;exécute toujours ; peut
+                     être répété
+  --trace-csv FILE   écrire dans FILE une ligne par micro-opération au format
+                     CSV (RFC 4180, avec une ligne d&apos;en-tête) : index,
+                     macro_step, instruction_address, micro_program_address,
+                     micro_operation, address_bus, data_bus,
+                     instruction_register, program_counter, accumulator et
+                     ram_written (la cellule écrite par un &quot;db-&gt;ram&quot;,
+                     p. ex. &quot;032: 00 042&quot;) ; un fichier qui ne peut pas être
+                     écrit est refusé avant l&apos;exécution (code de sortie 2)
+  -h, --help         afficher ce texte
+
+L&apos;état est aussi affiché quand l&apos;exécution se termine à la limite de pas ou sur
+une erreur. Les noms, noms de fichiers et messages sont affichés avec leurs
+caractères de contrôle et les octets qui ne sont pas de l&apos;UTF-8 rendus
+visibles : NUL sous la forme \0, la tabulation sous la forme \t, les autres
+sous la forme \xNN.
+
+Noter une classe :
+  tobrin-run grade [options] EXERCISE SUBMISSION...
+EXERCISE est un fichier d&apos;exercice (TOML : title, task, mode, kind, micro code,
+cases ; voir docs/exercises.md). Chaque SUBMISSION est un fichier, ou un dossier
+parcouru avec ses sous-dossiers à la recherche de ce que demande l&apos;exercice :
+des programmes .ram (mode Tobrin), des programmes .mit et .mma (mode Minzel) ou
+du microcode .mpc avec son .nam à côté. Un fichier est désigné par son nom de
+fichier, un rendu trouvé dans un dossier par le nom du dossier et son chemin
+dans celui-ci. Chaque rendu passe tous les cas de test, y compris les cas
+cachés ; le tableau sur la sortie standard montre le résultat de chaque cas
+pour chaque rendu, ainsi que les points. Un rendu qui ne peut pas être lu, qui
+ne s&apos;arrête pas dans sa limite de pas ou dont le microcode échoue est une
+entrée en échec, avec la raison.
+  --csv FILE         écrire aussi le tableau en CSV : une ligne par rendu, une
+                     colonne par cas (son résultat), points, max_points,
+                     passed, error
+  --json FILE        écrire aussi chaque résultat en JSON : l&apos;exercice, et un
+                     objet par rendu avec, pour chaque cas, outcome, steps,
+                     points et chaque valeur vérifiée, expected et got
+  --junit FILE       écrire aussi du XML JUnit : une suite de tests par rendu,
+                     un cas de test JUnit par cas
+  --jobs N           noter sur N threads (par défaut : un par cœur)
+
+Codes de sortie :
+  0  le programme s&apos;est arrêté et chaque --expect a été satisfait
+     grade : chaque rendu a réussi chaque cas
+  1  le programme s&apos;est arrêté, mais une cellule ne contenait pas ce
+     qu&apos;indiquait --expect
+     grade : un rendu a échoué à un cas
+  2  mauvaise utilisation, ou un fichier n&apos;a pas pu être lu (absent, ou pas
+     dans son format)
+     grade : aussi une erreur dans le fichier d&apos;exercice ou dans un fichier
+     qu&apos;il nomme, ou un rapport qui n&apos;a pas pu être écrit
+  3  la limite de pas a été atteinte avant que le programme ne s&apos;arrête
+  4  le microcode a terminé l&apos;exécution sur une erreur (il a dépassé la cellule
+     199, ou une instruction n&apos;est jamais revenue à 000 par &quot;mc:=0&quot;)
+  5  l&apos;exécution s&apos;est arrêtée à une adresse --break avant que le programme ne
+     s&apos;arrête
+</translation>
     </message>
     <message>
         <source>Try &apos;tobrin-run --help&apos; for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez &apos;tobrin-run --help&apos; pour en savoir plus.</translation>
     </message>
     <message>
         <source>it is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un répertoire</translation>
     </message>
     <message>
         <source>the directory cannot be written or does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le répertoire n&apos;est pas accessible en écriture ou n&apos;existe pas</translation>
     </message>
     <message>
         <source>cannot write the trace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire la trace %1 : %2</translation>
     </message>
     <message>
         <source>could not write the trace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la trace %1 n&apos;a pas pu être écrite</translation>
     </message>
     <message>
         <source>could not write the trace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la trace %1 n&apos;a pas pu être écrite : %2</translation>
     </message>
     <message>
         <source>the program did not halt within %1 macro steps (--max-steps sets the limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme ne s&apos;est pas arrêté en %1 pas macro (--max-steps fixe la limite)</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande une valeur</translation>
     </message>
     <message>
         <source>--micro %1: a micro code file is named NAME.mpc, its names NAME.nam beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>--micro %1 : un fichier de microcode s&apos;appelle NAME.mpc, et ses noms NAME.nam, à côté</translation>
     </message>
     <message>
         <source>--break %1: the address must be a whole number 0..999</source>
-        <translation type="unfinished"></translation>
+        <translation>--break %1 : l&apos;adresse doit être un nombre entier 0..999</translation>
     </message>
     <message>
         <source>--max-steps %1: expected a whole number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--max-steps %1 : nombre entier attendu, de 1 à %2</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne prend pas de valeur</translation>
     </message>
     <message>
         <source>%1: expected ADDR=VALUE, for example 20=42</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ADDR=VALUE attendu, par exemple 20=42</translation>
     </message>
     <message>
         <source>%1: the address must be a whole number 0..999</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : l&apos;adresse doit être un nombre entier 0..999</translation>
     </message>
     <message>
         <source>%1: the value must be a whole number 0..19999</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la valeur doit être un nombre entier 0..19999</translation>
     </message>
     <message>
         <source>%1 given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indiqué deux fois</translation>
     </message>
     <message>
         <source>--jobs %1: expected a whole number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs %1 : nombre entier attendu, de 1 à %2</translation>
     </message>
     <message>
         <source>grade: no exercise file given</source>
-        <translation type="unfinished"></translation>
+        <translation>grade : aucun fichier d&apos;exercice indiqué</translation>
     </message>
     <message>
         <source>grade: no submission given</source>
-        <translation type="unfinished"></translation>
+        <translation>grade : aucun rendu indiqué</translation>
     </message>
     <message>
         <source>grade: an empty submission name</source>
-        <translation type="unfinished"></translation>
+        <translation>grade : un nom de rendu vide</translation>
     </message>
     <message>
         <source>no program file given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier de programme indiqué</translation>
     </message>
     <message>
         <source>one program file only, got also %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un seul fichier de programme attendu, %1 reçu en plus</translation>
     </message>
     <message>
         <source>%1: a program file ends in .ram (Tobrin) or .mit or .mma (Minzel), in small letters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : un fichier de programme se termine par .ram (Tobrin), .mit ou .mma (Minzel), en minuscules</translation>
     </message>
     <message>
         <source>halted after %1 macro steps</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêté après %1 pas macro</translation>
     </message>
     <message>
         <source>not halted: stopped at the limit of %1 macro steps</source>
-        <translation type="unfinished"></translation>
+        <translation>non arrêté : interrompu à la limite de %1 pas macro</translation>
     </message>
     <message>
         <source>stopped by an error in macro step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>interrompu par une erreur au pas macro %1</translation>
     </message>
     <message>
         <source>stopped at breakpoint %1 after %2 macro steps</source>
-        <translation type="unfinished"></translation>
+        <translation>interrompu au point d&apos;arrêt %1 après %2 pas macro</translation>
     </message>
     <message>
         <source>expectation failed: cell %1 expected %2 (%3), got %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>attente non satisfaite : cellule %1, attendu %2 (%3), obtenu %4 (%5)</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>pc expected %1, got %2</source>
+        <translation>pc : attendu %1, obtenu %2</translation>
+    </message>
+    <message>
+        <source>cell %1 expected %2, got %3</source>
+        <translation>cellule %1 : attendu %2, obtenu %3</translation>
+    </message>
+    <message>
+        <source>acc expected %1, got %2</source>
+        <translation>acc : attendu %1, obtenu %2</translation>
+    </message>
+    <message>
+        <source>%1 (and %2 more)</source>
+        <translation>%1 (et %2 autres)</translation>
+    </message>
+    <message>
+        <source>1 submission</source>
+        <translation>1 rendu</translation>
+    </message>
+    <message>
+        <source>%1 submissions</source>
+        <translation>%1 rendus</translation>
+    </message>
+    <message>
+        <source>1 case</source>
+        <translation>1 cas</translation>
+    </message>
+    <message>
+        <source>%1 cases</source>
+        <translation>%1 cas</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <translation>%1 : %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>submission</source>
+        <translation>rendu</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>cases:</source>
+        <translation>cas :</translation>
+    </message>
+    <message>
+        <source>%1 (%2, hidden)</source>
+        <translation>%1 (%2, caché)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>marks: ok passed, wrong a value not as expected, steps no halt within the step limit, error the micro code failed, - not run</source>
+        <translation>légende : ok réussi, wrong une valeur autre que celle attendue, steps pas d&apos;arrêt dans la limite de pas, error le microcode a échoué, - non exécuté</translation>
+    </message>
+    <message>
+        <source>failed:</source>
+        <translation>échecs :</translation>
+    </message>
+    <message>
+        <source>not graded: %1</source>
+        <translation>non noté : %1</translation>
+    </message>
+    <message>
+        <source>case %1 &quot;%2&quot;: %3: %4</source>
+        <translation>cas %1 &quot;%2&quot; : %3 : %4</translation>
+    </message>
+    <message>
+        <source>passed: %1 of %2</source>
+        <translation>réussis : %1 sur %2</translation>
     </message>
 </context>
 </TS>
