@@ -3,11 +3,13 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "translations/translator.h"
 #include "ui/error_report.h"
 #include "ui/file_dialogs.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/svg_picture.h"
+#include "ui/view_settings.h"
 
 int main(int argc, char** argv) {
   tobrin::TobrinApplication app(argc, argv);
@@ -15,6 +17,9 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(tobrin::SvgGlyph(":/art/app_icon.svg"));
   tobrin::InstallFontSubstitutes();
   tobrin::KeepToolkitSettingsAway();
+  // The language chosen in View -> Language, else the desktop's.
+  const std::string language = tobrin::LoadViewSettings().language;
+  tobrin::UseLanguage(language.empty() ? tobrin::DesktopLanguage() : language);
 
   tobrin::Tfrm_gmain frm_gmain(QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString());
   frm_gmain.show();

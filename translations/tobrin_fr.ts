@@ -2,6 +2,638 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CheckWords</name>
+    <message>
+        <source>cell %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed: a checked value differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed: step limit, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed: micro code error, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed: not run, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minzel mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tobrin mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked: the micro code set in the window, on the exercise&apos;s programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked: the program in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exercise runs in %1; the window is in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 cases passed, %3 of %4 points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 hidden case not shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hidden cases not shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not halted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercises (*.toml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exercise cannot be used.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Got</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>RAM Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The RAM address the address bus selects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The RAM cell the address bus selects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value on the address bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value on the data bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instruction Register Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operation code in the instruction register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instruction Register Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address part of the instruction register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address of the next instruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micro Program Counter Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operation whose micro program runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micro Program Counter Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step within the operation&apos;s micro program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Micro-Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The micro-operation at the micro program counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accumulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value in the accumulator of the ALU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minzel Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Address Bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the value typed beside it on the address bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Data Bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the value typed beside it on the data bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Address Bus value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value Set Address Bus puts on the address bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Data Bus value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value Set Data Bus puts on the data bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address|High|Low|Assembler|Operand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program (RAM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The RAM as a program, one row per address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address|Micro-Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micro Program Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The micro program, one micro-operation per row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The RAM, run and micro code buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data (RAM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The RAM as data, one row per address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Control Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows or covers the control unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Unit shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked while the control unit is shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micro Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options (Tobrin/Minzel Mode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses between Tobrin and Minzel mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empties the RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads a program into the RAM from a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save RAM as Tobrin File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the RAM to a Tobrin file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export RAM as Minzel File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the RAM to a Minzel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Macro Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs the next instruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Macro Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs the program until it stops or is paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How fast Run Macro Code steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses a running program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops a run and resets the registers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Micro Program Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads a micro program from a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Micro Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the micro program to a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Micro Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs the next micro-operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records clicked micro-operations as a new macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address in Micro Program Memomry for the new Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address of the new Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where in the micro program memory the recorded macro goes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name for the new Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the new Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name the recorded macro is given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs the micro-operation %1 once</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open RAM...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save RAM as Tobrin File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export RAM as Minzel File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check Program...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O&amp;ptions (Tobrin/Minzel Mode)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One &amp;Macro Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Run Macro Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pause Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;eset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step &amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro Step Bac&amp;k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Breakpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Micro Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Micro Program Memory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Micro Program...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Micro &amp;Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Record Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Control Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Timeline...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Narration Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Tobrin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Narration</name>
+    <message>
+        <source>micro-operation %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: nothing changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Runner</name>
     <message>
         <source>Usage: tobrin-run [options] PROGRAM
@@ -402,6 +1034,253 @@ Codes de sortie :
     <message>
         <source>passed: %1 of %2</source>
         <translation>réussis : %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_gmain</name>
+    <message>
+        <source>Please check manually whether all address references are still correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micro Programm Code (*.mpc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micro Code Files (*.mpc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tobrin RAM file (*.ram)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM file (*.ram)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minzel Machine Program (*.mma)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minzel Instructions in Tobrin Format (*.mit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard micro codes are protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tobrin opens programs (.ram, .mit, .mma) and micro code (.mpc): %1 is neither.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+A simulator of a small decimal von Neumann computer for teaching: its whole data path in one window, step by step or running.
+
+Built with Qt %2, used under the GNU Lesser General Public License version 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the last command did, in words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back in time at entry %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The timeline keeps at most %1 MB, so its oldest steps were dropped. Everything after them is still there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One macro step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_options</name>
+    <message>
+        <source>Tobrin Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instruction Sets Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tobrin Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minzel Mode (Minimal Instruction Set + Other Restrictions)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention: Changeing the option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removes RAM content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_ramline</name>
+    <message>
+        <source>Edit RAM Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Memory Cell to Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write To RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimelineModel</name>
+    <message>
+        <source>code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clicked %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>step failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recorded %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micro-operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimelineWindow</name>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The oldest entries were dropped to keep the history within its memory; the timeline begins at entry %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "ui/check_program.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,11 @@
 
 namespace tobrin {
 namespace {
+
+// The words of the check and its result.
+class CheckWords {
+  Q_DECLARE_TR_FUNCTIONS(CheckWords)
+};
 
 constexpr char kExerciseDialogName[] = "od_exercise";
 constexpr char kResultName[] = "check_result";
@@ -58,11 +64,11 @@ QString WordValue(int value) {
 QString CheckName(const CheckedValue& check) {
   switch (check.where) {
     case CheckedValue::Where::kCell:
-      return QStringLiteral("cell %1").arg(Text(ZeroPadded(check.address, 3)));
+      return CheckWords::tr("cell %1").arg(Text(ZeroPadded(check.address, 3)));
     case CheckedValue::Where::kAcc:
-      return QStringLiteral("acc");
+      return CheckWords::tr("acc");
     case CheckedValue::Where::kPc:
-      return QStringLiteral("pc");
+      return CheckWords::tr("pc");
   }
   return {};
 }
@@ -85,21 +91,21 @@ std::vector<CheckedValue> Expected(const ExerciseCase& c) {
 QString Outcome(const CaseResult& c, const SubmissionResult& result) {
   switch (c.outcome) {
     case CaseOutcome::kPassed:
-      return QStringLiteral("passed");
+      return CheckWords::tr("passed");
     case CaseOutcome::kWrong:
-      return QStringLiteral("failed: a checked value differs");
+      return CheckWords::tr("failed: a checked value differs");
     case CaseOutcome::kStepLimit:
-      return QStringLiteral("failed: step limit, ") + FileText(c.error);
+      return CheckWords::tr("failed: step limit, %1").arg(FileText(c.error));
     case CaseOutcome::kMicroCodeError:
-      return QStringLiteral("failed: micro code error, ") + FileText(c.error);
+      return CheckWords::tr("failed: micro code error, %1").arg(FileText(c.error));
     case CaseOutcome::kNotRun:
-      return QStringLiteral("failed: not run, ") + FileText(result.error);
+      return CheckWords::tr("failed: not run, %1").arg(FileText(result.error));
   }
   return {};
 }
 
 QString ModeName(bool minzel_mode) {
-  return minzel_mode ? QStringLiteral("Minzel mode") : QStringLiteral("Tobrin mode");
+  return minzel_mode ? CheckWords::tr("Minzel mode") : CheckWords::tr("Tobrin mode");
 }
 
 QString Summary(const PreparedExercise& prepared, const SubmissionResult& result,
@@ -107,10 +113,10 @@ QString Summary(const PreparedExercise& prepared, const SubmissionResult& result
   const Exercise& exercise = prepared.exercise;
   QStringList lines;
   lines << (exercise.kind == ExerciseKind::kMicroCode
-                ? QStringLiteral("Checked: the micro code set in the window, on the exercise's programs.")
-                : QStringLiteral("Checked: the program in the window."));
+                ? CheckWords::tr("Checked: the micro code set in the window, on the exercise's programs.")
+                : CheckWords::tr("Checked: the program in the window."));
   if (exercise.minzel_mode != window_minzel_mode) {
-    lines << QStringLiteral("The exercise runs in %1; the window is in %2.")
+    lines << CheckWords::tr("The exercise runs in %1; the window is in %2.")
                  .arg(ModeName(exercise.minzel_mode), ModeName(window_minzel_mode));
   }
   if (own_micro_code) {
@@ -118,7 +124,7 @@ QString Summary(const PreparedExercise& prepared, const SubmissionResult& result
         "The program ran on the micro code in the window, which differs from the "
         "exercise's; grading the class uses the exercise's.");
   }
-  if (!result.error.empty()) lines << QStringLiteral("Not checked: ") + FileText(result.error);
+  if (!result.error.empty()) lines << CheckWords::tr("Not checked: %1").arg(FileText(result.error));
   int passed = 0;
   int points = 0;
   int hidden = 0;
@@ -127,14 +133,14 @@ QString Summary(const PreparedExercise& prepared, const SubmissionResult& result
     points += exercise.cases[c.case_index].points;
   }
   for (const ExerciseCase& c : exercise.cases) hidden += c.hidden ? 1 : 0;
-  lines << QStringLiteral("%1 of %2 cases passed, %3 of %4 points.")
+  lines << CheckWords::tr("%1 of %2 cases passed, %3 of %4 points.")
                .arg(passed)
                .arg(result.cases.size())
                .arg(result.points)
                .arg(points);
   if (hidden > 0) {
-    lines << (hidden == 1 ? QStringLiteral("1 hidden case not shown.")
-                          : QStringLiteral("%1 hidden cases not shown.").arg(hidden));
+    lines << (hidden == 1 ? CheckWords::tr("1 hidden case not shown.")
+                          : CheckWords::tr("%1 hidden cases not shown.").arg(hidden));
   }
   return lines.join('\n');
 }
@@ -145,9 +151,9 @@ void AddCase(QTreeWidget* tree, const Exercise& exercise, const SubmissionResult
   auto* item = new QTreeWidgetItem(tree, {FileText(exercise_case.name), Outcome(c, result)});
   const bool halted = c.outcome == CaseOutcome::kPassed || c.outcome == CaseOutcome::kWrong;
   for (const CheckedValue& check : halted ? c.checks : Expected(exercise_case)) {
-    const QString met = !halted ? QStringLiteral("not halted")
-                        : check.met() ? QStringLiteral("ok")
-                                      : QStringLiteral("wrong");
+    const QString met = !halted ? CheckWords::tr("not halted")
+                        : check.met() ? CheckWords::tr("ok")
+                                      : CheckWords::tr("wrong");
     new QTreeWidgetItem(item, {CheckName(check), met, CheckValue(check, check.expected),
                                halted ? CheckValue(check, check.got) : QStringLiteral("-")});
   }
@@ -171,7 +177,7 @@ std::optional<std::string> ChooseExercise(QWidget* parent, const std::string& ex
   std::unique_ptr<QFileDialog> owned;
   if (dialog == nullptr) {
     dialog = MakeFileDialog(parent, kExerciseDialogName, QFileDialog::AcceptOpen,
-                            {QStringLiteral("Exercises (*.toml)")}, QStringLiteral("toml"));
+                            {CheckWords::tr("Exercises (*.toml)")}, QStringLiteral("toml"));
     dialog->setDirectory(ExerciseFolder(executable_dir));
     if (parent == nullptr) owned.reset(dialog);
   }
@@ -185,8 +191,7 @@ std::optional<PreparedExercise> ReadForCheck(QWidget* parent, const std::string&
     return PrepareExercise(ReadExercise(path), executable_dir);
   } catch (const std::exception& error) {
     QMessageBox box(QMessageBox::Warning, kProgramTitle,
-                    QStringLiteral("The exercise cannot be used.\n\n") +
-                        Text(PrintableText(error.what())),
+                    CheckWords::tr("The exercise cannot be used.\n\n%1").arg(Text(PrintableText(error.what()))),
                     QMessageBox::Ok, parent);
     box.setObjectName("check_error");
     box.setTextFormat(Qt::PlainText);
@@ -232,7 +237,7 @@ CheckResultDialog::CheckResultDialog(QWidget* parent, const PreparedExercise& pr
 
   cases = new QTreeWidget(this);
   cases->setObjectName("check_cases");
-  cases->setHeaderLabels({"Case", "Result", "Expected", "Got"});
+  cases->setHeaderLabels({CheckWords::tr("Case"), CheckWords::tr("Result"), CheckWords::tr("Expected"), CheckWords::tr("Got")});
   cases->setRootIsDecorated(true);
   for (const CaseResult& c : result.cases) AddCase(cases, exercise, result, c);
   cases->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

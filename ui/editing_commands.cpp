@@ -18,8 +18,8 @@
 namespace tobrin {
 namespace {
 
-constexpr const char* kCheckReferencesMessage =
-    "Please check manually whether all address references are still correct";
+constexpr const char* kCheckReferencesMessage = QT_TRANSLATE_NOOP(
+    "Tfrm_gmain", "Please check manually whether all address references are still correct");
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void Tfrm_gmain::InsertCellAtSelection() {
   if (!IsRamAddress(selected_cell)) return;  // the menu only opens on an address row
   InsertCell(state, selected_cell);
   visualize();  // the moved cells are in view while the reminder is open
-  QMessageBox::information(this, kProgramTitle, kCheckReferencesMessage,
+  QMessageBox::information(this, kProgramTitle, tr(kCheckReferencesMessage),
                            QMessageBox::Ok);
 }
 
@@ -79,7 +79,7 @@ void Tfrm_gmain::DeleteCellAtSelection() {
   if (!IsRamAddress(selected_cell)) return;  // the menu only opens on an address row
   DeleteCell(state, selected_cell);
   visualize();  // the moved cells are in view while the reminder is open
-  QMessageBox::information(this, kProgramTitle, kCheckReferencesMessage,
+  QMessageBox::information(this, kProgramTitle, tr(kCheckReferencesMessage),
                            QMessageBox::Ok);
 }
 

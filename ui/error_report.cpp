@@ -1,6 +1,7 @@
 #include "ui/error_report.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdlib>
 #include <exception>
@@ -15,8 +16,8 @@ void ReportError(QWidget* parent, const QString& message) {
   box.setObjectName("error_report");
   // Messages quote what a file held; it is shown as text, never as markup.
   box.setTextFormat(Qt::PlainText);
-  box.button(QMessageBox::Ok)->setText("Continue");
-  box.button(QMessageBox::Abort)->setText("End Program");
+  box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("ErrorReport", "Continue"));
+  box.button(QMessageBox::Abort)->setText(QCoreApplication::translate("ErrorReport", "End Program"));
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
   if (box.exec() == QMessageBox::Abort) {
@@ -41,7 +42,7 @@ void Guarded(QWidget* parent, const std::function<void()>& handler) {
   } catch (const std::exception& error) {
     ReportError(parent, ErrorText(error));
   } catch (...) {
-    ReportError(parent, QStringLiteral("An unknown error occurred."));
+    ReportError(parent, QCoreApplication::translate("ErrorReport", "An unknown error occurred."));
   }
 }
 
@@ -53,7 +54,7 @@ bool TobrinApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     ReportError(activeWindow(), ErrorText(error));
   } catch (...) {
-    ReportError(activeWindow(), QStringLiteral("An unknown error occurred."));
+    ReportError(activeWindow(), QCoreApplication::translate("ErrorReport", "An unknown error occurred."));
   }
   return false;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "files/file_error.h"
 #include "files/micro_code_files.h"
@@ -48,39 +49,50 @@ QString Text(std::string_view text) {
 
 }  // namespace
 
+// What the file dialogs offer; the names of the kinds are the user's to read.
+constexpr const char* kMicroCodeFilter = QT_TRANSLATE_NOOP("Tfrm_gmain", "Micro Programm Code (*.mpc)");
+constexpr const char* kMicroCodeFilesFilter = QT_TRANSLATE_NOOP("Tfrm_gmain", "Micro Code Files (*.mpc)");
+constexpr const char* kRamFilter = QT_TRANSLATE_NOOP("Tfrm_gmain", "Tobrin RAM file (*.ram)");
+constexpr const char* kRamFileFilter = QT_TRANSLATE_NOOP("Tfrm_gmain", "RAM file (*.ram)");
+constexpr const char* kMachineProgramFilter =
+    QT_TRANSLATE_NOOP("Tfrm_gmain", "Minzel Machine Program (*.mma)");
+constexpr const char* kInstructionsFilter =
+    QT_TRANSLATE_NOOP("Tfrm_gmain", "Minzel Instructions in Tobrin Format (*.mit)");
+
 // The dialogs are made when first used, then kept: building six file dialogs (and
 // the directory models behind them) at start would more than double the start-up.
 QFileDialog* Tfrm_gmain::FileDialog(FileDialogKind kind) {
   QFileDialog*& dialog = file_dialogs_[static_cast<std::size_t>(kind)];
-  if (dialog) return dialog;
   struct Settings {
     const char* name;
     QFileDialog::AcceptMode mode;
-    QStringList filters;
+    std::vector<const char*> filters;
     const char* suffix;
   };
   // In the order of FileDialogKind.
   static const Settings kDialogs[] = {
-      {"od_openmpm", QFileDialog::AcceptOpen, {"Micro Programm Code (*.mpc)"}, "mpc"},
-      {"sd_savempm", QFileDialog::AcceptSave, {"Micro Code Files (*.mpc)"}, "mpc"},
-      {"od_openram",
-       QFileDialog::AcceptOpen,
-       {"Tobrin RAM file (*.ram)", "Minzel Machine Program (*.mma)",
-        "Minzel Instructions in Tobrin Format (*.mit)"},
-       ""},
-      {"sd_saveram", QFileDialog::AcceptSave, {"RAM file (*.ram)"}, "ram"},
-      {"sd_saveramminzel",
-       QFileDialog::AcceptSave,
-       {"Minzel Instructions in Tobrin Format (*.mit)"},
-       "mit"},
-      {"sd_saveramminzelmzl",
-       QFileDialog::AcceptSave,
-       {"Minzel Machine Program (*.mma)", "Minzel Instructions in Tobrin Format (*.mit)"},
-       "mma"},
+      {"od_openmpm", QFileDialog::AcceptOpen, {kMicroCodeFilter}, "mpc"},
+      {"sd_savempm", QFileDialog::AcceptSave, {kMicroCodeFilesFilter}, "mpc"},
+      {"od_openram", QFileDialog::AcceptOpen, {kRamFilter, kMachineProgramFilter, kInstructionsFilter}, ""},
+      {"sd_saveram", QFileDialog::AcceptSave, {kRamFileFilter}, "ram"},
+      {"sd_saveramminzel", QFileDialog::AcceptSave, {kInstructionsFilter}, "mit"},
+      {"sd_saveramminzelmzl", QFileDialog::AcceptSave, {kMachineProgramFilter, kInstructionsFilter}, "mma"},
   };
   static_assert(std::size(kDialogs) == std::tuple_size_v<decltype(file_dialogs_)>);
   const Settings& settings = kDialogs[static_cast<std::size_t>(kind)];
-  dialog = MakeFileDialog(this, settings.name, settings.mode, settings.filters,
+  // The filters are named in the language in use, which may have changed since the
+  // dialog was made.
+  QStringList filters;
+  for (const char* filter : settings.filters) filters << tr(filter);
+  if (dialog) {
+    if (dialog->nameFilters() != filters) {
+      const int chosen = static_cast<int>(dialog->nameFilters().indexOf(dialog->selectedNameFilter()));
+      dialog->setNameFilters(filters);
+      if (chosen >= 0) dialog->selectNameFilter(filters.value(chosen));
+    }
+    return dialog;
+  }
+  dialog = MakeFileDialog(this, settings.name, settings.mode, filters,
                           QString::fromLatin1(settings.suffix));
   if (kind == FileDialogKind::kOpenProgram) {
     // The example programs are installed beside the standard sets; a pupil who started
@@ -113,7 +125,7 @@ bool Tfrm_gmain::SaveMicroCode() {
   if (!Confirmed(dialog)) return false;
   const MicroCodePair pair = MicroCodePairPaths(ChosenPath(dialog));
   if (IsProtectedMicroCodeName(pair.base)) {
-    ShowRefusal(this, "Message", Text(kProtectedMessage));
+    ShowRefusal(this, tr("Message"), tr("Standard micro codes are protected."));
   } else {
     WriteMicroCodePair(state, pair.mpc_path, pair.nam_path);
   }
@@ -150,8 +162,8 @@ void Tfrm_gmain::OpenFile(const std::string& path) {
       name.endsWith(".mpc", Qt::CaseInsensitive) || name.endsWith(".nam", Qt::CaseInsensitive);
   if (!micro_code && ProgramKindOf(path) == ProgramKind::kUnknown) {
     ShowRefusal(this, kProgramTitle,
-                "Tobrin opens programs (.ram, .mit, .mma) and micro code (.mpc): " +
-                    QString::fromStdString(QuotedPath(path)) + " is neither.");
+                tr("Tobrin opens programs (.ram, .mit, .mma) and micro code (.mpc): %1 is neither.")
+                    .arg(QString::fromStdString(QuotedPath(path))));
     return;
   }
   Command(

@@ -44,10 +44,11 @@ class NameOnlyIconProvider : public QAbstractFileIconProvider {
   }
 
   QString type(const QFileInfo& info) const override {
-    if (info.isRoot()) return QStringLiteral("Drive");
-    if (info.isDir()) return QStringLiteral("Folder");
+    if (info.isRoot()) return QCoreApplication::translate("FileDialogs", "Drive");
+    if (info.isDir()) return QCoreApplication::translate("FileDialogs", "Folder");
     const QString suffix = info.suffix();
-    return suffix.isEmpty() ? QStringLiteral("File") : suffix + QStringLiteral(" File");
+    return suffix.isEmpty() ? QCoreApplication::translate("FileDialogs", "File")
+                            : QCoreApplication::translate("FileDialogs", "%1 File").arg(suffix);
   }
 };
 

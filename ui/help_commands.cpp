@@ -26,8 +26,7 @@ void Tfrm_gmain::ShowKeyboardReference() {
   if (!dialog) {
     dialog = new QDialog(this);
     dialog->setObjectName("keyboard_reference");
-    dialog->setWindowTitle(QString(kProgramTitle) + " - Keyboard");
-    auto* text = new QPlainTextEdit(KeyboardReferenceText(), dialog);
+    auto* text = new QPlainTextEdit(dialog);
     text->setObjectName("keyboard_reference_text");
     text->setReadOnly(true);
     text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -38,6 +37,9 @@ void Tfrm_gmain::ShowKeyboardReference() {
     layout->addWidget(text);
     layout->addWidget(buttons);
   }
+  // In the language in use, which may have changed since the last showing.
+  dialog->setWindowTitle(tr("%1 - Keyboard").arg(kProgramTitle));
+  dialog->findChild<QPlainTextEdit*>("keyboard_reference_text")->setPlainText(KeyboardReferenceText());
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
@@ -45,15 +47,15 @@ void Tfrm_gmain::ShowKeyboardReference() {
 
 void Tfrm_gmain::ShowAbout() {
   QMessageBox box(QMessageBox::NoIcon, kProgramTitle,
-                  QString(kProgramTitle) +
-                      "\n\nA simulator of a small decimal von Neumann computer for teaching: "
-                      "its whole data path in one window, step by step or running.\n\n"
-                      "Built with Qt " + QString::fromLatin1(qVersion()) +
-                      ", used under the GNU Lesser General Public License version 3.",
+                  tr("%1\n\nA simulator of a small decimal von Neumann computer for teaching: "
+                     "its whole data path in one window, step by step or running.\n\n"
+                     "Built with Qt %2, used under the GNU Lesser General Public License "
+                     "version 3.")
+                      .arg(kProgramTitle, QString::fromLatin1(qVersion())),
                   QMessageBox::Ok, this);
   box.setObjectName("about");
   box.setTextFormat(Qt::PlainText);
-  QPushButton* about_qt = box.addButton("About Qt", QMessageBox::HelpRole);
+  QPushButton* about_qt = box.addButton(tr("About Qt"), QMessageBox::HelpRole);
   about_qt->setObjectName("about_qt");
   box.exec();
   if (box.clickedButton() == about_qt) QApplication::aboutQt();

@@ -26,6 +26,7 @@
 #include "ui/svg_picture.h"
 #include "ui/timeline_window.h"
 #include "ui/toolbar_pane.h"
+#include "translations/translator.h"
 #include "ui/value_label.h"
 #include "ui/view_settings.h"
 
@@ -77,7 +78,7 @@ void Tfrm_gmain::BuildPanes() {
   drawn_area_->setObjectName("drawn_area");
   drawn_area_->setGeometry(0, 0, kMainWindow.w, kMainWindow.h);
   drawn_area_->setAutoFillBackground(true);  // opaque: it draws its whole rectangle itself
-  const BuiltControls built = BuildLayout(
+  built_ = BuildLayout(
       drawn_area_, MainWindowDesign(), 1.0, [this](const LayoutRow& design, QWidget* parent) {
         if (RamViewPane::MakesGrid(design))
           return RamViewPane::MakeGrid(design, parent, state, breakpoints_);
@@ -86,13 +87,13 @@ void Tfrm_gmain::BuildPanes() {
   menu_bar_ = BuildMenuBar(this, drawn_area_);
   lb_narration = new ValueLabel(QString(), this);
   lb_narration->setObjectName("lb_narration");
-  lb_narration->setAccessibleName("Narration");
-  lb_narration->setAccessibleDescription("What the last command did, in words");
   lb_narration->setFont(QApplication::font());
   lb_narration->setFrameShape(QFrame::StyledPanel);
   lb_narration->setIndent(4);
   lb_narration->setTextFormat(Qt::PlainText);
   lb_narration->hide();
+  RetranslateOwnTexts();
+  const BuiltControls& built = built_;
   toolbar_ = std::make_unique<ToolbarPane>(built);
   data_path_ = std::make_unique<DataPathPane>(built);
   ram_view_ = std::make_unique<RamViewPane>(built, this);
@@ -182,6 +183,11 @@ void Tfrm_gmain::ConnectMenuCommands() {
   on("act_timeline", Guard([this] { ShowTimeline(); }));
   on("act_keyboard_reference", Guard([this] { ShowKeyboardReference(); }));
   on("act_about", Guard([this] { ShowAbout(); }));
+  for (const Language& language : kLanguages) {
+    const std::string code(language.code);
+    on(("act_language_" + code).c_str(), [this, code] { ChooseLanguage(code); });
+  }
+  ShowLanguageChosen();
   auto* narration = menu_bar_->findChild<QAction*>("act_narration");
   connect(narration, &QAction::toggled, this, [this](bool on) {
     if (on == NarrationLineShown()) return;
@@ -190,6 +196,40 @@ void Tfrm_gmain::ConnectMenuCommands() {
     settings.narration_line = on;
     SaveViewSettings(settings);
   });
+}
+
+// ---- languages ------------------------------------------------------------------
+// Choosing a language installs its translation; the toolkit then sends every window a
+// language-change event, and each puts its texts into the new language.
+
+void Tfrm_gmain::ChooseLanguage(const std::string& code) {
+  UseLanguage(code);
+  ShowLanguageChosen();
+  ViewSettings settings = LoadViewSettings();
+  settings.language = CurrentLanguage();
+  SaveViewSettings(settings);
+}
+
+void Tfrm_gmain::ShowLanguageChosen() {
+  const QString name = QStringLiteral("act_language_") + QString::fromStdString(CurrentLanguage());
+  if (auto* action = menu_bar_->findChild<QAction*>(name)) action->setChecked(true);
+}
+
+void Tfrm_gmain::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && drawn_area_ != nullptr) {
+    // The layout's tooltips first: the menu appends the shortcuts to them.
+    ApplyLayoutTexts(built_, MainWindowDesign());
+    ApplyMenuTexts(menu_bar_, drawn_area_);
+    RetranslateOwnTexts();
+    ShowLanguageChosen();
+    visualize();
+  }
+  QWidget::changeEvent(event);
+}
+
+void Tfrm_gmain::RetranslateOwnTexts() {
+  lb_narration->setAccessibleName(tr("Narration"));
+  lb_narration->setAccessibleDescription(tr("What the last command did, in words"));
 }
 
 void Tfrm_gmain::resizeEvent(QResizeEvent* event) {
@@ -307,15 +347,16 @@ void Tfrm_gmain::JumpCommand(const std::function<bool()>& jump) {
   Guarded(this, [&] { show = jump(); });
   if (show) visualize();
   if (show && NarrationLineShown())
-    Narrate(QStringLiteral("Back in time at entry %1").arg(history_->Position()), before);
+    Narrate(tr("Back in time at entry %1").arg(history_->Position()), before);
   AfterCommand();
 }
 
 void Tfrm_gmain::AfterCommand() {
   if (timeline_) timeline_->Refresh();
   if (history_->TakeDroppedNotice()) {
-    ShowNotice("The timeline keeps at most " + std::to_string(history_->BoundBytes() >> 20) +
-               " MB, so its oldest steps were dropped. Everything after them is still there.");
+    ShowNotice(tr("The timeline keeps at most %1 MB, so its oldest steps were dropped. "
+                  "Everything after them is still there.")
+                   .arg(history_->BoundBytes() >> 20));
   }
 }
 
@@ -324,16 +365,16 @@ QString Tfrm_gmain::WhatCommandDid(std::optional<EntryKind> kind,
   if (!kind) {
     // A click or micro step is one entry; a macro step is several.
     if (entries_added <= 0) return {};
-    if (entries_added > 1) return QStringLiteral("One macro step");
+    if (entries_added > 1) return tr("One macro step");
     const std::vector<EntryInfo> last = history_->Entries(history_->Position(), 1);
     return last.empty() ? QString() : MicroOpWords(last.front().code);
   }
   switch (*kind) {
-    case EntryKind::kLoad: return QStringLiteral("Loaded");
-    case EntryKind::kReset: return QStringLiteral("Reset");
-    case EntryKind::kMode: return QStringLiteral("Mode changed");
-    case EntryKind::kRecording: return QStringLiteral("Recording");
-    default: return QStringLiteral("Edit");
+    case EntryKind::kLoad: return tr("Loaded");
+    case EntryKind::kReset: return tr("Reset");
+    case EntryKind::kMode: return tr("Mode changed");
+    case EntryKind::kRecording: return tr("Recording");
+    default: return tr("Edit");
   }
 }
 
@@ -382,8 +423,8 @@ void Tfrm_gmain::StartRunTimer() {
 void Tfrm_gmain::StopRunTimer() { tm_run->stop(); }
 void Tfrm_gmain::SetRunInterval(int milliseconds) { tm_run->setInterval(milliseconds); }
 
-void Tfrm_gmain::ShowNotice(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, kProgramTitle, QString::fromStdString(text),
+void Tfrm_gmain::ShowNotice(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, kProgramTitle, text,
                   QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);
   box.setObjectName("notice");
@@ -391,7 +432,7 @@ void Tfrm_gmain::ShowNotice(const std::string& text) {
 }
 
 void Tfrm_gmain::ShowNotices(const std::vector<std::string_view>& notices) {
-  for (std::string_view notice : notices) ShowNotice(std::string(notice));
+  for (std::string_view notice : notices) ShowNotice(QString::fromStdString(std::string(notice)));
 }
 
 // ---- the blink ------------------------------------------------------------------

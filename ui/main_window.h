@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QHash>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -36,6 +39,8 @@ class ValueLabel;
 // command goes one way: it changes the machine through machine/, the change becomes an
 // entry of the history, then every pane shows the result once.
 class Tfrm_gmain : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(Tfrm_gmain)
+
  public:
   // executable_dir is where the standard sets are looked for after the current
   // directory. With run_form_create false the caller runs FormCreate itself (tests).
@@ -66,7 +71,7 @@ class Tfrm_gmain : public QWidget {
   void StopRunTimer();
   void SetRunInterval(int milliseconds);
   // Modal: returns when the user has closed the message.
-  void ShowNotice(const std::string& text);
+  void ShowNotice(const QString& text);
   void ChangeMode();
   void FormCreate();
 
@@ -124,6 +129,9 @@ class Tfrm_gmain : public QWidget {
   // The narration line under the drawn area tells in words what each command did.
   void ShowNarrationLine(bool shown);
   bool NarrationLineShown() const;
+  // View -> Language: every text of the program in that language at once, remembered
+  // for the next start ("en", "de", "fr", "es").
+  void ChooseLanguage(const std::string& code);
 
   MadeOnFirstUse<Tfrm_ramline> frm_ramline;
   MadeOnFirstUse<Tfrm_options> frm_options;
@@ -133,6 +141,7 @@ class Tfrm_gmain : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // Runs a command guarded against errors and shows the machine once afterwards,
@@ -198,6 +207,12 @@ class Tfrm_gmain : public QWidget {
   // The words for what a command of this kind did; empty when it did nothing to tell.
   QString WhatCommandDid(std::optional<EntryKind> kind, std::int64_t entries_added) const;
   QWidget* drawn_area_ = nullptr;
+  // The controls of the layout by name, as built.
+  QHash<QString, QWidget*> built_;
+  // The language menu's mark on the language in use.
+  void ShowLanguageChosen();
+  // The window's texts that are not the layout's or the menus'.
+  void RetranslateOwnTexts();
   TimelineWindow* timeline_ = nullptr;
   std::unique_ptr<ToolbarPane> toolbar_;
   std::unique_ptr<DataPathPane> data_path_;

@@ -28,8 +28,12 @@ std::span<const MenuCommand> MenuCommands();
 
 // Builds the menu bar from the table. Actions of drawn controls click them; the
 // others are left to the caller to connect (find them by name). A drawn control's
-// tooltip gets the shortcut appended: "Open RAM (Ctrl+O)".
+// tooltip gets the shortcut appended: "Open RAM (Ctrl+O)". View ends with the
+// Language menu, one checkable entry "act_language_<code>" per language.
 QMenuBar* BuildMenuBar(QWidget* parent, QWidget* drawn_area);
+// Gives the menus their texts in the language in use, and appends the shortcuts to the
+// drawn controls' tooltips; the tooltips must have just been set from the layout.
+void ApplyMenuTexts(QMenuBar* bar, QWidget* drawn_area);
 
 // Every command with a shortcut, one per line: "Ctrl+O    Open RAM...", menu by menu.
 QString KeyboardReferenceText();

@@ -1,5 +1,6 @@
 #include "ui/timeline_window.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
@@ -20,6 +21,7 @@
 #include "machine/trace_csv.h"
 #include "ui/error_report.h"
 #include "ui/file_dialogs.h"
+#include "ui/layout_table.h"
 
 namespace tobrin {
 namespace {
@@ -31,31 +33,45 @@ bool BySequencer(EntryKind kind) {
   return kind == EntryKind::kMicroOp || kind == EntryKind::kStepFailed;
 }
 
-std::string Mnemonic(int code) {
-  return IsMicroOp(code) ? std::string(OpMnemonic(code)) : "code " + std::to_string(code);
+// The words of an entry in the language in use, or, for a file that programs read, as
+// they are written here.
+enum class Words { kTranslated, kAsWritten };
+
+QString InWords(const char* text, Words words) {
+  return words == Words::kTranslated ? QCoreApplication::translate("TimelineModel", text)
+                                     : QString::fromLatin1(text);
+}
+
+QString Mnemonic(int code, Words words) {
+  return IsMicroOp(code) ? ToQString(OpMnemonic(code))
+                         : InWords(QT_TRANSLATE_NOOP("TimelineModel", "code %1"), words).arg(code);
 }
 
 // What an entry did, in words, where it was no micro-operation of the sequencer.
-std::string KindText(EntryKind kind, int code) {
+QString KindText(EntryKind kind, int code, Words words = Words::kTranslated) {
+  const auto with_operation = [code, words](const char* text) {
+    return InWords(text, words).arg(Mnemonic(code, words));
+  };
   switch (kind) {
     case EntryKind::kMicroOp:
-      return Mnemonic(code);
+      return Mnemonic(code, words);
     case EntryKind::kClicked:
-      return "clicked " + Mnemonic(code);
+      return with_operation(QT_TRANSLATE_NOOP("TimelineModel", "clicked %1"));
     case EntryKind::kStepFailed:
-      return "step failed";
+      return InWords(QT_TRANSLATE_NOOP("TimelineModel", "step failed"), words);
     case EntryKind::kEdit:
-      return "edit";
+      return InWords(QT_TRANSLATE_NOOP("TimelineModel", "edit"), words);
     case EntryKind::kLoad:
-      return "load";
+      return InWords(QT_TRANSLATE_NOOP("TimelineModel", "load"), words);
     case EntryKind::kReset:
-      return "reset";
+      return InWords(QT_TRANSLATE_NOOP("TimelineModel", "reset"), words);
     case EntryKind::kMode:
-      return "mode";
+      return InWords(QT_TRANSLATE_NOOP("TimelineModel", "mode"), words);
     case EntryKind::kRecording:
-      return code >= 0 ? "recorded " + Mnemonic(code) : "recording";
+      return code >= 0 ? with_operation(QT_TRANSLATE_NOOP("TimelineModel", "recorded %1"))
+                       : InWords(QT_TRANSLATE_NOOP("TimelineModel", "recording"), words);
   }
-  return "change";
+  return InWords(QT_TRANSLATE_NOOP("TimelineModel", "change"), words);
 }
 
 std::string InstructionName(const MachineState& state, int op) {
@@ -146,13 +162,13 @@ QVariant TimelineModel::headerData(int section, Qt::Orientation orientation, int
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
     case kEntryColumn:
-      return QStringLiteral("Entry");
+      return tr("Entry");
     case kInstructionColumn:
-      return QStringLiteral("Instruction");
+      return tr("Instruction");
     case kOperationColumn:
-      return QStringLiteral("Micro-operation");
+      return tr("Micro-operation");
     case kChangeColumn:
-      return QStringLiteral("Changed");
+      return tr("Changed");
     default:
       return {};
   }
@@ -224,10 +240,10 @@ TimelineModel::Block TimelineModel::ReadBlock(std::int64_t first) const {
       row.instruction = QString::fromStdString(ZeroPadded(info.instruction_address, 3) + " " +
                                                InstructionName(state, op));
     }
-    std::string operation = KindText(info.kind, info.code);
+    QString operation = KindText(info.kind, info.code);
     if (info.kind == EntryKind::kMicroOp)
-      operation = ZeroPadded(info.mpc_address, 3) + "  " + operation;
-    row.operation = QString::fromStdString(operation);
+      operation = QString::fromStdString(ZeroPadded(info.mpc_address, 3)) + QStringLiteral("  ") + operation;
+    row.operation = operation;
     row.change = Joined(DescribeDiff(info.diff));
     ApplyNew(state, info.diff);
     block.rows.push_back(std::move(row));
@@ -238,7 +254,6 @@ TimelineModel::Block TimelineModel::ReadBlock(std::int64_t first) const {
 TimelineWindow::TimelineWindow(const History& history, JumpRequest jump, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(&history), jump_(std::move(jump)) {
   setObjectName(QStringLiteral("timeline_window"));
-  setWindowTitle(QStringLiteral("Timeline"));
   model_ = new TimelineModel(history, this);
 
   view_ = new QTableView(this);
@@ -267,7 +282,7 @@ TimelineWindow::TimelineWindow(const History& history, JumpRequest jump, QWidget
   lb_dropped_->setTextFormat(Qt::PlainText);
   lb_dropped_->hide();
 
-  pb_save_csv_ = new QPushButton(QStringLiteral("Save as CSV…"), this);
+  pb_save_csv_ = new QPushButton(this);
   pb_save_csv_->setObjectName(QStringLiteral("pb_save_timeline_csv"));
   connect(pb_save_csv_, &QPushButton::clicked, this, [this] { SaveAsCsv(); });
 
@@ -279,6 +294,8 @@ TimelineWindow::TimelineWindow(const History& history, JumpRequest jump, QWidget
   layout->addWidget(view_, 1);
   layout->addLayout(buttons);
   resize(digit * 90, 480);
+
+  RetranslateUi();
 
   tm_refresh_ = new QTimer(this);
   tm_refresh_->setObjectName(QStringLiteral("tm_timeline_refresh"));
@@ -310,6 +327,26 @@ void TimelineWindow::Refresh() {
   }
 }
 
+void TimelineModel::Retranslate() {
+  ForgetCache();
+  emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
+}
+
+void TimelineWindow::RetranslateUi() {
+  setWindowTitle(tr("Timeline"));
+  pb_save_csv_->setText(tr("Save as CSV…"));
+}
+
+void TimelineWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+    model_->Retranslate();
+    if (!lb_dropped_->isHidden()) UpdateNow();
+  }
+  QWidget::changeEvent(event);
+}
+
 void TimelineWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (pending_ || !since_update_.isValid()) UpdateNow();
@@ -321,8 +358,8 @@ void TimelineWindow::UpdateNow() {
   following_ = true;
   model_->Sync();
   if (history_->DroppedAny()) {
-    lb_dropped_->setText(QStringLiteral("The oldest entries were dropped to keep the history "
-                                        "within its memory; the timeline begins at entry %1.")
+    lb_dropped_->setText(tr("The oldest entries were dropped to keep the history within its "
+                            "memory; the timeline begins at entry %1.")
                              .arg(history_->FirstPosition() + 1));
     lb_dropped_->show();
   } else {
@@ -354,7 +391,7 @@ void TimelineWindow::RowChosen(int row) {
 
 void TimelineWindow::SaveAsCsv() {
   QFileDialog* dialog = MakeFileDialog(this, "sd_savetimeline", QFileDialog::AcceptSave,
-                                       {QStringLiteral("CSV file (*.csv)")}, QStringLiteral("csv"));
+                                       {tr("CSV file (*.csv)")}, QStringLiteral("csv"));
   const bool chosen = dialog->exec() == QDialog::Accepted;
   const QString file = dialog->selectedFiles().value(0);
   delete dialog;
@@ -387,7 +424,7 @@ void TimelineWindow::WriteCsv(const History& history, const std::string& path) {
       } else {
         out += TraceCsvRow(info.number, macro_step, info.instruction_address,
                            info.kind == EntryKind::kStepFailed ? info.mpc_address : -1,
-                           KindText(info.kind, info.code), state);
+                           KindText(info.kind, info.code, Words::kAsWritten).toStdString(), state);
       }
       out += "\r\n";
     }

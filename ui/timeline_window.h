@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWidget>
 #include <cstddef>
@@ -22,6 +23,8 @@ namespace tobrin {
 // them: a history may hold millions of entries, of which a view shows a screenful.
 // Rows are read in blocks from the history and the last few blocks are kept.
 class TimelineModel : public QAbstractTableModel {
+  Q_DECLARE_TR_FUNCTIONS(TimelineModel)
+
  public:
   enum Column { kEntryColumn, kInstructionColumn, kOperationColumn, kChangeColumn, kColumnCount };
 
@@ -35,6 +38,8 @@ class TimelineModel : public QAbstractTableModel {
   // True while the rows still show entries that the history has since dropped or
   // replaced (a refresh is due).
   bool Stale() const;
+  // The rows are read again, in the language in use.
+  void Retranslate();
 
   // The entry a row shows, and the row of an entry (-1 when it is not shown).
   std::int64_t EntryOfRow(int row) const { return first_ + row; }
@@ -77,6 +82,8 @@ class TimelineModel : public QAbstractTableModel {
 // machine stands after marked. Choosing a row asks the owner to put the machine in the
 // state after that entry; the window never changes the machine itself.
 class TimelineWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TimelineWindow)
+
  public:
   // Called with the entry number (1, 2, ...) of the row the user chose.
   using JumpRequest = std::function<void(std::size_t entry)>;
@@ -102,8 +109,10 @@ class TimelineWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void RetranslateUi();
   void UpdateNow();
   void RowChosen(int row);
   void SaveAsCsv();

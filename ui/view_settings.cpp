@@ -17,12 +17,15 @@ ViewSettings LoadViewSettings() {
   const QSettings stored(ViewSettingsPath(), QSettings::IniFormat);
   ViewSettings settings;
   settings.narration_line = stored.value(QStringLiteral("view/narration_line"), false).toBool();
+  settings.language = stored.value(QStringLiteral("view/language")).toString().toStdString();
   return settings;
 }
 
 void SaveViewSettings(const ViewSettings& settings) {
   QSettings stored(ViewSettingsPath(), QSettings::IniFormat);
   stored.setValue(QStringLiteral("view/narration_line"), settings.narration_line);
+  if (!settings.language.empty())
+    stored.setValue(QStringLiteral("view/language"), QString::fromStdString(settings.language));
   stored.sync();
 }
 

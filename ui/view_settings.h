@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 namespace tobrin {
 
@@ -8,6 +9,8 @@ namespace tobrin {
 // settings ("view.ini" in the program's configuration folder). Nothing else is stored.
 struct ViewSettings {
   bool narration_line = false;
+  // A language code of the program's ("en", "de", ...); empty: the desktop's language.
+  std::string language;
 };
 
 // The file they are kept in.
