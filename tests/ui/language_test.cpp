@@ -1,0 +1,195 @@
+// Languages: View -> Language puts every text of the window into another language at
+// once, and back; the choice is remembered; every caption still fits its control.
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+
+#include "translations/translator.h"
+#include "ui/options_dialog.h"
+#include "ui/ram_line_dialog.h"
+#include "ui/value_label.h"
+#include "ui/view_settings.h"
+#include "ui_test_support.h"
+
+using namespace tobrin;
+using namespace tobrin::testing;
+
+namespace {
+
+// The toolkit tells the windows of a new language through posted events.
+void Choose(Tfrm_gmain& window, const char* code) {
+  auto* action = Child<QMenuBar>(window, "menu_bar")
+                     ->findChild<QAction*>(QStringLiteral("act_language_") + code);
+  QVERIFY(action);
+  action->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  QCoreApplication::processEvents();
+}
+
+// The texts a person reads on a sample of the window's controls, menus and dialogs.
+QStringList SampleTexts(Tfrm_gmain& window) {
+  auto* bar = Child<QMenuBar>(window, "menu_bar");
+  auto action = [bar](const char* name) { return bar->findChild<QAction*>(name); };
+  return {
+      Child<QGroupBox>(window, "gb_macrocode")->title(),
+      Child<QWidget>(window, "pb_New")->toolTip(),
+      Child<QWidget>(window, "pb_ACC_INC")->toolTip(),
+      Child<QWidget>(window, "lb_ACC_AC")->accessibleName(),
+      Child<QWidget>(window, "lb_narration")->accessibleName(),
+      bar->findChild<QMenu*>("menu_file")->title(),
+      action("act_open_ram")->text(),
+      action("act_open_ram")->toolTip(),
+      action("act_timeline")->text(),
+      window.frm_options->windowTitle(),
+      Child<QRadioButton>(*window.frm_options, "rg_inst_set_0")->text(),
+      Child<QPushButton>(*window.frm_ramline, "BitBtn1")->text(),
+      Child<QLabel>(*window.frm_ramline, "Label1")->text(),
+  };
+}
+
+// How wide a control's text is against the room the control gives it; a caption that
+// does not fit would be clipped.
+struct Room {
+  int needed = 0;
+  int available = 0;
+};
+
+Room RoomFor(QWidget* widget) {
+  const QFontMetrics metrics(widget->font());
+  auto width_of = [&metrics](QString text) { return metrics.horizontalAdvance(text.remove('&')); };
+  if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+    return {width_of(group->title()) + 8, group->width()};
+  }
+  if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) {
+    auto* button = static_cast<QAbstractButton*>(widget);
+    return {width_of(button->text()) + 20, button->width()};
+  }
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    return {width_of(button->text()) + icon + 8, button->width()};
+  }
+  if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
+    int widest = 0;
+    for (const QString& line : label->text().split('\n')) widest = std::max(widest, width_of(line));
+    return {widest, label->contentsRect().width()};
+  }
+  return {};
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(ViewSettingsPath());
+    UseLanguage("en");
+  }
+  void cleanup() { UseLanguage("en"); }
+  void switchesAtOnceAndBack();
+  void theToolkitsOwnTextsFollow();
+  void isRememberedBetweenRuns();
+  void everyCaptionFitsInEveryLanguage();
+};
+
+void LanguageTest::switchesAtOnceAndBack() {
+  auto window = ReadyWindow();
+  QVERIFY(window);
+  const QStringList english = SampleTexts(*window);
+  QCOMPARE(english.at(0), QString("Macro Code"));
+  QCOMPARE(english.at(1), QString("New RAM (Ctrl+N)"));
+
+  for (const Language& language : kLanguages) {
+    if (language.code == "en") continue;
+    Choose(*window, std::string(language.code).c_str());
+    QCOMPARE(CurrentLanguage(), std::string(language.code));
+    const QStringList translated = SampleTexts(*window);
+    for (qsizetype i = 0; i < english.size(); ++i) {
+      QVERIFY2(translated.at(i) != english.at(i) && !translated.at(i).isEmpty(),
+               qPrintable(QString("%1: \"%2\"").arg(QString::fromLatin1(language.code.data(), 2),
+                                                   english.at(i))));
+    }
+    // Each tooltip keeps its shortcut once, however often the language changes.
+    QVERIFY2(translated.at(1).count('(') == 1, qPrintable(translated.at(1)));
+    // Only the chosen language is ticked.
+    auto* bar = Child<QMenuBar>(*window, "menu_bar");
+    for (const Language& other : kLanguages) {
+      auto* entry = bar->findChild<QAction*>("act_language_" + QString::fromLatin1(other.code.data(), 2));
+      QCOMPARE(entry->isChecked(), other.code == language.code);
+    }
+  }
+  Choose(*window, "en");
+  QCOMPARE(SampleTexts(*window), english);
+}
+
+void LanguageTest::theToolkitsOwnTextsFollow() {
+  const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+  UseLanguage("de");
+  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
+  UseLanguage("fr");
+  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Annuler"));
+  UseLanguage("en");
+  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+}
+
+void LanguageTest::isRememberedBetweenRuns() {
+  QCOMPARE(LoadViewSettings().language, std::string());
+  {
+    auto window = ReadyWindow();
+    QVERIFY(window);
+    Choose(*window, "es");
+  }
+  QCOMPARE(LoadViewSettings().language, std::string("es"));
+  // The next start takes it (the program's main reads it before the window is made).
+  UseLanguage("en");
+  UseLanguage(LoadViewSettings().language);
+  auto window = ReadyWindow();
+  QVERIFY(window);
+  auto* spanish = Child<QMenuBar>(*window, "menu_bar")->findChild<QAction*>("act_language_es");
+  QVERIFY(spanish->isChecked());
+  QVERIFY(Child<QGroupBox>(*window, "gb_macrocode")->title() != QString("Macro Code"));
+}
+
+// A translation that is too long for its control is shortened by the translator, never
+// clipped: every button, box and label of the window and its dialogs, in every language.
+void LanguageTest::everyCaptionFitsInEveryLanguage() {
+  for (const Language& language : kLanguages) {
+    UseLanguage(language.code);
+    auto window = ReadyWindow();
+    QVERIFY(window);
+    // Shown once, so that their layouts have placed every control.
+    for (QDialog* dialog : {static_cast<QDialog*>(window->frm_options), static_cast<QDialog*>(window->frm_ramline)}) {
+      dialog->show();
+      QVERIFY(QTest::qWaitForWindowExposed(dialog));
+      dialog->hide();
+    }
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets += window->frm_options->findChildren<QWidget*>();
+    widgets += window->frm_ramline->findChildren<QWidget*>();
+    int checked = 0;
+    for (QWidget* widget : widgets) {
+      // The menu bar and the narration line take the room they need.
+      if (widget->objectName() == "lb_narration" || qobject_cast<QMenuBar*>(widget->parentWidget()))
+        continue;
+      const Room room = RoomFor(widget);
+      if (room.needed == 0) continue;
+      ++checked;
+      QVERIFY2(room.needed <= room.available,
+               qPrintable(QString("%1: %2 needs %3 px, has %4")
+                              .arg(QString::fromLatin1(language.code.data(), 2), widget->objectName())
+                              .arg(room.needed)
+                              .arg(room.available)));
+    }
+    QVERIFY(checked > 20);
+  }
+}
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
