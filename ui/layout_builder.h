@@ -21,4 +21,10 @@ using GridMaker = std::function<StringGrid*(const LayoutRow& design, QWidget* pa
 QHash<QString, QWidget*> BuildLayout(QWidget* window, std::span<const LayoutRow> design,
                                      double zoom, const GridMaker& make_grid);
 
+// Places the controls BuildLayout built at another zoom: geometry, fonts, glyphs, shapes
+// and grids' rows and columns follow the factor; the controls themselves, their state,
+// focus and connections stay. Placing at the zoom they were built at changes nothing.
+void PlaceLayout(const QHash<QString, QWidget*>& built, std::span<const LayoutRow> design,
+                 double zoom);
+
 }  // namespace tobrin

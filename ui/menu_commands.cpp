@@ -44,6 +44,12 @@ constexpr std::array kCommands = {
     MenuCommand{"&View", "act_show_control_unit", "Show &Control Unit", "Ctrl+U", "BitBtn2"},
     MenuCommand{"&View", "act_timeline", "&Timeline...", "Ctrl+T"},
     MenuCommand{"&View", "act_narration", "&Narration Line", "Ctrl+Shift+N", {}, true, true},
+    // Many keyboards type plus with Shift only, so "=" on the same key zooms in as well.
+    MenuCommand{.menu = "&View", .name = "act_zoom_in", .text = "Zoom &In", .keys = "Ctrl++",
+                .separator_before = true, .also_keys = "Ctrl+="},
+    MenuCommand{"&View", "act_zoom_out", "Zoom &Out", "Ctrl+-"},
+    MenuCommand{"&View", "act_actual_size", "&Actual Size", "Ctrl+0"},
+    MenuCommand{"&View", "act_presentation", "&Presentation", "F11"},
 
     MenuCommand{"&Help", "act_keyboard_reference", "&Keyboard Reference", "F1"},
     MenuCommand{"&Help", "act_about", "&About Tobrin", {}, {}, true},
@@ -69,7 +75,9 @@ QString KeyboardReferenceText() {
       menu = command.menu;
     }
     text += "  " + ShortcutText(command.keys).leftJustified(14) +
-            QString(ToQString(command.text)).remove('&') + '\n';
+            QString(ToQString(command.text)).remove('&');
+    if (!command.also_keys.empty()) text += " (also " + ShortcutText(command.also_keys) + ")";
+    text += '\n';
   }
   return text;
 }
@@ -93,7 +101,9 @@ QMenuBar* BuildMenuBar(QWidget* parent, QWidget* drawn_area) {
     action->setObjectName(ToQString(command.name));
     action->setCheckable(command.checkable);
     if (!command.keys.empty()) {
-      action->setShortcut(QKeySequence(ToQString(command.keys)));
+      QList<QKeySequence> shortcuts{QKeySequence(ToQString(command.keys))};
+      if (!command.also_keys.empty()) shortcuts << QKeySequence(ToQString(command.also_keys));
+      action->setShortcuts(shortcuts);
       // The shortcut works wherever the focus is in the window, menus closed.
       action->setShortcutContext(Qt::WindowShortcut);
     }

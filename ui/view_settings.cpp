@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "ui/zoom.h"
+
 namespace tobrin {
 
 QString ViewSettingsPath() {
@@ -17,12 +19,16 @@ ViewSettings LoadViewSettings() {
   const QSettings stored(ViewSettingsPath(), QSettings::IniFormat);
   ViewSettings settings;
   settings.narration_line = stored.value(QStringLiteral("view/narration_line"), false).toBool();
+  bool is_number = false;
+  const double zoom = stored.value(QStringLiteral("view/zoom"), 1.0).toDouble(&is_number);
+  settings.zoom = is_number ? ClampZoom(zoom) : 1.0;
   return settings;
 }
 
 void SaveViewSettings(const ViewSettings& settings) {
   QSettings stored(ViewSettingsPath(), QSettings::IniFormat);
   stored.setValue(QStringLiteral("view/narration_line"), settings.narration_line);
+  stored.setValue(QStringLiteral("view/zoom"), ClampZoom(settings.zoom));
   stored.sync();
 }
 

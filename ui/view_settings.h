@@ -8,6 +8,9 @@ namespace tobrin {
 // settings ("view.ini" in the program's configuration folder). Nothing else is stored.
 struct ViewSettings {
   bool narration_line = false;
+  // The drawn window's zoom factor, 1.0 to 3.0; what is read is clamped, and what is not a
+  // number is 1.0.
+  double zoom = 1.0;
 };
 
 // The file they are kept in.
