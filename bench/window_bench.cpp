@@ -86,6 +86,49 @@ void BM_Repaint(benchmark::State& bench) {
 }
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A zoom change to 200 % as the user makes it for the first time: every control placed
+// anew, the window resized, and the whole window painted, which renders the drawings at
+// their new size. Each run takes a fresh window at 100 %, made while the clock is paused.
+void BM_ZoomTo200Repainted(benchmark::State& bench) {
+  window->hide();
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    auto fresh = std::make_unique<Tfrm_gmain>(TOBRIN_BENCH_DATA_DIR);
+    fresh->SetZoom(1.0);
+    fresh->findChild<QWidget*>("pn_splash")->hide();
+    fresh->show();
+    while (!fresh->windowHandle() || !fresh->windowHandle()->isExposed())
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    fresh->repaint();
+    QApplication::processEvents();
+    bench.ResumeTiming();
+    fresh->SetZoom(2.0);
+    fresh->repaint();
+    bench.PauseTiming();
+    fresh.reset();
+    QApplication::processEvents();
+    bench.ResumeTiming();
+  }
+  window->show();
+  QApplication::processEvents();
+}
+BENCHMARK(BM_ZoomTo200Repainted)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The same back and forth in one window: 100 % to 200 % and back, the drawings already
+// rendered once at both sizes.
+void BM_ZoomTo200AgainRepainted(benchmark::State& bench) {
+  for (auto _ : bench) {
+    window->SetZoom(2.0);
+    window->repaint();
+    bench.PauseTiming();
+    window->SetZoom(1.0);
+    window->repaint();
+    bench.ResumeTiming();
+  }
+  QApplication::processEvents();
+}
+BENCHMARK(BM_ZoomTo200AgainRepainted)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 }  // namespace tobrin
 
@@ -99,6 +142,8 @@ int main(int argc, char** argv) {
 
   auto window = std::make_unique<tobrin::Tfrm_gmain>(TOBRIN_BENCH_DATA_DIR);
   tobrin::window = window.get();
+  // The figures are for the design's size, whatever zoom the user's settings keep.
+  window->SetZoom(1.0);
   tobrin::FillRam(window->MachineForTests());
   // The steady state of a running program: the splash has gone.
   window->findChild<QWidget*>("pn_splash")->hide();
@@ -130,6 +175,15 @@ int main(int argc, char** argv) {
     PrintFigure("visualize + window repaint", ms, "ms", "< 16 ms", ms < 16);
   } else {
     PrintMissing("visualize + window repaint");
+  }
+  if (const auto* run = reporter.Find("BM_ZoomTo200Repainted")) {
+    const double ms = Reporter::Milliseconds(*run);
+    PrintFigure("zoom change to 200 % repainted", ms, "ms", "<= 100 ms", ms <= 100);
+  } else {
+    PrintMissing("zoom change to 200 % repainted");
+  }
+  if (const auto* run = reporter.Find("BM_ZoomTo200AgainRepainted")) {
+    tobrin::bench::PrintInfo("zoom to 200 % again, repainted", Reporter::Milliseconds(*run), "ms");
   }
   return names_loaded ? 0 : 1;
 }

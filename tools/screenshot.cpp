@@ -1,6 +1,6 @@
 // Renders the main window's drawn area the way a person sees it after start, for the
 // README's picture and for checking the layout: splash gone, control unit shown, a
-// program loaded and one macro step done.
+// program loaded and one macro step done; optionally at a zoom (in per cent).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
@@ -18,7 +18,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: tobrin-screenshot OUT.png [PROGRAM.ram] [MACRO_STEPS]\n";
+    std::cerr << "usage: tobrin-screenshot OUT.png [PROGRAM.ram] [MACRO_STEPS] [ZOOM_PERCENT]\n";
     return 2;
   }
   tobrin::TobrinApplication app(argc, argv);
@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
   // menu bar above it; the pointer of the virtual screen, resting at its middle, then
   // rests on the same control as always, which the picture shows hovered.
   window.move(window.x(), window.y() - window.findChild<QWidget*>("menu_bar")->sizeHint().height());
+  // The zoom asked for, else the design's size, whatever the user's settings keep.
+  window.SetZoom(argc > 4 ? std::atof(argv[4]) / 100.0 : 1.0);
   window.show();
   window.HideSplash();
   window.ToggleControlUnit();

@@ -1,21 +1,28 @@
 #include "ui/layout_builder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyleFactory>
 #include <QToolButton>
+#include <cmath>
+#include <map>
 
 #include "ui/fonts.h"
 #include "ui/shape_widget.h"
 #include "ui/svg_picture.h"
 #include "ui/value_label.h"
+#include "ui/zoom.h"
 
 namespace tobrin {
 namespace {
@@ -25,8 +32,8 @@ using K = LayoutRow::Kind;
 // Children of a group box are placed relative to its client area, below the caption.
 constexpr QPoint kGroupClientOrigin(2, 18);
 
-QFont FontOf(const LayoutFont& font) {
-  return DesignFont(ToQString(font.family), font.px, font.bold);
+QFont FontOf(const LayoutFont& font, double zoom) {
+  return DesignFont(ToQString(font.family), ZoomedLength(font.px, zoom), font.bold);
 }
 
 void SetRange(QAbstractSlider* slider, const LayoutRow::Range& range) {
@@ -34,6 +41,59 @@ void SetRange(QAbstractSlider* slider, const LayoutRow::Range& range) {
   slider->setValue(range.value);
   slider->setSingleStep(range.step);
   slider->setPageStep(range.step);
+}
+
+// The desktop style with its own parts grown by the zoom: scroll bars' width and arrows,
+// check marks. The rest of a control's look already follows its size and font.
+class ZoomedStyle : public QProxyStyle {
+ public:
+  ZoomedStyle(QStyle* base, double zoom) : QProxyStyle(base), zoom_(zoom) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+      case PM_ScrollBarExtent:
+      case PM_ScrollBarSliderMin:
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+        return ZoomedLength(base, zoom_);
+      default:
+        return base;
+    }
+  }
+
+ private:
+  double zoom_;
+};
+
+// One style per zoom, kept while the program runs; none at the design's size, where
+// every control keeps the application's style.
+QStyle* StyleAt(double zoom) {
+  if (zoom == 1.0) return nullptr;
+  static std::map<long, QPointer<QStyle>> made;
+  QPointer<QStyle>& style = made[std::lround(zoom * 1000)];
+  if (!style) {
+    QStyle* base = QStyleFactory::create(QApplication::style()->name());
+    style = new ZoomedStyle(base, zoom);
+    style->setParent(QApplication::instance());
+  }
+  return style;
+}
+
+// The parts of a control that its style draws at a fixed size: a grid's scroll bar,
+// a check box's mark, a scroll bar's arrows.
+void StyleAtZoom(const LayoutRow& design, QWidget* widget, double zoom) {
+  const bool styled = design.kind == K::kGrid || design.kind == K::kCheckBox ||
+                      design.kind == K::kScrollBar;
+  if (!styled) return;
+  QStyle* style = StyleAt(zoom);
+  if (widget->testAttribute(Qt::WA_SetStyle) == (style != nullptr) &&
+      (!style || widget->style() == style))
+    return;
+  if (design.kind == K::kGrid)
+    static_cast<StringGrid*>(widget)->verticalScrollBar()->setStyle(style);
+  widget->setStyle(style);
 }
 
 // A raised panel in the manner of the design's panels.
@@ -69,7 +129,6 @@ QWidget* Make(const LayoutRow& design, QWidget* parent, const GridMaker& make_gr
     case K::kBitButton: {
       auto* button = new QToolButton(parent);
       button->setIcon(SvgGlyph(ToQString(design.glyph)));
-      button->setIconSize(design.icon);
       return button;
     }
     case K::kCheckBox:
@@ -110,18 +169,12 @@ QWidget* Make(const LayoutRow& design, QWidget* parent, const GridMaker& make_gr
   return nullptr;
 }
 
-// Settings that need the font and the size in place first.
+// A grid's settings that the zoom leaves alone.
 void Finish(const LayoutRow& design, QWidget* widget) {
   if (design.kind != K::kGrid) return;
   auto* grid = static_cast<StringGrid*>(widget);
-  if (design.grid.heading_px > 0)
-    grid->horizontalHeader()->setFont(
-        DesignFont(ToQString(design.font.family), design.grid.heading_px));
-  grid->SetRowHeight(design.grid.row_height);
   grid->setVerticalScrollBarPolicy(design.grid.scroll_bar ? Qt::ScrollBarAlwaysOn
                                                           : Qt::ScrollBarAlwaysOff);
-  for (int column = 0; column < grid->model()->columnCount(); ++column)
-    grid->setColumnWidth(column, design.grid.column_width);
 }
 
 // The texts a person reads, in the language in use. Captions are given when the widget
@@ -148,15 +201,42 @@ void ApplyTexts(const LayoutRow& design, QWidget* widget, bool caption) {
   }
 }
 
+// A grid's heading font, rows and columns; they need the grid's font and size in place.
+void SizeGrid(const LayoutRow& design, StringGrid* grid, double zoom) {
+  if (design.grid.heading_px > 0)
+    grid->horizontalHeader()->setFont(
+        DesignFont(ToQString(design.font.family), ZoomedLength(design.grid.heading_px, zoom)));
+  grid->SetRowHeight(ZoomedLength(design.grid.row_height, zoom));
+  for (int column = 0; column < grid->model()->columnCount(); ++column)
+    grid->setColumnWidth(column, ZoomedLength(design.grid.column_width, zoom));
+}
+
 void Place(const LayoutRow& design, QWidget* widget, double zoom) {
   QRect at = Scaled(design, zoom);
-  if (qobject_cast<QGroupBox*>(widget->parentWidget())) at.translate(kGroupClientOrigin);
+  if (qobject_cast<QGroupBox*>(widget->parentWidget()))
+    at.translate(ZoomedLength(kGroupClientOrigin.x(), zoom),
+                 ZoomedLength(kGroupClientOrigin.y(), zoom));
   if (design.SizedToText()) {
     widget->move(at.topLeft());
     widget->adjustSize();
   } else {
     widget->setGeometry(at);
   }
+}
+
+// Everything of a control that follows the zoom: its font, its place and size, a
+// glyph's size, a shape's lines, a grid's rows and columns.
+void Fit(const LayoutRow& design, QWidget* widget, double zoom) {
+  if (!design.font.family.empty()) widget->setFont(FontOf(design.font, zoom));
+  if (design.kind == K::kBitButton) {
+    static_cast<QToolButton*>(widget)->setIconSize(
+        QSize(ZoomedLength(design.icon.width(), zoom), ZoomedLength(design.icon.height(), zoom)));
+  }
+  if (design.kind == K::kShape || design.kind == K::kRoundShape)
+    static_cast<ShapeWidget*>(widget)->SetScale(zoom);
+  StyleAtZoom(design, widget, zoom);
+  Place(design, widget, zoom);
+  if (design.kind == K::kGrid) SizeGrid(design, static_cast<StringGrid*>(widget), zoom);
 }
 
 }  // namespace
@@ -169,7 +249,6 @@ QHash<QString, QWidget*> BuildLayout(QWidget* window, std::span<const LayoutRow>
     Q_ASSERT(parent);
     QWidget* widget = Make(row, parent, make_grid);
     widget->setObjectName(ToQString(row.name));
-    if (!row.font.family.empty()) widget->setFont(FontOf(row.font));
     const bool shape = row.kind == K::kShape || row.kind == K::kRoundShape;
     if (!shape && (row.colour.isValid() || row.background.isValid())) {
       QPalette palette = widget->palette();
@@ -177,8 +256,8 @@ QHash<QString, QWidget*> BuildLayout(QWidget* window, std::span<const LayoutRow>
       if (row.colour.isValid()) palette.setColor(QPalette::WindowText, row.colour);
       widget->setPalette(palette);
     }
-    Place(row, widget, zoom);
     Finish(row, widget);
+    Fit(row, widget, zoom);
     ApplyTexts(row, widget, /*caption=*/false);
     if (row.tag >= 0) widget->setProperty("Tag", row.tag);
     if (row.input == LayoutRow::Input::kDisabled) {
@@ -191,6 +270,12 @@ QHash<QString, QWidget*> BuildLayout(QWidget* window, std::span<const LayoutRow>
     built.insert(widget->objectName(), widget);
   }
   return built;
+}
+
+void PlaceLayout(const QHash<QString, QWidget*>& built, std::span<const LayoutRow> design,
+                 double zoom) {
+  for (const LayoutRow& row : design)
+    if (QWidget* widget = built.value(ToQString(row.name))) Fit(row, widget, zoom);
 }
 
 void ApplyLayoutTexts(const QHash<QString, QWidget*>& built, std::span<const LayoutRow> design) {

@@ -24,5 +24,10 @@ QHash<QString, QWidget*> BuildLayout(QWidget* window, std::span<const LayoutRow>
 // Gives the built controls their captions, hints and accessible texts again, in the
 // language in use.
 void ApplyLayoutTexts(const QHash<QString, QWidget*>& built, std::span<const LayoutRow> design);
+// Places the controls BuildLayout built at another zoom: geometry, fonts, glyphs, shapes
+// and grids' rows and columns follow the factor; the controls themselves, their state,
+// focus and connections stay. Placing at the zoom they were built at changes nothing.
+void PlaceLayout(const QHash<QString, QWidget*>& built, std::span<const LayoutRow> design,
+                 double zoom);
 
 }  // namespace tobrin

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QScreen>
+#include <algorithm>
 #include <utility>
 
 #include "files/micro_code_files.h"
@@ -29,6 +31,7 @@
 #include "translations/translator.h"
 #include "ui/value_label.h"
 #include "ui/view_settings.h"
+#include "ui/zoom.h"
 
 // The artwork lives in a static library, so its resources are registered by hand.
 static void InitArtResources() { Q_INIT_RESOURCE(art); }
@@ -52,7 +55,10 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   toolbar_->TakeFocus();
   // The menu bar lies above the drawn area, which keeps the layout's size.
   resize(kMainWindow.w, kMainWindow.h + menu_bar_->sizeHint().height());
-  ShowNarrationLine(LoadViewSettings().narration_line);
+  const ViewSettings view = LoadViewSettings();
+  ShowNarrationLine(view.narration_line);
+  // At the design's size nothing is placed twice.
+  if (ClampZoom(view.zoom) != zoom_) SetZoom(view.zoom);
 
   if (run_form_create) FormCreate();
   CreateDialogs();
@@ -78,12 +84,13 @@ void Tfrm_gmain::BuildPanes() {
   drawn_area_->setObjectName("drawn_area");
   drawn_area_->setGeometry(0, 0, kMainWindow.w, kMainWindow.h);
   drawn_area_->setAutoFillBackground(true);  // opaque: it draws its whole rectangle itself
-  built_ = BuildLayout(
-      drawn_area_, MainWindowDesign(), 1.0, [this](const LayoutRow& design, QWidget* parent) {
+  controls_ = BuildLayout(
+      drawn_area_, MainWindowDesign(), zoom_, [this](const LayoutRow& design, QWidget* parent) {
         if (RamViewPane::MakesGrid(design))
           return RamViewPane::MakeGrid(design, parent, state, breakpoints_);
         return MicroProgramPane::MakeGrid(design, parent, state);
       });
+  const BuiltControls& built = controls_;
   menu_bar_ = BuildMenuBar(this, drawn_area_);
   lb_narration = new ValueLabel(QString(), this);
   lb_narration->setObjectName("lb_narration");
@@ -93,7 +100,7 @@ void Tfrm_gmain::BuildPanes() {
   lb_narration->setTextFormat(Qt::PlainText);
   lb_narration->hide();
   RetranslateOwnTexts();
-  const BuiltControls& built = built_;
+  const BuiltControls& built = controls_;
   toolbar_ = std::make_unique<ToolbarPane>(built);
   data_path_ = std::make_unique<DataPathPane>(built);
   ram_view_ = std::make_unique<RamViewPane>(built, this);
@@ -188,6 +195,10 @@ void Tfrm_gmain::ConnectMenuCommands() {
     on(("act_language_" + code).c_str(), [this, code] { ChooseLanguage(code); });
   }
   ShowLanguageChosen();
+  on("act_zoom_in", Guard([this] { ZoomIn(); }));
+  on("act_zoom_out", Guard([this] { ZoomOut(); }));
+  on("act_actual_size", Guard([this] { ActualSize(); }));
+  on("act_presentation", Guard([this] { Present(); }));
   auto* narration = menu_bar_->findChild<QAction*>("act_narration");
   connect(narration, &QAction::toggled, this, [this](bool on) {
     if (on == NarrationLineShown()) return;
@@ -218,7 +229,7 @@ void Tfrm_gmain::ShowLanguageChosen() {
 void Tfrm_gmain::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange && drawn_area_ != nullptr) {
     // The layout's tooltips first: the menu appends the shortcuts to them.
-    ApplyLayoutTexts(built_, MainWindowDesign());
+    ApplyLayoutTexts(controls_, MainWindowDesign());
     ApplyMenuTexts(menu_bar_, drawn_area_);
     RetranslateOwnTexts();
     ShowLanguageChosen();
@@ -391,6 +402,58 @@ void Tfrm_gmain::ShowNarrationLine(bool shown) {
   // The drawn area keeps its size: the window grows by the line, or shrinks again.
   resize(width(), height() + (shown ? height_change : -height_change));
   if (auto* action = menu_bar_->findChild<QAction*>("act_narration")) action->setChecked(shown);
+}
+
+// ---- zoom -----------------------------------------------------------------------
+
+void Tfrm_gmain::SetZoom(double zoom) {
+  zoom = ClampZoom(zoom);
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  // Controls without a font of their own take the window's, grown with the rest.
+  drawn_area_->setFont(DesignFont(ToQString(kMainWindow.font.family),
+                                  ZoomedLength(kMainWindow.font.px, zoom)));
+  PlaceLayout(controls_, MainWindowDesign(), zoom);
+  // The menu bar and the narration line keep the desktop's size.
+  const int narration_height = NarrationLineShown() ? lb_narration->sizeHint().height() : 0;
+  resize(ZoomedLength(kMainWindow.w, zoom),
+         ZoomedLength(kMainWindow.h, zoom) + menu_bar_->sizeHint().height() + narration_height);
+}
+
+void Tfrm_gmain::StoreZoom() const {
+  ViewSettings settings = LoadViewSettings();
+  settings.zoom = zoom_;
+  SaveViewSettings(settings);
+}
+
+void Tfrm_gmain::ZoomIn() {
+  SetZoom(ZoomInStep(zoom_));
+  StoreZoom();
+}
+
+void Tfrm_gmain::ZoomOut() {
+  SetZoom(ZoomOutStep(zoom_));
+  StoreZoom();
+}
+
+void Tfrm_gmain::ActualSize() {
+  SetZoom(kMinZoom);
+  StoreZoom();
+}
+
+void Tfrm_gmain::Present() {
+  const QRect free = screen()->availableGeometry();
+  // The window's frame, as far as the window system has told it, must fit as well.
+  const QRect inner = geometry();
+  const QRect outer = frameGeometry();
+  const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
+  const int narration_height = NarrationLineShown() ? lb_narration->sizeHint().height() : 0;
+  SetZoom(FittingZoom(QSize(kMainWindow.w, kMainWindow.h),
+                      menu_bar_->sizeHint().height() + narration_height, free.size() - frame));
+  StoreZoom();
+  const QSize whole = size() + frame;
+  move(free.x() + std::max(0, (free.width() - whole.width()) / 2),
+       free.y() + std::max(0, (free.height() - whole.height()) / 2));
 }
 
 void Tfrm_gmain::RestartHistory(std::size_t bound_bytes) {

@@ -132,6 +132,18 @@ class Tfrm_gmain : public QWidget {
   // View -> Language: every text of the program in that language at once, remembered
   // for the next start ("en", "de", "fr", "es").
   void ChooseLanguage(const std::string& code);
+  // The drawn window's zoom factor (1.0: the design's size, up to 3.0). SetZoom places
+  // every control of the drawn area anew at that factor, keeping the controls, and sizes
+  // the window around it; it stores nothing.
+  double Zoom() const { return zoom_; }
+  void SetZoom(double zoom);
+  // The View menu's zoom commands; the zoom they choose is remembered for the next run.
+  void ZoomIn();
+  void ZoomOut();
+  void ActualSize();
+  // Presentation: the largest zoom at which the window fits its screen's free area, and
+  // the window centred there.
+  void Present();
 
   MadeOnFirstUse<Tfrm_ramline> frm_ramline;
   MadeOnFirstUse<Tfrm_options> frm_options;
@@ -207,12 +219,14 @@ class Tfrm_gmain : public QWidget {
   // The words for what a command of this kind did; empty when it did nothing to tell.
   QString WhatCommandDid(std::optional<EntryKind> kind, std::int64_t entries_added) const;
   QWidget* drawn_area_ = nullptr;
-  // The controls of the layout by name, as built.
-  QHash<QString, QWidget*> built_;
   // The language menu's mark on the language in use.
   void ShowLanguageChosen();
   // The window's texts that are not the layout's or the menus'.
   void RetranslateOwnTexts();
+  // The controls of the layout by name, for placing them anew at another zoom.
+  QHash<QString, QWidget*> controls_;
+  double zoom_ = 1.0;
+  void StoreZoom() const;
   TimelineWindow* timeline_ = nullptr;
   std::unique_ptr<ToolbarPane> toolbar_;
   std::unique_ptr<DataPathPane> data_path_;

@@ -48,6 +48,12 @@ constexpr std::array kCommands = {
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&View"), "act_show_control_unit", QT_TRANSLATE_NOOP("Menu", "Show &Control Unit"), "Ctrl+U", "BitBtn2"},
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&View"), "act_timeline", QT_TRANSLATE_NOOP("Menu", "&Timeline..."), "Ctrl+T"},
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&View"), "act_narration", QT_TRANSLATE_NOOP("Menu", "&Narration Line"), "Ctrl+Shift+N", {}, true, true},
+    // Many keyboards type plus with Shift only, so "=" on the same key zooms in as well.
+    MenuCommand{.menu = QT_TRANSLATE_NOOP("Menu", "&View"), .name = "act_zoom_in", .text = QT_TRANSLATE_NOOP("Menu", "Zoom &In"), .keys = "Ctrl++",
+                .separator_before = true, .also_keys = "Ctrl+="},
+    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&View"), "act_zoom_out", QT_TRANSLATE_NOOP("Menu", "Zoom &Out"), "Ctrl+-"},
+    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&View"), "act_actual_size", QT_TRANSLATE_NOOP("Menu", "&Actual Size"), "Ctrl+0"},
+    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&View"), "act_presentation", QT_TRANSLATE_NOOP("Menu", "&Presentation"), "F11"},
 
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&Help"), "act_keyboard_reference", QT_TRANSLATE_NOOP("Menu", "&Keyboard Reference"), "F1"},
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&Help"), "act_about", QT_TRANSLATE_NOOP("Menu", "&About Tobrin"), {}, {}, true},
@@ -96,8 +102,10 @@ QString KeyboardReferenceText() {
       text += MenuText(command.menu).remove('&') + '\n';
       menu = command.menu;
     }
-    text += "  " + ShortcutText(command.keys).leftJustified(14) + MenuText(command.text).remove('&') +
-            '\n';
+    text += "  " + ShortcutText(command.keys).leftJustified(14) + MenuText(command.text).remove('&');
+    if (!command.also_keys.empty())
+      text += QCoreApplication::translate("Menu", " (also %1)").arg(ShortcutText(command.also_keys));
+    text += '\n';
   }
   return text;
 }
@@ -123,7 +131,9 @@ QMenuBar* BuildMenuBar(QWidget* parent, QWidget* drawn_area) {
     action->setObjectName(ToQString(command.name));
     action->setCheckable(command.checkable);
     if (!command.keys.empty()) {
-      action->setShortcut(QKeySequence(ToQString(command.keys)));
+      QList<QKeySequence> shortcuts{QKeySequence(ToQString(command.keys))};
+      if (!command.also_keys.empty()) shortcuts << QKeySequence(ToQString(command.also_keys));
+      action->setShortcuts(shortcuts);
       // The shortcut works wherever the focus is in the window, menus closed.
       action->setShortcutContext(Qt::WindowShortcut);
     }

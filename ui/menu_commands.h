@@ -21,6 +21,7 @@ struct MenuCommand {
   std::string_view button{};  // object name of the drawn control doing the same, if any
   bool separator_before = false;
   bool checkable = false;  // an option that is on or off; off at start
+  std::string_view also_keys{};  // a second shortcut for keyboards that lack the first's key
 };
 
 // Every command of the menu bar, menu by menu in their order.

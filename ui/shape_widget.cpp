@@ -15,14 +15,23 @@ void ShapeWidget::setBrushColor(const QColor& color) {
   update();
 }
 
+void ShapeWidget::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  update();
+}
+
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(outline_ ? QPen(Qt::black, 1) : QPen(Qt::NoPen));
+  const qreal pen = scale_;
+  painter.setPen(outline_ ? QPen(Qt::black, pen) : QPen(Qt::NoPen));
   painter.setBrush(fill_);
-  const QRectF box = outline_ ? QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5) : QRectF(rect());
+  const qreal inset = pen / 2;
+  const QRectF box =
+      outline_ ? QRectF(rect()).adjusted(inset, inset, -inset, -inset) : QRectF(rect());
   if (form_ == Form::kRoundRect) {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawRoundedRect(box, 6, 6);
+    painter.drawRoundedRect(box, 6 * scale_, 6 * scale_);
   } else {
     painter.drawRect(box);
   }

@@ -17,6 +17,8 @@ class ShapeWidget : public QWidget {
   QColor brushColor() const { return fill_; }
   Form form() const { return form_; }
   bool outline() const { return outline_; }
+  // The window's zoom: the outline and the corners grow with it.
+  void SetScale(double scale);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -25,6 +27,7 @@ class ShapeWidget : public QWidget {
   QColor fill_;
   bool outline_;
   Form form_;
+  double scale_ = 1.0;
 };
 
 }  // namespace tobrin

@@ -43,8 +43,10 @@ void SvgPicture::paintEvent(QPaintEvent*) {
   }
   if (baked_.size() == pixels) {
     painter.drawImage(0, 0, baked_);
+    drawn_pixels_ = baked_.size();
   } else {
     painter.drawPixmap(0, 0, cache_);
+    drawn_pixels_ = cache_.size();
   }
 }
 

@@ -16,6 +16,8 @@ namespace tobrin {
 class SvgPicture : public QWidget {
  public:
   SvgPicture(QWidget* parent, const QString& resource);
+  // The pixels of the rendering last drawn, in device pixels; empty before the first paint.
+  QSize DrawnPixels() const { return drawn_pixels_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -25,6 +27,7 @@ class SvgPicture : public QWidget {
   std::unique_ptr<QSvgRenderer> renderer_;  // read when first needed
   QImage baked_;   // at the design size: drawn straight from the program's data
   QPixmap cache_;  // at any other size or scale
+  QSize drawn_pixels_;
 };
 
 // A button glyph drawn from an SVG resource, looking as the toolkit's SVG icons do.

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "ui/zoom.h"
+
 namespace tobrin {
 
 QString ViewSettingsPath() {
@@ -18,6 +20,9 @@ ViewSettings LoadViewSettings() {
   ViewSettings settings;
   settings.narration_line = stored.value(QStringLiteral("view/narration_line"), false).toBool();
   settings.language = stored.value(QStringLiteral("view/language")).toString().toStdString();
+  bool is_number = false;
+  const double zoom = stored.value(QStringLiteral("view/zoom"), 1.0).toDouble(&is_number);
+  settings.zoom = is_number ? ClampZoom(zoom) : 1.0;
   return settings;
 }
 
@@ -26,6 +31,7 @@ void SaveViewSettings(const ViewSettings& settings) {
   stored.setValue(QStringLiteral("view/narration_line"), settings.narration_line);
   if (!settings.language.empty())
     stored.setValue(QStringLiteral("view/language"), QString::fromStdString(settings.language));
+  stored.setValue(QStringLiteral("view/zoom"), ClampZoom(settings.zoom));
   stored.sync();
 }
 

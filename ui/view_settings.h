@@ -11,6 +11,9 @@ struct ViewSettings {
   bool narration_line = false;
   // A language code of the program's ("en", "de", ...); empty: the desktop's language.
   std::string language;
+  // The drawn window's zoom factor, 1.0 to 3.0; what is read is clamped, and what is not a
+  // number is 1.0.
+  double zoom = 1.0;
 };
 
 // The file they are kept in.

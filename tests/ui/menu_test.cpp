@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -20,7 +21,10 @@
 #include "machine/sequencer.h"
 #include "ui/main_window.h"
 #include "ui/menu_commands.h"
+#include "ui/layout_table.h"
 #include "ui/string_grid.h"
+#include "ui/view_settings.h"
+#include "ui/zoom.h"
 #include "ui_test_support.h"
 
 namespace tobrin {
@@ -81,13 +85,19 @@ class MenuTest : public QObject {
 
  private slots:
   void init() {
+    // Zooming stores the factor: in the test folder, and never carried into the next test.
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(ViewSettingsPath());
     w_ = testing::ReadyWindow(5);
     QVERIFY(w_);
     Child<QTimer>(*w_, "tm_run")->setInterval(60'000);
     w_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));
   }
-  void cleanup() { w_.reset(); }
+  void cleanup() {
+    w_.reset();
+    QFile::remove(ViewSettingsPath());
+  }
 
   // Each shortcut pressed on the window has its command's effect.
   void shortcutsDoTheirCommands_data() {
@@ -115,6 +125,11 @@ class MenuTest : public QObject {
     QTest::newRow("Ctrl+K checks the program") << "Ctrl+K" << "dialog";
     QTest::newRow("Ctrl+E in Tobrin mode offers nothing") << "Ctrl+E" << "no dialog";
     QTest::newRow("Ctrl+Q closes the window") << "Ctrl+Q" << "quit";
+    QTest::newRow("Ctrl++ zooms in") << "Ctrl++" << "zoom in";
+    QTest::newRow("Ctrl+= zooms in as well") << "Ctrl+=" << "zoom in";
+    QTest::newRow("Ctrl+- zooms out") << "Ctrl+-" << "zoom out";
+    QTest::newRow("Ctrl+0 shows the actual size") << "Ctrl+0" << "actual size";
+    QTest::newRow("F11 fits the window to the screen") << "F11" << "presentation";
   }
   void shortcutsDoTheirCommands() {
     QFETCH(QString, keys);
@@ -224,6 +239,28 @@ class MenuTest : public QObject {
       QTest::qWait(30);
       QCOMPARE(*seen, effect != "no dialog");
       QVERIFY(S() == before);
+    } else if (effect == "zoom in") {
+      QCOMPARE(w_->Zoom(), 1.0);
+      Press(keys);
+      QCOMPARE(w_->Zoom(), 1.25);
+    } else if (effect == "zoom out") {
+      w_->SetZoom(2.0);
+      Press(keys);
+      QCOMPARE(w_->Zoom(), 1.75);
+    } else if (effect == "actual size") {
+      w_->SetZoom(2.5);
+      Press(keys);
+      QCOMPARE(w_->Zoom(), 1.0);
+      QCOMPARE(Child<QWidget>(*w_, "drawn_area")->size(), QSize(kMainWindow.w, kMainWindow.h));
+    } else if (effect == "presentation") {
+      w_->SetZoom(3.0);
+      Press(keys);
+      const QRect free = w_->screen()->availableGeometry();
+      const QSize frame = w_->frameGeometry().size() - w_->geometry().size();
+      const int lines = w_->height() - Child<QWidget>(*w_, "drawn_area")->height();
+      QCOMPARE(w_->Zoom(), FittingZoom(QSize(kMainWindow.w, kMainWindow.h), lines,
+                                       free.size() - frame));
+      QVERIFY(free.contains(w_->frameGeometry().topLeft()));
     } else if (effect == "quit") {
       Press(keys);
       QVERIFY(!w_->isVisible());
