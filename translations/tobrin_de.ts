@@ -5,632 +5,634 @@
     <name>CheckWords</name>
     <message>
         <source>cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle %1</translation>
     </message>
     <message>
         <source>acc</source>
-        <translation type="unfinished"></translation>
+        <translation>acc</translation>
     </message>
     <message>
         <source>pc</source>
-        <translation type="unfinished"></translation>
+        <translation>pc</translation>
     </message>
     <message>
         <source>passed</source>
-        <translation type="unfinished"></translation>
+        <translation>bestanden</translation>
     </message>
     <message>
         <source>failed: a checked value differs</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht bestanden: ein geprüfter Wert weicht ab</translation>
     </message>
     <message>
         <source>failed: step limit, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht bestanden: Schrittgrenze, %1</translation>
     </message>
     <message>
         <source>failed: micro code error, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht bestanden: Mikrocode-Fehler, %1</translation>
     </message>
     <message>
         <source>failed: not run, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht bestanden: nicht ausgeführt, %1</translation>
     </message>
     <message>
         <source>Minzel mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Minzel-Modus</translation>
     </message>
     <message>
         <source>Tobrin mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobrin-Modus</translation>
     </message>
     <message>
         <source>Checked: the micro code set in the window, on the exercise&apos;s programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüft: der Mikrocode-Satz im Fenster, mit den Programmen der Aufgabe.</translation>
     </message>
     <message>
         <source>Checked: the program in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüft: das Programm im Fenster.</translation>
     </message>
     <message>
         <source>The exercise runs in %1; the window is in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe läuft im %1; das Fenster ist im %2.</translation>
     </message>
     <message>
         <source>Not checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geprüft: %1</translation>
     </message>
     <message>
         <source>%1 of %2 cases passed, %3 of %4 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Testfällen bestanden, %3 von %4 Punkten.</translation>
     </message>
     <message>
         <source>1 hidden case not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 verdeckter Testfall wird nicht angezeigt.</translation>
     </message>
     <message>
         <source>%1 hidden cases not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verdeckte Testfälle werden nicht angezeigt.</translation>
     </message>
     <message>
         <source>not halted</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht angehalten</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>falsch</translation>
     </message>
     <message>
         <source>Exercises (*.toml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben (*.toml)</translation>
     </message>
     <message>
         <source>The exercise cannot be used.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe kann nicht verwendet werden.
+
+%1</translation>
     </message>
     <message>
         <source>Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Testfall</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet</translation>
     </message>
     <message>
         <source>Got</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhalten</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
     <message>
         <source>End Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>%1 File</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Datei</translation>
     </message>
 </context>
 <context>
     <name>Layout</name>
     <message>
         <source>RAM Address</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM-Adresse</translation>
     </message>
     <message>
         <source>The RAM address the address bus selects</source>
-        <translation type="unfinished"></translation>
+        <translation>Die RAM-Adresse, die der Adressbus auswählt</translation>
     </message>
     <message>
         <source>RAM Data</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM-Daten</translation>
     </message>
     <message>
         <source>The RAM cell the address bus selects</source>
-        <translation type="unfinished"></translation>
+        <translation>Die RAM-Zelle, die der Adressbus auswählt</translation>
     </message>
     <message>
         <source>Address Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbus</translation>
     </message>
     <message>
         <source>The value on the address bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert auf dem Adressbus</translation>
     </message>
     <message>
         <source>Data Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbus</translation>
     </message>
     <message>
         <source>The value on the data bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert auf dem Datenbus</translation>
     </message>
     <message>
         <source>Instruction Register Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlsregister, Operationsteil</translation>
     </message>
     <message>
         <source>The operation code in the instruction register</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Operationscode im Befehlsregister</translation>
     </message>
     <message>
         <source>Instruction Register Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlsregister, Adressteil</translation>
     </message>
     <message>
         <source>The address part of the instruction register</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Adressteil des Befehlsregisters</translation>
     </message>
     <message>
         <source>Program Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlszähler</translation>
     </message>
     <message>
         <source>The address of the next instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse des nächsten Befehls</translation>
     </message>
     <message>
         <source>Micro Program Counter Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikroprogrammzähler, Operation</translation>
     </message>
     <message>
         <source>The operation whose micro program runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Operation, deren Mikroprogramm läuft</translation>
     </message>
     <message>
         <source>Micro Program Counter Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikroprogrammzähler, Schritt</translation>
     </message>
     <message>
         <source>The step within the operation&apos;s micro program</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schritt im Mikroprogramm der Operation</translation>
     </message>
     <message>
         <source>Current Micro-Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Mikrooperation</translation>
     </message>
     <message>
         <source>The micro-operation at the micro program counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mikrooperation, auf die der Mikroprogrammzähler zeigt</translation>
     </message>
     <message>
         <source>Accumulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkumulator</translation>
     </message>
     <message>
         <source>The value in the accumulator of the ALU</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert im Akkumulator der ALU</translation>
     </message>
     <message>
         <source>Minzel Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Minzel-Modus</translation>
     </message>
     <message>
         <source>Set Address Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbus setzen</translation>
     </message>
     <message>
         <source>Puts the value typed beside it on the address bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt den daneben eingegebenen Wert auf den Adressbus</translation>
     </message>
     <message>
         <source>Set Data Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbus setzen</translation>
     </message>
     <message>
         <source>Puts the value typed beside it on the data bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt den daneben eingegebenen Wert auf den Datenbus</translation>
     </message>
     <message>
         <source>Set Address Bus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert für „Adressbus setzen“</translation>
     </message>
     <message>
         <source>The value Set Address Bus puts on the address bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert, den „Adressbus setzen“ auf den Adressbus legt</translation>
     </message>
     <message>
         <source>Set Data Bus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert für „Datenbus setzen“</translation>
     </message>
     <message>
         <source>The value Set Data Bus puts on the data bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert, den „Datenbus setzen“ auf den Datenbus legt</translation>
     </message>
     <message>
         <source>Address|High|Low|Assembler|Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse|High|Low|Assembler|Operand</translation>
     </message>
     <message>
         <source>Program (RAM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm (RAM)</translation>
     </message>
     <message>
         <source>The RAM as a program, one row per address</source>
-        <translation type="unfinished"></translation>
+        <translation>Der RAM als Programm, eine Zeile je Adresse</translation>
     </message>
     <message>
         <source>Address|Micro-Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse|Mikrooperation</translation>
     </message>
     <message>
         <source>Micro Program Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikroprogrammspeicher</translation>
     </message>
     <message>
         <source>The micro program, one micro-operation per row</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mikroprogramm, eine Mikrooperation je Zeile</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>The RAM, run and micro code buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltflächen für RAM, Ausführung und Mikrocode</translation>
     </message>
     <message>
         <source>Data (RAM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten (RAM)</translation>
     </message>
     <message>
         <source>The RAM as data, one row per address</source>
-        <translation type="unfinished"></translation>
+        <translation>Der RAM als Daten, eine Zeile je Adresse</translation>
     </message>
     <message>
         <source>Control Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerwerk</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Macro Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Makrocode</translation>
     </message>
     <message>
         <source>Show Control Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerwerk anzeigen</translation>
     </message>
     <message>
         <source>Shows or covers the control unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt oder verdeckt das Steuerwerk</translation>
     </message>
     <message>
         <source>Control Unit shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerwerk angezeigt</translation>
     </message>
     <message>
         <source>Checked while the control unit is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehakt, solange das Steuerwerk angezeigt wird</translation>
     </message>
     <message>
         <source>Micro Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrocode</translation>
     </message>
     <message>
         <source>Options (Tobrin/Minzel Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen (Tobrin-/Minzel-Modus)</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Chooses between Tobrin and Minzel mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt zwischen Tobrin- und Minzel-Modus</translation>
     </message>
     <message>
         <source>New RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer RAM</translation>
     </message>
     <message>
         <source>Empties the RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Leert den RAM</translation>
     </message>
     <message>
         <source>Open RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM öffnen</translation>
     </message>
     <message>
         <source>Reads a program into the RAM from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest ein Programm aus einer Datei in den RAM</translation>
     </message>
     <message>
         <source>Save RAM as Tobrin File</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM als Tobrin-Datei speichern</translation>
     </message>
     <message>
         <source>Writes the RAM to a Tobrin file</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den RAM in eine Tobrin-Datei</translation>
     </message>
     <message>
         <source>Export RAM as Minzel File</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM als Minzel-Datei exportieren</translation>
     </message>
     <message>
         <source>Writes the RAM to a Minzel file</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den RAM in eine Minzel-Datei</translation>
     </message>
     <message>
         <source>One Macro Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Makroschritt</translation>
     </message>
     <message>
         <source>Runs the next instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt den nächsten Befehl aus</translation>
     </message>
     <message>
         <source>Run Macro Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Makrocode ausführen</translation>
     </message>
     <message>
         <source>Runs the program until it stops or is paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt das Programm aus, bis es stoppt oder pausiert wird</translation>
     </message>
     <message>
         <source>Run Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführungsgeschwindigkeit</translation>
     </message>
     <message>
         <source>How fast Run Macro Code steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie schnell „Makrocode ausführen“ die Makroschritte ausführt</translation>
     </message>
     <message>
         <source>Pause Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführung pausieren</translation>
     </message>
     <message>
         <source>Pauses a running program</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert ein laufendes Programm</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Stops a run and resets the registers</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet einen Lauf und setzt die Register zurück</translation>
     </message>
     <message>
         <source>Open Micro Program Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikroprogrammspeicher öffnen</translation>
     </message>
     <message>
         <source>Reads a micro program from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest ein Mikroprogramm aus einer Datei</translation>
     </message>
     <message>
         <source>Save Micro Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikroprogramm speichern</translation>
     </message>
     <message>
         <source>Writes the micro program to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt das Mikroprogramm in eine Datei</translation>
     </message>
     <message>
         <source>One Micro Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Mikroschritt</translation>
     </message>
     <message>
         <source>Runs the next micro-operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt die nächste Mikrooperation aus</translation>
     </message>
     <message>
         <source>Record Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro aufzeichnen</translation>
     </message>
     <message>
         <source>Records clicked micro-operations as a new macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet angeklickte Mikrooperationen als neues Makro auf</translation>
     </message>
     <message>
         <source>Address in Micro Program Memomry for the new Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse im Mikroprogrammspeicher für das neue Makro</translation>
     </message>
     <message>
         <source>Address of the new Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse des neuen Makros</translation>
     </message>
     <message>
         <source>Where in the micro program memory the recorded macro goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin im Mikroprogrammspeicher das aufgezeichnete Makro kommt</translation>
     </message>
     <message>
         <source>Name for the new Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Name für das neue Makro</translation>
     </message>
     <message>
         <source>Name of the new Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des neuen Makros</translation>
     </message>
     <message>
         <source>The name the recorded macro is given</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name, den das aufgezeichnete Makro erhält</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>nach</translation>
     </message>
     <message>
         <source>Runs the micro-operation %1 once</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt die Mikrooperation %1 einmal aus</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer RAM</translation>
     </message>
     <message>
         <source>&amp;Open RAM...</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Save RAM as Tobrin File...</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM als Tobrin-Datei &amp;speichern...</translation>
     </message>
     <message>
         <source>&amp;Export RAM as Minzel File...</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM als Minzel-Datei &amp;exportieren...</translation>
     </message>
     <message>
         <source>&amp;Check Program...</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm &amp;prüfen...</translation>
     </message>
     <message>
         <source>O&amp;ptions (Tobrin/Minzel Mode)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen (Tobrin-/Minzel-Modus)...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;führen</translation>
     </message>
     <message>
         <source>One &amp;Macro Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein &amp;Makroschritt</translation>
     </message>
     <message>
         <source>&amp;Run Macro Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Makrocode &amp;ausführen</translation>
     </message>
     <message>
         <source>&amp;Pause Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführung &amp;pausieren</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>Step &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schritt zurück</translation>
     </message>
     <message>
         <source>Macro Step Bac&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;kroschritt zurück</translation>
     </message>
     <message>
         <source>Re&amp;do</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Toggle &amp;Breakpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Haltepunkt umschalten</translation>
     </message>
     <message>
         <source>&amp;Micro Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mikrocode</translation>
     </message>
     <message>
         <source>&amp;Open Micro Program Memory...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikroprogrammspeicher ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Save Micro Program...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikroprogramm &amp;speichern...</translation>
     </message>
     <message>
         <source>One Micro &amp;Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein &amp;Mikroschritt</translation>
     </message>
     <message>
         <source>&amp;Record Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro &amp;aufzeichnen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Show &amp;Control Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;teuerwerk anzeigen</translation>
     </message>
     <message>
         <source>&amp;Timeline...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitleiste...</translation>
     </message>
     <message>
         <source>&amp;Narration Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erläuterungszeile</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Keyboard Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
         <source>&amp;About Tobrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Tobrin</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
 </context>
 <context>
     <name>Narration</name>
     <message>
         <source>micro-operation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrooperation %1</translation>
     </message>
     <message>
         <source>%1: nothing changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nichts geändert</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1038,47 +1040,47 @@ Exit-Codes:
     <name>Tfrm_gmain</name>
     <message>
         <source>Please check manually whether all address references are still correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie von Hand, ob alle Adressverweise noch stimmen</translation>
     </message>
     <message>
         <source>Micro Programm Code (*.mpc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikroprogrammcode (*.mpc)</translation>
     </message>
     <message>
         <source>Micro Code Files (*.mpc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrocode-Dateien (*.mpc)</translation>
     </message>
     <message>
         <source>Tobrin RAM file (*.ram)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobrin-RAM-Datei (*.ram)</translation>
     </message>
     <message>
         <source>RAM file (*.ram)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM-Datei (*.ram)</translation>
     </message>
     <message>
         <source>Minzel Machine Program (*.mma)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minzel-Maschinenprogramm (*.mma)</translation>
     </message>
     <message>
         <source>Minzel Instructions in Tobrin Format (*.mit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minzel-Befehle im Tobrin-Format (*.mit)</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>Standard micro codes are protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standard-Mikrocodes sind geschützt.</translation>
     </message>
     <message>
         <source>Tobrin opens programs (.ram, .mit, .mma) and micro code (.mpc): %1 is neither.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobrin öffnet Programme (.ram, .mit, .mma) und Mikrocode (.mpc): %1 ist keins von beiden.</translation>
     </message>
     <message>
         <source>%1 - Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Tastenkürzel</translation>
     </message>
     <message>
         <source>%1
@@ -1086,199 +1088,203 @@ Exit-Codes:
 A simulator of a small decimal von Neumann computer for teaching: its whole data path in one window, step by step or running.
 
 Built with Qt %2, used under the GNU Lesser General Public License version 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Ein Simulator eines kleinen dezimalen Von-Neumann-Rechners für den Unterricht: sein ganzer Datenpfad in einem Fenster, Schritt für Schritt oder fortlaufend.
+
+Erstellt mit Qt %2, verwendet unter der GNU Lesser General Public License Version 3.</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Qt</translation>
     </message>
     <message>
         <source>Narration</source>
-        <translation type="unfinished"></translation>
+        <translation>Erläuterung</translation>
     </message>
     <message>
         <source>What the last command did, in words</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die letzte Aktion bewirkt hat, in Worten</translation>
     </message>
     <message>
         <source>Back in time at entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitsprung zu Eintrag %1</translation>
     </message>
     <message>
         <source>The timeline keeps at most %1 MB, so its oldest steps were dropped. Everything after them is still there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitleiste hält höchstens %1 MB, daher wurden ihre ältesten Schritte verworfen. Alles danach ist noch vorhanden.</translation>
     </message>
     <message>
         <source>One macro step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Makroschritt</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgesetzt</translation>
     </message>
     <message>
         <source>Mode changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus gewechselt</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitet</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_options</name>
     <message>
         <source>Tobrin Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobrin-Optionen</translation>
     </message>
     <message>
         <source>Instruction Sets Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendeter Befehlssatz</translation>
     </message>
     <message>
         <source>Tobrin Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobrin-Modus</translation>
     </message>
     <message>
         <source>Minzel Mode (Minimal Instruction Set + Other Restrictions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minzel-Modus (minimaler Befehlssatz + weitere Einschränkungen)</translation>
     </message>
     <message>
         <source>Attention: Changeing the option</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Das Ändern der Option</translation>
     </message>
     <message>
         <source>removes RAM content.</source>
-        <translation type="unfinished"></translation>
+        <translation>löscht den RAM-Inhalt.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_ramline</name>
     <message>
         <source>Edit RAM Line</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM-Zeile bearbeiten</translation>
     </message>
     <message>
         <source>Set Memory Cell to Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherzelle auf null setzen</translation>
     </message>
     <message>
         <source>Write To RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>In den RAM schreiben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Hi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hi</translation>
     </message>
     <message>
         <source>Lo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
 </context>
 <context>
     <name>TimelineModel</name>
     <message>
         <source>code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code %1</translation>
     </message>
     <message>
         <source>clicked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 angeklickt</translation>
     </message>
     <message>
         <source>step failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt fehlgeschlagen</translation>
     </message>
     <message>
         <source>edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitung</translation>
     </message>
     <message>
         <source>load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>recorded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aufgezeichnet</translation>
     </message>
     <message>
         <source>recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung</translation>
     </message>
     <message>
         <source>change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl</translation>
     </message>
     <message>
         <source>Micro-operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrooperation</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
 </context>
 <context>
     <name>TimelineWindow</name>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <source>Save as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV speichern…</translation>
     </message>
     <message>
         <source>The oldest entries were dropped to keep the history within its memory; the timeline begins at entry %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ältesten Einträge wurden verworfen, damit der Verlauf in seinem Speicher bleibt; die Zeitleiste beginnt bei Eintrag %1.</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei (*.csv)</translation>
     </message>
 </context>
 </TS>
