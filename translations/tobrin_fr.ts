@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>not halted</source>
-        <translation>pas d&apos;arrêt</translation>
+        <translation>non arrêté</translation>
     </message>
     <message>
         <source>ok</source>
