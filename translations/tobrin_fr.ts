@@ -5,632 +5,634 @@
     <name>CheckWords</name>
     <message>
         <source>cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cellule %1</translation>
     </message>
     <message>
         <source>acc</source>
-        <translation type="unfinished"></translation>
+        <translation>acc</translation>
     </message>
     <message>
         <source>pc</source>
-        <translation type="unfinished"></translation>
+        <translation>pc</translation>
     </message>
     <message>
         <source>passed</source>
-        <translation type="unfinished"></translation>
+        <translation>réussi</translation>
     </message>
     <message>
         <source>failed: a checked value differs</source>
-        <translation type="unfinished"></translation>
+        <translation>échec : une valeur vérifiée diffère</translation>
     </message>
     <message>
         <source>failed: step limit, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>échec : limite de pas, %1</translation>
     </message>
     <message>
         <source>failed: micro code error, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>échec : erreur du microcode, %1</translation>
     </message>
     <message>
         <source>failed: not run, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>échec : non exécuté, %1</translation>
     </message>
     <message>
         <source>Minzel mode</source>
-        <translation type="unfinished"></translation>
+        <translation>mode Minzel</translation>
     </message>
     <message>
         <source>Tobrin mode</source>
-        <translation type="unfinished"></translation>
+        <translation>mode Tobrin</translation>
     </message>
     <message>
         <source>Checked: the micro code set in the window, on the exercise&apos;s programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié : le jeu de microcode de la fenêtre, sur les programmes de l&apos;exercice.</translation>
     </message>
     <message>
         <source>Checked: the program in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié : le programme de la fenêtre.</translation>
     </message>
     <message>
         <source>The exercise runs in %1; the window is in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exercice s&apos;exécute en %1 ; la fenêtre est en %2.</translation>
     </message>
     <message>
         <source>Not checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non vérifié : %1</translation>
     </message>
     <message>
         <source>%1 of %2 cases passed, %3 of %4 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cas réussis sur %2, %3 points sur %4.</translation>
     </message>
     <message>
         <source>1 hidden case not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cas caché non affiché.</translation>
     </message>
     <message>
         <source>%1 hidden cases not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cas cachés non affichés.</translation>
     </message>
     <message>
         <source>not halted</source>
-        <translation type="unfinished"></translation>
+        <translation>non arrêté</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>faux</translation>
     </message>
     <message>
         <source>Exercises (*.toml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices (*.toml)</translation>
     </message>
     <message>
         <source>The exercise cannot be used.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exercice ne peut pas être utilisé.
+
+%1</translation>
     </message>
     <message>
         <source>Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Cas</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendu</translation>
     </message>
     <message>
         <source>Got</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenu</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>End Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue s&apos;est produite.</translation>
     </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>%1 File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier %1</translation>
     </message>
 </context>
 <context>
     <name>Layout</name>
     <message>
         <source>RAM Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse RAM</translation>
     </message>
     <message>
         <source>The RAM address the address bus selects</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse RAM que sélectionne le bus d&apos;adresses</translation>
     </message>
     <message>
         <source>RAM Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnée RAM</translation>
     </message>
     <message>
         <source>The RAM cell the address bus selects</source>
-        <translation type="unfinished"></translation>
+        <translation>La cellule de la RAM que sélectionne le bus d&apos;adresses</translation>
     </message>
     <message>
         <source>Address Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus d&apos;adresses</translation>
     </message>
     <message>
         <source>The value on the address bus</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur sur le bus d&apos;adresses</translation>
     </message>
     <message>
         <source>Data Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus de données</translation>
     </message>
     <message>
         <source>The value on the data bus</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur sur le bus de données</translation>
     </message>
     <message>
         <source>Instruction Register Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Registre d&apos;instruction, opération</translation>
     </message>
     <message>
         <source>The operation code in the instruction register</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code opération dans le registre d&apos;instruction</translation>
     </message>
     <message>
         <source>Instruction Register Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Registre d&apos;instruction, adresse</translation>
     </message>
     <message>
         <source>The address part of the instruction register</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie adresse du registre d&apos;instruction</translation>
     </message>
     <message>
         <source>Program Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur ordinal</translation>
     </message>
     <message>
         <source>The address of the next instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse de la prochaine instruction</translation>
     </message>
     <message>
         <source>Micro Program Counter Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur de micro-programme, opération</translation>
     </message>
     <message>
         <source>The operation whose micro program runs</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération dont le micro-programme s&apos;exécute</translation>
     </message>
     <message>
         <source>Micro Program Counter Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur de micro-programme, pas</translation>
     </message>
     <message>
         <source>The step within the operation&apos;s micro program</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pas dans le micro-programme de l&apos;opération</translation>
     </message>
     <message>
         <source>Current Micro-Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-opération courante</translation>
     </message>
     <message>
         <source>The micro-operation at the micro program counter</source>
-        <translation type="unfinished"></translation>
+        <translation>La micro-opération à l&apos;adresse du compteur de micro-programme</translation>
     </message>
     <message>
         <source>Accumulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Accumulateur</translation>
     </message>
     <message>
         <source>The value in the accumulator of the ALU</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur dans l&apos;accumulateur de l&apos;UAL</translation>
     </message>
     <message>
         <source>Minzel Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Minzel</translation>
     </message>
     <message>
         <source>Set Address Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer sur le bus d&apos;adresses</translation>
     </message>
     <message>
         <source>Puts the value typed beside it on the address bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Place sur le bus d&apos;adresses la valeur saisie à côté</translation>
     </message>
     <message>
         <source>Set Data Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer sur le bus de données</translation>
     </message>
     <message>
         <source>Puts the value typed beside it on the data bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Place sur le bus de données la valeur saisie à côté</translation>
     </message>
     <message>
         <source>Set Address Bus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur pour le bus d&apos;adresses</translation>
     </message>
     <message>
         <source>The value Set Address Bus puts on the address bus</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur que « Placer sur le bus d&apos;adresses » place sur le bus d&apos;adresses</translation>
     </message>
     <message>
         <source>Set Data Bus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur pour le bus de données</translation>
     </message>
     <message>
         <source>The value Set Data Bus puts on the data bus</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur que « Placer sur le bus de données » place sur le bus de données</translation>
     </message>
     <message>
         <source>Address|High|Low|Assembler|Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse|Poids fort|Poids faible|Assembleur|Opérande</translation>
     </message>
     <message>
         <source>Program (RAM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme (RAM)</translation>
     </message>
     <message>
         <source>The RAM as a program, one row per address</source>
-        <translation type="unfinished"></translation>
+        <translation>La RAM vue comme programme, une ligne par adresse</translation>
     </message>
     <message>
         <source>Address|Micro-Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse|Micro-opération</translation>
     </message>
     <message>
         <source>Micro Program Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire de micro-programme</translation>
     </message>
     <message>
         <source>The micro program, one micro-operation per row</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micro-programme, une micro-opération par ligne</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>The RAM, run and micro code buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Les boutons de la RAM, de l&apos;exécution et du microcode</translation>
     </message>
     <message>
         <source>Data (RAM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Données (RAM)</translation>
     </message>
     <message>
         <source>The RAM as data, one row per address</source>
-        <translation type="unfinished"></translation>
+        <translation>La RAM vue comme données, une ligne par adresse</translation>
     </message>
     <message>
         <source>Control Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de commande</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <source>Macro Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code macro</translation>
     </message>
     <message>
         <source>Show Control Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;unité de commande</translation>
     </message>
     <message>
         <source>Shows or covers the control unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ou masque l&apos;unité de commande</translation>
     </message>
     <message>
         <source>Control Unit shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de commande affichée</translation>
     </message>
     <message>
         <source>Checked while the control unit is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Coché tant que l&apos;unité de commande est affichée</translation>
     </message>
     <message>
         <source>Micro Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Microcode</translation>
     </message>
     <message>
         <source>Options (Tobrin/Minzel Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Options (mode Tobrin/Minzel)</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Chooses between Tobrin and Minzel mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit entre le mode Tobrin et le mode Minzel</translation>
     </message>
     <message>
         <source>New RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle RAM</translation>
     </message>
     <message>
         <source>Empties the RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide la RAM</translation>
     </message>
     <message>
         <source>Open RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la RAM</translation>
     </message>
     <message>
         <source>Reads a program into the RAM from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge dans la RAM un programme depuis un fichier</translation>
     </message>
     <message>
         <source>Save RAM as Tobrin File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la RAM comme fichier Tobrin</translation>
     </message>
     <message>
         <source>Writes the RAM to a Tobrin file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit la RAM dans un fichier Tobrin</translation>
     </message>
     <message>
         <source>Export RAM as Minzel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la RAM en fichier Minzel</translation>
     </message>
     <message>
         <source>Writes the RAM to a Minzel file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit la RAM dans un fichier Minzel</translation>
     </message>
     <message>
         <source>One Macro Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pas macro</translation>
     </message>
     <message>
         <source>Runs the next instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécute l&apos;instruction suivante</translation>
     </message>
     <message>
         <source>Run Macro Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter le code macro</translation>
     </message>
     <message>
         <source>Runs the program until it stops or is paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécute le programme jusqu&apos;à ce qu&apos;il s&apos;arrête ou soit mis en pause</translation>
     </message>
     <message>
         <source>Run Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d&apos;exécution</translation>
     </message>
     <message>
         <source>How fast Run Macro Code steps</source>
-        <translation type="unfinished"></translation>
+        <translation>La vitesse à laquelle « Exécuter le code macro » avance</translation>
     </message>
     <message>
         <source>Pause Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en pause</translation>
     </message>
     <message>
         <source>Pauses a running program</source>
-        <translation type="unfinished"></translation>
+        <translation>Met en pause le programme en cours d&apos;exécution</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Stops a run and resets the registers</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompt l&apos;exécution et remet les registres à zéro</translation>
     </message>
     <message>
         <source>Open Micro Program Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la mémoire de micro-programme</translation>
     </message>
     <message>
         <source>Reads a micro program from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge un micro-programme depuis un fichier</translation>
     </message>
     <message>
         <source>Save Micro Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le micro-programme</translation>
     </message>
     <message>
         <source>Writes the micro program to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit le micro-programme dans un fichier</translation>
     </message>
     <message>
         <source>One Micro Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pas micro</translation>
     </message>
     <message>
         <source>Runs the next micro-operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécute la micro-opération suivante</translation>
     </message>
     <message>
         <source>Record Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une macro</translation>
     </message>
     <message>
         <source>Records clicked micro-operations as a new macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre les micro-opérations cliquées comme nouvelle macro</translation>
     </message>
     <message>
         <source>Address in Micro Program Memomry for the new Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse en mémoire de micro-programme pour la nouvelle macro</translation>
     </message>
     <message>
         <source>Address of the new Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de la nouvelle macro</translation>
     </message>
     <message>
         <source>Where in the micro program memory the recorded macro goes</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;endroit de la mémoire de micro-programme où va la macro enregistrée</translation>
     </message>
     <message>
         <source>Name for the new Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom pour la nouvelle macro</translation>
     </message>
     <message>
         <source>Name of the new Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la nouvelle macro</translation>
     </message>
     <message>
         <source>The name the recorded macro is given</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom donné à la macro enregistrée</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>vers</translation>
     </message>
     <message>
         <source>Runs the micro-operation %1 once</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécute une fois la micro-opération %1</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;New RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle RAM</translation>
     </message>
     <message>
         <source>&amp;Open RAM...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir la RAM...</translation>
     </message>
     <message>
         <source>&amp;Save RAM as Tobrin File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la RAM comme fichier Tobrin...</translation>
     </message>
     <message>
         <source>&amp;Export RAM as Minzel File...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter la RAM en fichier Minzel...</translation>
     </message>
     <message>
         <source>&amp;Check Program...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier le programme...</translation>
     </message>
     <message>
         <source>O&amp;ptions (Tobrin/Minzel Mode)...</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;ptions (mode Tobrin/Minzel)...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xécution</translation>
     </message>
     <message>
         <source>One &amp;Macro Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pas &amp;macro</translation>
     </message>
     <message>
         <source>&amp;Run Macro Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exécuter le code macro</translation>
     </message>
     <message>
         <source>&amp;Pause Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en &amp;pause</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
         <source>Step &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;culer d&apos;un pas</translation>
     </message>
     <message>
         <source>Macro Step Bac&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer d&apos;un pas macr&amp;o</translation>
     </message>
     <message>
         <source>Re&amp;do</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré&amp;tablir</translation>
     </message>
     <message>
         <source>Toggle &amp;Breakpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Basculer le point d&apos;arrêt</translation>
     </message>
     <message>
         <source>&amp;Micro Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Microcode</translation>
     </message>
     <message>
         <source>&amp;Open Micro Program Memory...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir la mémoire de micro-programme...</translation>
     </message>
     <message>
         <source>&amp;Save Micro Program...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer le micro-programme...</translation>
     </message>
     <message>
         <source>One Micro &amp;Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un &amp;pas micro</translation>
     </message>
     <message>
         <source>&amp;Record Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une &amp;macro</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Show &amp;Control Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;&amp;unité de commande</translation>
     </message>
     <message>
         <source>&amp;Timeline...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chronologie...</translation>
     </message>
     <message>
         <source>&amp;Narration Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de &amp;narration</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>&amp;Keyboard Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raccourcis clavier</translation>
     </message>
     <message>
         <source>&amp;About Tobrin</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Tobrin</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
 </context>
 <context>
     <name>Narration</name>
     <message>
         <source>micro-operation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>micro-opération %1</translation>
     </message>
     <message>
         <source>%1: nothing changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : rien n&apos;a changé</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 de plus</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1040,47 +1042,47 @@ Codes de sortie :
     <name>Tfrm_gmain</name>
     <message>
         <source>Please check manually whether all address references are still correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier à la main que toutes les références d&apos;adresses sont encore correctes</translation>
     </message>
     <message>
         <source>Micro Programm Code (*.mpc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de micro-programme (*.mpc)</translation>
     </message>
     <message>
         <source>Micro Code Files (*.mpc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de microcode (*.mpc)</translation>
     </message>
     <message>
         <source>Tobrin RAM file (*.ram)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier RAM Tobrin (*.ram)</translation>
     </message>
     <message>
         <source>RAM file (*.ram)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier RAM (*.ram)</translation>
     </message>
     <message>
         <source>Minzel Machine Program (*.mma)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme machine Minzel (*.mma)</translation>
     </message>
     <message>
         <source>Minzel Instructions in Tobrin Format (*.mit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions Minzel au format Tobrin (*.mit)</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Standard micro codes are protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les microcodes standard sont protégés.</translation>
     </message>
     <message>
         <source>Tobrin opens programs (.ram, .mit, .mma) and micro code (.mpc): %1 is neither.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobrin ouvre des programmes (.ram, .mit, .mma) et du microcode (.mpc) : %1 n&apos;est ni l&apos;un ni l&apos;autre.</translation>
     </message>
     <message>
         <source>%1 - Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Clavier</translation>
     </message>
     <message>
         <source>%1
@@ -1088,199 +1090,203 @@ Codes de sortie :
 A simulator of a small decimal von Neumann computer for teaching: its whole data path in one window, step by step or running.
 
 Built with Qt %2, used under the GNU Lesser General Public License version 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Un simulateur pédagogique d&apos;un petit ordinateur décimal de von Neumann : tout son chemin de données dans une seule fenêtre, pas à pas ou en exécution continue.
+
+Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public License version 3.</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Qt</translation>
     </message>
     <message>
         <source>Narration</source>
-        <translation type="unfinished"></translation>
+        <translation>Narration</translation>
     </message>
     <message>
         <source>What the last command did, in words</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu&apos;a fait la dernière commande, en mots</translation>
     </message>
     <message>
         <source>Back in time at entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour dans le temps à l&apos;entrée %1</translation>
     </message>
     <message>
         <source>The timeline keeps at most %1 MB, so its oldest steps were dropped. Everything after them is still there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chronologie conserve au plus %1 Mo, ses pas les plus anciens ont donc été supprimés. Tout ce qui les suit est toujours là.</translation>
     </message>
     <message>
         <source>One macro step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pas macro</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargé</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisé</translation>
     </message>
     <message>
         <source>Mode changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode changé</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_options</name>
     <message>
         <source>Tobrin Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de Tobrin</translation>
     </message>
     <message>
         <source>Instruction Sets Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux d&apos;instructions utilisés</translation>
     </message>
     <message>
         <source>Tobrin Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Tobrin</translation>
     </message>
     <message>
         <source>Minzel Mode (Minimal Instruction Set + Other Restrictions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Minzel (jeu d&apos;instructions minimal + autres restrictions)</translation>
     </message>
     <message>
         <source>Attention: Changeing the option</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : changer cette option</translation>
     </message>
     <message>
         <source>removes RAM content.</source>
-        <translation type="unfinished"></translation>
+        <translation>efface le contenu de la RAM.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_ramline</name>
     <message>
         <source>Edit RAM Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier une ligne de la RAM</translation>
     </message>
     <message>
         <source>Set Memory Cell to Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la cellule à zéro</translation>
     </message>
     <message>
         <source>Write To RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire dans la RAM</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Hi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hi</translation>
     </message>
     <message>
         <source>Lo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnée</translation>
     </message>
 </context>
 <context>
     <name>TimelineModel</name>
     <message>
         <source>code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>code %1</translation>
     </message>
     <message>
         <source>clicked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cliqué</translation>
     </message>
     <message>
         <source>step failed</source>
-        <translation type="unfinished"></translation>
+        <translation>pas en échec</translation>
     </message>
     <message>
         <source>edit</source>
-        <translation type="unfinished"></translation>
+        <translation>modification</translation>
     </message>
     <message>
         <source>load</source>
-        <translation type="unfinished"></translation>
+        <translation>chargement</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>réinitialisation</translation>
     </message>
     <message>
         <source>mode</source>
-        <translation type="unfinished"></translation>
+        <translation>mode</translation>
     </message>
     <message>
         <source>recorded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistré</translation>
     </message>
     <message>
         <source>recording</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement</translation>
     </message>
     <message>
         <source>change</source>
-        <translation type="unfinished"></translation>
+        <translation>changement</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruction</translation>
     </message>
     <message>
         <source>Micro-operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-opération</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié</translation>
     </message>
 </context>
 <context>
     <name>TimelineWindow</name>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie</translation>
     </message>
     <message>
         <source>Save as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en CSV…</translation>
     </message>
     <message>
         <source>The oldest entries were dropped to keep the history within its memory; the timeline begins at entry %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées les plus anciennes ont été supprimées pour que l&apos;historique tienne dans sa mémoire ; la chronologie commence à l&apos;entrée %1.</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV (*.csv)</translation>
     </message>
 </context>
 </TS>
