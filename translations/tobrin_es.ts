@@ -5,632 +5,634 @@
     <name>CheckWords</name>
     <message>
         <source>cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>celda %1</translation>
     </message>
     <message>
         <source>acc</source>
-        <translation type="unfinished"></translation>
+        <translation>acc</translation>
     </message>
     <message>
         <source>pc</source>
-        <translation type="unfinished"></translation>
+        <translation>pc</translation>
     </message>
     <message>
         <source>passed</source>
-        <translation type="unfinished"></translation>
+        <translation>superado</translation>
     </message>
     <message>
         <source>failed: a checked value differs</source>
-        <translation type="unfinished"></translation>
+        <translation>no superado: un valor comprobado no coincide</translation>
     </message>
     <message>
         <source>failed: step limit, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no superado: límite de pasos, %1</translation>
     </message>
     <message>
         <source>failed: micro code error, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no superado: error de microcódigo, %1</translation>
     </message>
     <message>
         <source>failed: not run, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no superado: no ejecutado, %1</translation>
     </message>
     <message>
         <source>Minzel mode</source>
-        <translation type="unfinished"></translation>
+        <translation>modo Minzel</translation>
     </message>
     <message>
         <source>Tobrin mode</source>
-        <translation type="unfinished"></translation>
+        <translation>modo Tobrin</translation>
     </message>
     <message>
         <source>Checked: the micro code set in the window, on the exercise&apos;s programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobado: el juego de microcódigo de la ventana, con los programas del ejercicio.</translation>
     </message>
     <message>
         <source>Checked: the program in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobado: el programa de la ventana.</translation>
     </message>
     <message>
         <source>The exercise runs in %1; the window is in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ejercicio se ejecuta en %1; la ventana está en %2.</translation>
     </message>
     <message>
         <source>Not checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No comprobado: %1</translation>
     </message>
     <message>
         <source>%1 of %2 cases passed, %3 of %4 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 casos superados, %3 de %4 puntos.</translation>
     </message>
     <message>
         <source>1 hidden case not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 caso oculto no se muestra.</translation>
     </message>
     <message>
         <source>%1 hidden cases not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 casos ocultos no se muestran.</translation>
     </message>
     <message>
         <source>not halted</source>
-        <translation type="unfinished"></translation>
+        <translation>no se detuvo</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>correcto</translation>
     </message>
     <message>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>incorrecto</translation>
     </message>
     <message>
         <source>Exercises (*.toml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicios (*.toml)</translation>
     </message>
     <message>
         <source>The exercise cannot be used.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar el ejercicio.
+
+%1</translation>
     </message>
     <message>
         <source>Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Caso</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperado</translation>
     </message>
     <message>
         <source>Got</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenido</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>End Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar el programa</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error desconocido.</translation>
     </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>%1 File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo %1</translation>
     </message>
 </context>
 <context>
     <name>Layout</name>
     <message>
         <source>RAM Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de RAM</translation>
     </message>
     <message>
         <source>The RAM address the address bus selects</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de RAM que selecciona el bus de direcciones</translation>
     </message>
     <message>
         <source>RAM Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de RAM</translation>
     </message>
     <message>
         <source>The RAM cell the address bus selects</source>
-        <translation type="unfinished"></translation>
+        <translation>La celda de RAM que selecciona el bus de direcciones</translation>
     </message>
     <message>
         <source>Address Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus de direcciones</translation>
     </message>
     <message>
         <source>The value on the address bus</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor del bus de direcciones</translation>
     </message>
     <message>
         <source>Data Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus de datos</translation>
     </message>
     <message>
         <source>The value on the data bus</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor del bus de datos</translation>
     </message>
     <message>
         <source>Instruction Register Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación del registro de instrucción</translation>
     </message>
     <message>
         <source>The operation code in the instruction register</source>
-        <translation type="unfinished"></translation>
+        <translation>El código de operación del registro de instrucción</translation>
     </message>
     <message>
         <source>Instruction Register Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del registro de instrucción</translation>
     </message>
     <message>
         <source>The address part of the instruction register</source>
-        <translation type="unfinished"></translation>
+        <translation>La parte de dirección del registro de instrucción</translation>
     </message>
     <message>
         <source>Program Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de programa</translation>
     </message>
     <message>
         <source>The address of the next instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de la siguiente instrucción</translation>
     </message>
     <message>
         <source>Micro Program Counter Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación del contador de microprograma</translation>
     </message>
     <message>
         <source>The operation whose micro program runs</source>
-        <translation type="unfinished"></translation>
+        <translation>La operación cuyo microprograma se ejecuta</translation>
     </message>
     <message>
         <source>Micro Program Counter Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso del contador de microprograma</translation>
     </message>
     <message>
         <source>The step within the operation&apos;s micro program</source>
-        <translation type="unfinished"></translation>
+        <translation>El paso dentro del microprograma de la operación</translation>
     </message>
     <message>
         <source>Current Micro-Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Microoperación actual</translation>
     </message>
     <message>
         <source>The micro-operation at the micro program counter</source>
-        <translation type="unfinished"></translation>
+        <translation>La microoperación a la que apunta el contador de microprograma</translation>
     </message>
     <message>
         <source>Accumulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Acumulador</translation>
     </message>
     <message>
         <source>The value in the accumulator of the ALU</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor del acumulador de la ALU</translation>
     </message>
     <message>
         <source>Minzel Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo Minzel</translation>
     </message>
     <message>
         <source>Set Address Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar bus de direcciones</translation>
     </message>
     <message>
         <source>Puts the value typed beside it on the address bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone en el bus de direcciones el valor escrito al lado</translation>
     </message>
     <message>
         <source>Set Data Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar bus de datos</translation>
     </message>
     <message>
         <source>Puts the value typed beside it on the data bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone en el bus de datos el valor escrito al lado</translation>
     </message>
     <message>
         <source>Set Address Bus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de Fijar bus de direcciones</translation>
     </message>
     <message>
         <source>The value Set Address Bus puts on the address bus</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor que «Fijar bus de direcciones» pone en el bus de direcciones</translation>
     </message>
     <message>
         <source>Set Data Bus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de Fijar bus de datos</translation>
     </message>
     <message>
         <source>The value Set Data Bus puts on the data bus</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor que «Fijar bus de datos» pone en el bus de datos</translation>
     </message>
     <message>
         <source>Address|High|Low|Assembler|Operand</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección|Alto|Bajo|Ensamblador|Operando</translation>
     </message>
     <message>
         <source>Program (RAM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa (RAM)</translation>
     </message>
     <message>
         <source>The RAM as a program, one row per address</source>
-        <translation type="unfinished"></translation>
+        <translation>La RAM como programa, una fila por dirección</translation>
     </message>
     <message>
         <source>Address|Micro-Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección|Microoperación</translation>
     </message>
     <message>
         <source>Micro Program Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria de microprograma</translation>
     </message>
     <message>
         <source>The micro program, one micro-operation per row</source>
-        <translation type="unfinished"></translation>
+        <translation>El microprograma, una microoperación por fila</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>The RAM, run and micro code buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Los botones de RAM, de ejecución y de microcódigo</translation>
     </message>
     <message>
         <source>Data (RAM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos (RAM)</translation>
     </message>
     <message>
         <source>The RAM as data, one row per address</source>
-        <translation type="unfinished"></translation>
+        <translation>La RAM como datos, una fila por dirección</translation>
     </message>
     <message>
         <source>Control Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unid. de control</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Macro Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código macro</translation>
     </message>
     <message>
         <source>Show Control Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar unidad de control</translation>
     </message>
     <message>
         <source>Shows or covers the control unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la unidad de control</translation>
     </message>
     <message>
         <source>Control Unit shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de control visible</translation>
     </message>
     <message>
         <source>Checked while the control unit is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcado mientras se muestra la unidad de control</translation>
     </message>
     <message>
         <source>Micro Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Microcódigo</translation>
     </message>
     <message>
         <source>Options (Tobrin/Minzel Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones (modo Tobrin/Minzel)</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Chooses between Tobrin and Minzel mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige entre el modo Tobrin y el modo Minzel</translation>
     </message>
     <message>
         <source>New RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva RAM</translation>
     </message>
     <message>
         <source>Empties the RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacía la RAM</translation>
     </message>
     <message>
         <source>Open RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir RAM</translation>
     </message>
     <message>
         <source>Reads a program into the RAM from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga en la RAM un programa desde un archivo</translation>
     </message>
     <message>
         <source>Save RAM as Tobrin File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar RAM como archivo Tobrin</translation>
     </message>
     <message>
         <source>Writes the RAM to a Tobrin file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la RAM en un archivo Tobrin</translation>
     </message>
     <message>
         <source>Export RAM as Minzel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar RAM como archivo Minzel</translation>
     </message>
     <message>
         <source>Writes the RAM to a Minzel file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la RAM en un archivo Minzel</translation>
     </message>
     <message>
         <source>One Macro Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paso macro</translation>
     </message>
     <message>
         <source>Runs the next instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta la siguiente instrucción</translation>
     </message>
     <message>
         <source>Run Macro Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar código macro</translation>
     </message>
     <message>
         <source>Runs the program until it stops or is paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta el programa hasta que se detiene o se pausa</translation>
     </message>
     <message>
         <source>Run Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de ejecución</translation>
     </message>
     <message>
         <source>How fast Run Macro Code steps</source>
-        <translation type="unfinished"></translation>
+        <translation>A qué velocidad avanza «Ejecutar código macro»</translation>
     </message>
     <message>
         <source>Pause Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar ejecución</translation>
     </message>
     <message>
         <source>Pauses a running program</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa un programa en ejecución</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Stops a run and resets the registers</source>
-        <translation type="unfinished"></translation>
+        <translation>Detiene la ejecución y pone a cero los registros</translation>
     </message>
     <message>
         <source>Open Micro Program Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir memoria de microprograma</translation>
     </message>
     <message>
         <source>Reads a micro program from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga un microprograma desde un archivo</translation>
     </message>
     <message>
         <source>Save Micro Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar microprograma</translation>
     </message>
     <message>
         <source>Writes the micro program to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el microprograma en un archivo</translation>
     </message>
     <message>
         <source>One Micro Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paso micro</translation>
     </message>
     <message>
         <source>Runs the next micro-operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta la siguiente microoperación</translation>
     </message>
     <message>
         <source>Record Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar macro</translation>
     </message>
     <message>
         <source>Records clicked micro-operations as a new macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba las microoperaciones pulsadas como una macro nueva</translation>
     </message>
     <message>
         <source>Address in Micro Program Memomry for the new Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección en la memoria de microprograma para la nueva macro</translation>
     </message>
     <message>
         <source>Address of the new Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la nueva macro</translation>
     </message>
     <message>
         <source>Where in the micro program memory the recorded macro goes</source>
-        <translation type="unfinished"></translation>
+        <translation>En qué lugar de la memoria de microprograma se guarda la macro grabada</translation>
     </message>
     <message>
         <source>Name for the new Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre para la nueva macro</translation>
     </message>
     <message>
         <source>Name of the new Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la nueva macro</translation>
     </message>
     <message>
         <source>The name the recorded macro is given</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre que recibe la macro grabada</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Runs the micro-operation %1 once</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta una vez la microoperación %1</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva RAM</translation>
     </message>
     <message>
         <source>&amp;Open RAM...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir RAM...</translation>
     </message>
     <message>
         <source>&amp;Save RAM as Tobrin File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar RAM como archivo Tobrin...</translation>
     </message>
     <message>
         <source>&amp;Export RAM as Minzel File...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar RAM como archivo Minzel...</translation>
     </message>
     <message>
         <source>&amp;Check Program...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar programa...</translation>
     </message>
     <message>
         <source>O&amp;ptions (Tobrin/Minzel Mode)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones (modo Tobrin/Minzel)...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ejecutar</translation>
     </message>
     <message>
         <source>One &amp;Macro Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paso &amp;macro</translation>
     </message>
     <message>
         <source>&amp;Run Macro Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ejecutar código macro</translation>
     </message>
     <message>
         <source>&amp;Pause Running</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausar ejecución</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reiniciar</translation>
     </message>
     <message>
         <source>Step &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso &amp;atrás</translation>
     </message>
     <message>
         <source>Macro Step Bac&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso macro a&amp;trás</translation>
     </message>
     <message>
         <source>Re&amp;do</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;hacer</translation>
     </message>
     <message>
         <source>Toggle &amp;Breakpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar/desactivar punto de &amp;interrupción</translation>
     </message>
     <message>
         <source>&amp;Micro Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Microcódigo</translation>
     </message>
     <message>
         <source>&amp;Open Micro Program Memory...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir memoria de microprograma...</translation>
     </message>
     <message>
         <source>&amp;Save Micro Program...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar microprograma...</translation>
     </message>
     <message>
         <source>One Micro &amp;Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un &amp;paso micro</translation>
     </message>
     <message>
         <source>&amp;Record Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;rabar macro</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Show &amp;Control Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;unidad de control</translation>
     </message>
     <message>
         <source>&amp;Timeline...</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de &amp;tiempo...</translation>
     </message>
     <message>
         <source>&amp;Narration Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de &amp;narración</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Keyboard Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Referencia del teclado</translation>
     </message>
     <message>
         <source>&amp;About Tobrin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Tobrin</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
 </context>
 <context>
     <name>Narration</name>
     <message>
         <source>micro-operation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>microoperación %1</translation>
     </message>
     <message>
         <source>%1: nothing changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nada ha cambiado</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1036,47 +1038,47 @@ Códigos de salida:
     <name>Tfrm_gmain</name>
     <message>
         <source>Please check manually whether all address references are still correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe a mano si todas las referencias a direcciones siguen siendo correctas</translation>
     </message>
     <message>
         <source>Micro Programm Code (*.mpc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de microprograma (*.mpc)</translation>
     </message>
     <message>
         <source>Micro Code Files (*.mpc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de microcódigo (*.mpc)</translation>
     </message>
     <message>
         <source>Tobrin RAM file (*.ram)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo RAM de Tobrin (*.ram)</translation>
     </message>
     <message>
         <source>RAM file (*.ram)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo RAM (*.ram)</translation>
     </message>
     <message>
         <source>Minzel Machine Program (*.mma)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa máquina de Minzel (*.mma)</translation>
     </message>
     <message>
         <source>Minzel Instructions in Tobrin Format (*.mit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones Minzel en formato Tobrin (*.mit)</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>Standard micro codes are protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los microcódigos estándar están protegidos.</translation>
     </message>
     <message>
         <source>Tobrin opens programs (.ram, .mit, .mma) and micro code (.mpc): %1 is neither.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobrin abre programas (.ram, .mit, .mma) y microcódigo (.mpc): %1 no es ninguna de las dos cosas.</translation>
     </message>
     <message>
         <source>%1 - Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Teclado</translation>
     </message>
     <message>
         <source>%1
@@ -1084,199 +1086,203 @@ Códigos de salida:
 A simulator of a small decimal von Neumann computer for teaching: its whole data path in one window, step by step or running.
 
 Built with Qt %2, used under the GNU Lesser General Public License version 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Un simulador de un pequeño ordenador decimal de von Neumann para la enseñanza: toda su ruta de datos en una sola ventana, paso a paso o en ejecución continua.
+
+Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 3.</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Qt</translation>
     </message>
     <message>
         <source>Narration</source>
-        <translation type="unfinished"></translation>
+        <translation>Narración</translation>
     </message>
     <message>
         <source>What the last command did, in words</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que hizo la última orden, en palabras</translation>
     </message>
     <message>
         <source>Back in time at entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De vuelta a la entrada %1</translation>
     </message>
     <message>
         <source>The timeline keeps at most %1 MB, so its oldest steps were dropped. Everything after them is still there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea de tiempo guarda como máximo %1 MB, por lo que se descartaron sus pasos más antiguos. Todo lo posterior sigue ahí.</translation>
     </message>
     <message>
         <source>One macro step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paso macro</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargado</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciado</translation>
     </message>
     <message>
         <source>Mode changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo cambiado</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_options</name>
     <message>
         <source>Tobrin Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Tobrin</translation>
     </message>
     <message>
         <source>Instruction Sets Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego de instrucciones utilizado</translation>
     </message>
     <message>
         <source>Tobrin Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo Tobrin</translation>
     </message>
     <message>
         <source>Minzel Mode (Minimal Instruction Set + Other Restrictions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo Minzel (juego mínimo de instrucciones + otros límites)</translation>
     </message>
     <message>
         <source>Attention: Changeing the option</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención: cambiar la opción</translation>
     </message>
     <message>
         <source>removes RAM content.</source>
-        <translation type="unfinished"></translation>
+        <translation>borra el contenido de la RAM.</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_ramline</name>
     <message>
         <source>Edit RAM Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar línea de RAM</translation>
     </message>
     <message>
         <source>Set Memory Cell to Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner la celda a cero</translation>
     </message>
     <message>
         <source>Write To RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en la RAM</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Hi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hi</translation>
     </message>
     <message>
         <source>Lo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
 </context>
 <context>
     <name>TimelineModel</name>
     <message>
         <source>code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>código %1</translation>
     </message>
     <message>
         <source>clicked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>clic en %1</translation>
     </message>
     <message>
         <source>step failed</source>
-        <translation type="unfinished"></translation>
+        <translation>paso fallido</translation>
     </message>
     <message>
         <source>edit</source>
-        <translation type="unfinished"></translation>
+        <translation>edición</translation>
     </message>
     <message>
         <source>load</source>
-        <translation type="unfinished"></translation>
+        <translation>carga</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>reinicio</translation>
     </message>
     <message>
         <source>mode</source>
-        <translation type="unfinished"></translation>
+        <translation>modo</translation>
     </message>
     <message>
         <source>recorded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grabada</translation>
     </message>
     <message>
         <source>recording</source>
-        <translation type="unfinished"></translation>
+        <translation>grabación</translation>
     </message>
     <message>
         <source>change</source>
-        <translation type="unfinished"></translation>
+        <translation>cambio</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucción</translation>
     </message>
     <message>
         <source>Micro-operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Microoperación</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios</translation>
     </message>
 </context>
 <context>
     <name>TimelineWindow</name>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo</translation>
     </message>
     <message>
         <source>Save as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como CSV…</translation>
     </message>
     <message>
         <source>The oldest entries were dropped to keep the history within its memory; the timeline begins at entry %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descartaron las entradas más antiguas para que el historial no supere su memoria; la línea de tiempo empieza en la entrada %1.</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo CSV (*.csv)</translation>
     </message>
 </context>
 </TS>
