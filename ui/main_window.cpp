@@ -51,7 +51,9 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   toolbar_->TakeFocus();
   // The menu bar lies above the drawn area, which keeps the layout's size.
   resize(kMainWindow.w, kMainWindow.h + menu_bar_->sizeHint().height());
-  ShowNarrationLine(LoadViewSettings().narration_line);
+  const ViewSettings view = LoadViewSettings();
+  ShowNarrationLine(view.narration_line);
+  ShowHighContrast(view.high_contrast);
 
   if (run_form_create) FormCreate();
   CreateDialogs();
@@ -66,8 +68,17 @@ Tfrm_gmain::~Tfrm_gmain() {
 }
 
 void Tfrm_gmain::CreateDialogs() {
-  frm_ramline = MadeOnFirstUse<Tfrm_ramline>([this] { return new Tfrm_ramline(state, this); });
-  frm_options = MadeOnFirstUse<Tfrm_options>([this] { return new Tfrm_options(this); });
+  // A dialog made while the high-contrast look is on takes it.
+  frm_ramline = MadeOnFirstUse<Tfrm_ramline>([this] {
+    auto* dialog = new Tfrm_ramline(state, this);
+    theme_.Adopt(dialog);
+    return dialog;
+  });
+  frm_options = MadeOnFirstUse<Tfrm_options>([this] {
+    auto* dialog = new Tfrm_options(this);
+    theme_.Adopt(dialog);
+    return dialog;
+  });
 }
 
 // Every control of the layout lies in the drawn area, at the place the table gives it
@@ -188,6 +199,14 @@ void Tfrm_gmain::ConnectMenuCommands() {
     ShowNarrationLine(on);
     ViewSettings settings = LoadViewSettings();
     settings.narration_line = on;
+    SaveViewSettings(settings);
+  });
+  auto* contrast = menu_bar_->findChild<QAction*>("act_high_contrast");
+  connect(contrast, &QAction::toggled, this, [this](bool on) {
+    if (on == HighContrastShown()) return;
+    ShowHighContrast(on);
+    ViewSettings settings = LoadViewSettings();
+    settings.high_contrast = on;
     SaveViewSettings(settings);
   });
 }
@@ -352,6 +371,11 @@ void Tfrm_gmain::ShowNarrationLine(bool shown) {
   if (auto* action = menu_bar_->findChild<QAction*>("act_narration")) action->setChecked(shown);
 }
 
+void Tfrm_gmain::ShowHighContrast(bool on) {
+  theme_.SetHighContrast(this, on);
+  if (auto* action = menu_bar_->findChild<QAction*>("act_high_contrast")) action->setChecked(on);
+}
+
 void Tfrm_gmain::RestartHistory(std::size_t bound_bytes) {
   history_ = std::make_unique<History>(state, bound_bytes);
   if (timeline_) timeline_->SetHistory(*history_);
@@ -387,6 +411,7 @@ void Tfrm_gmain::ShowNotice(const std::string& text) {
                   QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);
   box.setObjectName("notice");
+  theme_.Adopt(&box);
   box.exec();
 }
 

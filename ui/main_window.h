@@ -15,6 +15,7 @@
 #include "machine/machine_state.h"
 #include "machine/sequencer.h"
 #include "ui/made_on_first_use.h"
+#include "ui/theme.h"
 
 class QFileDialog;
 class QMenuBar;
@@ -124,6 +125,9 @@ class Tfrm_gmain : public QWidget {
   // The narration line under the drawn area tells in words what each command did.
   void ShowNarrationLine(bool shown);
   bool NarrationLineShown() const;
+  // The high-contrast look of the whole window and of its dialogs (ui/theme.h).
+  void ShowHighContrast(bool on);
+  bool HighContrastShown() const { return theme_.HighContrast(); }
 
   MadeOnFirstUse<Tfrm_ramline> frm_ramline;
   MadeOnFirstUse<Tfrm_options> frm_options;
@@ -198,6 +202,7 @@ class Tfrm_gmain : public QWidget {
   // The words for what a command of this kind did; empty when it did nothing to tell.
   QString WhatCommandDid(std::optional<EntryKind> kind, std::int64_t entries_added) const;
   QWidget* drawn_area_ = nullptr;
+  ThemeSwitch theme_;
   TimelineWindow* timeline_ = nullptr;
   std::unique_ptr<ToolbarPane> toolbar_;
   std::unique_ptr<DataPathPane> data_path_;

@@ -44,6 +44,7 @@ constexpr std::array kCommands = {
     MenuCommand{"&View", "act_show_control_unit", "Show &Control Unit", "Ctrl+U", "BitBtn2"},
     MenuCommand{"&View", "act_timeline", "&Timeline...", "Ctrl+T"},
     MenuCommand{"&View", "act_narration", "&Narration Line", "Ctrl+Shift+N", {}, true, true},
+    MenuCommand{"&View", "act_high_contrast", "&High Contrast", "Ctrl+Shift+H", {}, false, true},
 
     MenuCommand{"&Help", "act_keyboard_reference", "&Keyboard Reference", "F1"},
     MenuCommand{"&Help", "act_about", "&About Tobrin", {}, {}, true},

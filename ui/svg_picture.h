@@ -25,6 +25,8 @@ class SvgPicture : public QWidget {
   std::unique_ptr<QSvgRenderer> renderer_;  // read when first needed
   QImage baked_;   // at the design size: drawn straight from the program's data
   QPixmap cache_;  // at any other size or scale
+  std::unique_ptr<QSvgRenderer> contrast_renderer_;  // the high-contrast drawing
+  QPixmap contrast_cache_;
 };
 
 // A button glyph drawn from an SVG resource, looking as the toolkit's SVG icons do.

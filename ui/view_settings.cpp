@@ -17,12 +17,14 @@ ViewSettings LoadViewSettings() {
   const QSettings stored(ViewSettingsPath(), QSettings::IniFormat);
   ViewSettings settings;
   settings.narration_line = stored.value(QStringLiteral("view/narration_line"), false).toBool();
+  settings.high_contrast = stored.value(QStringLiteral("view/high_contrast"), false).toBool();
   return settings;
 }
 
 void SaveViewSettings(const ViewSettings& settings) {
   QSettings stored(ViewSettingsPath(), QSettings::IniFormat);
   stored.setValue(QStringLiteral("view/narration_line"), settings.narration_line);
+  stored.setValue(QStringLiteral("view/high_contrast"), settings.high_contrast);
   stored.sync();
 }
 

@@ -8,6 +8,7 @@ namespace tobrin {
 // settings ("view.ini" in the program's configuration folder). Nothing else is stored.
 struct ViewSettings {
   bool narration_line = false;
+  bool high_contrast = false;
 };
 
 // The file they are kept in.

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -21,6 +22,8 @@
 #include "ui/main_window.h"
 #include "ui/menu_commands.h"
 #include "ui/string_grid.h"
+#include "ui/theme.h"
+#include "ui/view_settings.h"
 #include "ui_test_support.h"
 
 namespace tobrin {
@@ -80,6 +83,8 @@ class MenuTest : public QObject {
   }
 
  private slots:
+  // A key that switches a remembered view setting writes it in the toolkit's test folder.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
   void init() {
     w_ = testing::ReadyWindow(5);
     QVERIFY(w_);
@@ -115,6 +120,7 @@ class MenuTest : public QObject {
     QTest::newRow("Ctrl+K checks the program") << "Ctrl+K" << "dialog";
     QTest::newRow("Ctrl+E in Tobrin mode offers nothing") << "Ctrl+E" << "no dialog";
     QTest::newRow("Ctrl+Q closes the window") << "Ctrl+Q" << "quit";
+    QTest::newRow("Ctrl+Shift+H switches high contrast") << "Ctrl+Shift+H" << "high contrast";
   }
   void shortcutsDoTheirCommands() {
     QFETCH(QString, keys);
@@ -224,6 +230,16 @@ class MenuTest : public QObject {
       QTest::qWait(30);
       QCOMPARE(*seen, effect != "no dialog");
       QVERIFY(S() == before);
+    } else if (effect == "high contrast") {
+      QFile::remove(ViewSettingsPath());
+      QVERIFY(!w_->HighContrastShown());
+      Press(keys);
+      QVERIFY(w_->HighContrastShown());
+      QCOMPARE(Child<QWidget>(*w_, "drawn_area")->palette().color(QPalette::Window),
+               kContrastGround);
+      Press(keys);
+      QVERIFY(!w_->HighContrastShown());
+      QFile::remove(ViewSettingsPath());
     } else if (effect == "quit") {
       Press(keys);
       QVERIFY(!w_->isVisible());
