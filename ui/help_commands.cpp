@@ -37,6 +37,7 @@ void Tfrm_gmain::ShowKeyboardReference() {
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(text);
     layout->addWidget(buttons);
+    theme_.Adopt(dialog);
   }
   dialog->show();
   dialog->raise();
@@ -55,6 +56,7 @@ void Tfrm_gmain::ShowAbout() {
   box.setTextFormat(Qt::PlainText);
   QPushButton* about_qt = box.addButton("About Qt", QMessageBox::HelpRole);
   about_qt->setObjectName("about_qt");
+  theme_.Adopt(&box);
   box.exec();
   if (box.clickedButton() == about_qt) QApplication::aboutQt();
 }

@@ -58,6 +58,7 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   ShowNarrationLine(view.narration_line);
   // At the design's size nothing is placed twice.
   if (ClampZoom(view.zoom) != zoom_) SetZoom(view.zoom);
+  ShowHighContrast(view.high_contrast);
 
   if (run_form_create) FormCreate();
   CreateDialogs();
@@ -72,8 +73,17 @@ Tfrm_gmain::~Tfrm_gmain() {
 }
 
 void Tfrm_gmain::CreateDialogs() {
-  frm_ramline = MadeOnFirstUse<Tfrm_ramline>([this] { return new Tfrm_ramline(state, this); });
-  frm_options = MadeOnFirstUse<Tfrm_options>([this] { return new Tfrm_options(this); });
+  // A dialog made while the high-contrast look is on takes it.
+  frm_ramline = MadeOnFirstUse<Tfrm_ramline>([this] {
+    auto* dialog = new Tfrm_ramline(state, this);
+    theme_.Adopt(dialog);
+    return dialog;
+  });
+  frm_options = MadeOnFirstUse<Tfrm_options>([this] {
+    auto* dialog = new Tfrm_options(this);
+    theme_.Adopt(dialog);
+    return dialog;
+  });
 }
 
 // Every control of the layout lies in the drawn area, at the place the table gives it
@@ -199,6 +209,14 @@ void Tfrm_gmain::ConnectMenuCommands() {
     ShowNarrationLine(on);
     ViewSettings settings = LoadViewSettings();
     settings.narration_line = on;
+    SaveViewSettings(settings);
+  });
+  auto* contrast = menu_bar_->findChild<QAction*>("act_high_contrast");
+  connect(contrast, &QAction::toggled, this, [this](bool on) {
+    if (on == HighContrastShown()) return;
+    ShowHighContrast(on);
+    ViewSettings settings = LoadViewSettings();
+    settings.high_contrast = on;
     SaveViewSettings(settings);
   });
 }
@@ -413,6 +431,9 @@ void Tfrm_gmain::Present() {
   const QSize whole = size() + frame;
   move(free.x() + std::max(0, (free.width() - whole.width()) / 2),
        free.y() + std::max(0, (free.height() - whole.height()) / 2));
+void Tfrm_gmain::ShowHighContrast(bool on) {
+  theme_.SetHighContrast(this, on);
+  if (auto* action = menu_bar_->findChild<QAction*>("act_high_contrast")) action->setChecked(on);
 }
 
 void Tfrm_gmain::RestartHistory(std::size_t bound_bytes) {
@@ -450,6 +471,7 @@ void Tfrm_gmain::ShowNotice(const std::string& text) {
                   QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);
   box.setObjectName("notice");
+  theme_.Adopt(&box);
   box.exec();
 }
 

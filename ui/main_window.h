@@ -17,6 +17,7 @@
 #include "machine/machine_state.h"
 #include "machine/sequencer.h"
 #include "ui/made_on_first_use.h"
+#include "ui/theme.h"
 
 class QFileDialog;
 class QMenuBar;
@@ -138,6 +139,9 @@ class Tfrm_gmain : public QWidget {
   // Presentation: the largest zoom at which the window fits its screen's free area, and
   // the window centred there.
   void Present();
+  // The high-contrast look of the whole window and of its dialogs (ui/theme.h).
+  void ShowHighContrast(bool on);
+  bool HighContrastShown() const { return theme_.HighContrast(); }
 
   MadeOnFirstUse<Tfrm_ramline> frm_ramline;
   MadeOnFirstUse<Tfrm_options> frm_options;
@@ -216,6 +220,7 @@ class Tfrm_gmain : public QWidget {
   QHash<QString, QWidget*> controls_;
   double zoom_ = 1.0;
   void StoreZoom() const;
+  ThemeSwitch theme_;
   TimelineWindow* timeline_ = nullptr;
   std::unique_ptr<ToolbarPane> toolbar_;
   std::unique_ptr<DataPathPane> data_path_;

@@ -50,6 +50,7 @@ constexpr std::array kCommands = {
     MenuCommand{"&View", "act_zoom_out", "Zoom &Out", "Ctrl+-"},
     MenuCommand{"&View", "act_actual_size", "&Actual Size", "Ctrl+0"},
     MenuCommand{"&View", "act_presentation", "&Presentation", "F11"},
+    MenuCommand{"&View", "act_high_contrast", "&High Contrast", "Ctrl+Shift+H", {}, false, true},
 
     MenuCommand{"&Help", "act_keyboard_reference", "&Keyboard Reference", "F1"},
     MenuCommand{"&Help", "act_about", "&About Tobrin", {}, {}, true},

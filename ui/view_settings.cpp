@@ -22,6 +22,7 @@ ViewSettings LoadViewSettings() {
   bool is_number = false;
   const double zoom = stored.value(QStringLiteral("view/zoom"), 1.0).toDouble(&is_number);
   settings.zoom = is_number ? ClampZoom(zoom) : 1.0;
+  settings.high_contrast = stored.value(QStringLiteral("view/high_contrast"), false).toBool();
   return settings;
 }
 
@@ -29,6 +30,7 @@ void SaveViewSettings(const ViewSettings& settings) {
   QSettings stored(ViewSettingsPath(), QSettings::IniFormat);
   stored.setValue(QStringLiteral("view/narration_line"), settings.narration_line);
   stored.setValue(QStringLiteral("view/zoom"), ClampZoom(settings.zoom));
+  stored.setValue(QStringLiteral("view/high_contrast"), settings.high_contrast);
   stored.sync();
 }
 

@@ -11,6 +11,7 @@ struct ViewSettings {
   // The drawn window's zoom factor, 1.0 to 3.0; what is read is clamped, and what is not a
   // number is 1.0.
   double zoom = 1.0;
+  bool high_contrast = false;
 };
 
 // The file they are kept in.
