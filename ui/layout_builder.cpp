@@ -85,6 +85,8 @@ QWidget* Make(const LayoutRow& design, QWidget* parent, const GridMaker& make_gr
     case K::kScrollBar: {
       auto* bar = new QScrollBar(Qt::Horizontal, parent);
       SetRange(bar, design.range);
+      // The keyboard reaches it with Tab (the arrow keys move it); a click leaves the focus.
+      bar->setFocusPolicy(Qt::TabFocus);
       return bar;
     }
     case K::kGrid:
@@ -95,7 +97,8 @@ QWidget* Make(const LayoutRow& design, QWidget* parent, const GridMaker& make_gr
       auto* panel = new QFrame(parent);
       panel->setFrameShape(QFrame::StyledPanel);
       panel->setAutoFillBackground(true);
-      panel->setFocusPolicy(Qt::StrongFocus);
+      // It holds the focus at start without showing it; Tab passes it by.
+      panel->setFocusPolicy(Qt::ClickFocus);
       return panel;
     }
     case K::kPanel:
@@ -171,6 +174,16 @@ QHash<QString, QWidget*> BuildLayout(QWidget* window, std::span<const LayoutRow>
     built.insert(widget->objectName(), widget);
   }
   return built;
+}
+
+void ChainTabOrder(const QHash<QString, QWidget*>& built, std::span<const std::string_view> order) {
+  QWidget* previous = nullptr;
+  for (std::string_view name : order) {
+    QWidget* control = built.value(ToQString(name));
+    Q_ASSERT(control);
+    if (previous) QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
 }
 
 }  // namespace tobrin

@@ -21,4 +21,8 @@ using GridMaker = std::function<StringGrid*(const LayoutRow& design, QWidget* pa
 QHash<QString, QWidget*> BuildLayout(QWidget* window, std::span<const LayoutRow> design,
                                      double zoom, const GridMaker& make_grid);
 
+// Makes Tab move through the built controls in the order given (see
+// MainWindowTabOrder); the last leads back to the first.
+void ChainTabOrder(const QHash<QString, QWidget*>& built, std::span<const std::string_view> order);
+
 }  // namespace tobrin

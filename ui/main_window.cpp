@@ -13,6 +13,7 @@
 #include "machine/sequencer.h"
 #include "ui/data_path_pane.h"
 #include "ui/error_report.h"
+#include "ui/focus_mark.h"
 #include "ui/fonts.h"
 #include "ui/layout_builder.h"
 #include "ui/layout_table.h"
@@ -51,7 +52,9 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   toolbar_->TakeFocus();
   // The menu bar lies above the drawn area, which keeps the layout's size.
   resize(kMainWindow.w, kMainWindow.h + menu_bar_->sizeHint().height());
-  ShowNarrationLine(LoadViewSettings().narration_line);
+  const ViewSettings settings = LoadViewSettings();
+  ShowNarrationLine(settings.narration_line);
+  ShowRecentFiles(settings.recent_files);
 
   if (run_form_create) FormCreate();
   CreateDialogs();
@@ -83,6 +86,8 @@ void Tfrm_gmain::BuildPanes() {
           return RamViewPane::MakeGrid(design, parent, state, breakpoints_);
         return MicroProgramPane::MakeGrid(design, parent, state);
       });
+  ChainTabOrder(built, MainWindowTabOrder());
+  new FocusMark(drawn_area_);
   menu_bar_ = BuildMenuBar(this, drawn_area_);
   lb_narration = new ValueLabel(QString(), this);
   lb_narration->setObjectName("lb_narration");

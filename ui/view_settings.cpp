@@ -17,12 +17,15 @@ ViewSettings LoadViewSettings() {
   const QSettings stored(ViewSettingsPath(), QSettings::IniFormat);
   ViewSettings settings;
   settings.narration_line = stored.value(QStringLiteral("view/narration_line"), false).toBool();
+  settings.recent_files =
+      stored.value(QStringLiteral("recent/files")).toStringList().mid(0, kMostRecentFiles);
   return settings;
 }
 
 void SaveViewSettings(const ViewSettings& settings) {
   QSettings stored(ViewSettingsPath(), QSettings::IniFormat);
   stored.setValue(QStringLiteral("view/narration_line"), settings.narration_line);
+  stored.setValue(QStringLiteral("recent/files"), settings.recent_files);
   stored.sync();
 }
 

@@ -98,7 +98,7 @@ bool IsOfKind(QWidget* widget, Kind kind) {
     case Kind::kGrid: return dynamic_cast<StringGrid*>(widget) != nullptr;
     case Kind::kGroupBox: return qobject_cast<QGroupBox*>(widget) != nullptr;
     case Kind::kTopPanel:
-      return frame && !label && widget->focusPolicy() == Qt::StrongFocus;
+      return frame && !label && widget->focusPolicy() == Qt::ClickFocus;
     case Kind::kPanel: return raised && !label;
     case Kind::kCaptionPanel: return raised && label && label->alignment() == Qt::AlignCenter;
   }
