@@ -112,6 +112,15 @@ class FileDialogsTest : public QObject {
     dialog->setDirectory(dir.path());
     const QModelIndex index = model->index(info.filePath());
     QTRY_COMPARE(model->data(index.siblingAtColumn(2)).toString(), QString("File"));
+
+    // Tobrin's own kinds are named as the desktop names them, by the name alone: a
+    // micro code set is never "Musepack audio" here, whatever it holds.
+    WriteFile(dir.filePath("set.mpc"), "MPCK");
+    QCOMPARE(dialog->iconProvider()->type(QFileInfo(dir.filePath("set.mpc"))),
+             QString("Tobrin micro code"));
+    QCOMPARE(dialog->iconProvider()->type(QFileInfo("COUNT.MIT")),
+             QString("Minzel instructions in Tobrin format"));
+    QCOMPARE(dialog->iconProvider()->type(QFileInfo("notes.txt")), QString("txt File"));
   }
 
   void completionListClosesWithItsDialog() {
