@@ -1,6 +1,7 @@
 #include "ui/file_dialogs.h"
 
 #include <QAbstractFileIconProvider>
+#include <QHash>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -47,6 +48,15 @@ class NameOnlyIconProvider : public QAbstractFileIconProvider {
     if (info.isRoot()) return QStringLiteral("Drive");
     if (info.isDir()) return QStringLiteral("Folder");
     const QString suffix = info.suffix();
+    // Tobrin's own kinds by the names the desktop gives them (packaging/tobrin-mime.xml).
+    static const QHash<QString, QString> kKinds = {
+        {"mpc", "Tobrin micro code"},
+        {"nam", "Tobrin instruction names"},
+        {"ram", "Tobrin RAM file"},
+        {"mit", "Minzel instructions in Tobrin format"},
+        {"mma", "Minzel machine program"},
+    };
+    if (const auto kind = kKinds.constFind(suffix.toLower()); kind != kKinds.cend()) return *kind;
     return suffix.isEmpty() ? QStringLiteral("File") : suffix + QStringLiteral(" File");
   }
 };

@@ -15,6 +15,7 @@
 #include "machine/sequencer.h"
 #include "ui/data_path_pane.h"
 #include "ui/error_report.h"
+#include "ui/focus_mark.h"
 #include "ui/fonts.h"
 #include "ui/layout_builder.h"
 #include "ui/layout_table.h"
@@ -56,6 +57,7 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   resize(kMainWindow.w, kMainWindow.h + menu_bar_->sizeHint().height());
   const ViewSettings view = LoadViewSettings();
   ShowNarrationLine(view.narration_line);
+  ShowRecentFiles(view.recent_files);
   // At the design's size nothing is placed twice.
   if (ClampZoom(view.zoom) != zoom_) SetZoom(view.zoom);
   ShowHighContrast(view.high_contrast);
@@ -100,6 +102,8 @@ void Tfrm_gmain::BuildPanes() {
         return MicroProgramPane::MakeGrid(design, parent, state);
       });
   const BuiltControls& built = controls_;
+  ChainTabOrder(built, MainWindowTabOrder());
+  new FocusMark(drawn_area_);
   menu_bar_ = BuildMenuBar(this, drawn_area_);
   lb_narration = new ValueLabel(QString(), this);
   lb_narration->setObjectName("lb_narration");

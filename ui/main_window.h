@@ -20,6 +20,7 @@
 #include "ui/theme.h"
 
 class QFileDialog;
+class QMenu;
 class QMenuBar;
 
 namespace tobrin {
@@ -100,8 +101,12 @@ class Tfrm_gmain : public QWidget {
   void DeleteCellAtSelection();
   void ToggleRecording();
   void OpenProgram();
-  // Opens a program or micro code set named on the command line.
+  // Opens a program or micro code set named on the command line or in File > Open Recent.
   void OpenFile(const std::string& path);
+  // File > Open Recent: the files last opened or saved, newest first. A file that is
+  // gone is dropped from the list and reported as Open reports it.
+  void OpenRecentFile(const QString& path);
+  void ClearRecentFiles();
   void SaveProgram();
   void SaveMinzelProgram();
   // These three return false when the user cancelled and nothing changed.
@@ -248,6 +253,10 @@ class Tfrm_gmain : public QWidget {
   void BuildTimers();
   void ConnectPanes();
   void ConnectMenuCommands();
+  // Puts a file opened or saved at the top of the recent files, and the menu shows them.
+  void RememberFile(const std::string& path);
+  void ShowRecentFiles(const QStringList& files);
+  QMenu* recent_menu_ = nullptr;
   // Reads a micro code file, proposes the next recording slot, then reads the names.
   void LoadMicroCodePair(const std::string& mpc_path, const std::string& nam_path);
   // The standard set of the current mode, as the runner loads it, then the proposal.

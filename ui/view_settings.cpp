@@ -23,6 +23,8 @@ ViewSettings LoadViewSettings() {
   const double zoom = stored.value(QStringLiteral("view/zoom"), 1.0).toDouble(&is_number);
   settings.zoom = is_number ? ClampZoom(zoom) : 1.0;
   settings.high_contrast = stored.value(QStringLiteral("view/high_contrast"), false).toBool();
+  settings.recent_files =
+      stored.value(QStringLiteral("recent/files")).toStringList().mid(0, kMostRecentFiles);
   return settings;
 }
 
@@ -31,6 +33,7 @@ void SaveViewSettings(const ViewSettings& settings) {
   stored.setValue(QStringLiteral("view/narration_line"), settings.narration_line);
   stored.setValue(QStringLiteral("view/zoom"), ClampZoom(settings.zoom));
   stored.setValue(QStringLiteral("view/high_contrast"), settings.high_contrast);
+  stored.setValue(QStringLiteral("recent/files"), settings.recent_files);
   stored.sync();
 }
 
