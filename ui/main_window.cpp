@@ -435,6 +435,8 @@ void Tfrm_gmain::Present() {
   const QSize whole = size() + frame;
   move(free.x() + std::max(0, (free.width() - whole.width()) / 2),
        free.y() + std::max(0, (free.height() - whole.height()) / 2));
+}
+
 void Tfrm_gmain::ShowHighContrast(bool on) {
   theme_.SetHighContrast(this, on);
   if (auto* action = menu_bar_->findChild<QAction*>("act_high_contrast")) action->setChecked(on);
