@@ -17,6 +17,8 @@ if [[ "${1:-}" == "--test" ]]; then
   packages+=(clang libclang-rt-14-dev)
   # The window read through an accessibility bus, as a screen reader reads it.
   packages+=(at-spi2-core python3-pyatspi dbus-x11)
+  # The desktop entry and the file kinds checked as the desktop reads them.
+  packages+=(desktop-file-utils shared-mime-info)
 fi
 
 missing=()

@@ -1,6 +1,8 @@
 // Renders the main window's drawn area the way a person sees it after start, for the
 // README's picture and for checking the layout: splash gone, control unit shown, a
-// program loaded and one macro step done; optionally at a zoom (in per cent).
+// program loaded and one macro step done; optionally at a zoom (in per cent). With
+// --high-contrast first, in the high-contrast look; without, in the design's look
+// whatever the user's settings say.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
@@ -10,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <iostream>
+#include <string_view>
 
 #include "files/program_files.h"
 #include "ui/error_report.h"
@@ -17,26 +20,31 @@
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: tobrin-screenshot OUT.png [PROGRAM.ram] [MACRO_STEPS] [ZOOM_PERCENT]\n";
+  tobrin::TobrinApplication app(argc, argv);
+  // The application keeps its own view of the arguments; the rest reads these.
+  const bool high_contrast = argc > 1 && std::string_view(argv[1]) == "--high-contrast";
+  const int args = high_contrast ? argc - 1 : argc;
+  char** const arg = high_contrast ? argv + 1 : argv;
+  if (args < 2) {
+    std::cerr << "usage: tobrin-screenshot [--high-contrast] OUT.png [PROGRAM.ram] [MACRO_STEPS] [ZOOM_PERCENT]\n";
     return 2;
   }
-  tobrin::TobrinApplication app(argc, argv);
   tobrin::InstallFontSubstitutes();
   tobrin::Tfrm_gmain window(TOBRIN_DATA_SOURCE_DIR);
+  window.ShowHighContrast(high_contrast);
   // The drawn area lies on the screen where the layout places the window, with the
   // menu bar above it; the pointer of the virtual screen, resting at its middle, then
   // rests on the same control as always, which the picture shows hovered.
   window.move(window.x(), window.y() - window.findChild<QWidget*>("menu_bar")->sizeHint().height());
   // The zoom asked for, else the design's size, whatever the user's settings keep.
-  window.SetZoom(argc > 4 ? std::atof(argv[4]) / 100.0 : 1.0);
+  window.SetZoom(args > 4 ? std::atof(arg[4]) / 100.0 : 1.0);
   window.show();
   window.HideSplash();
   window.ToggleControlUnit();
-  if (argc > 2) {
-    const tobrin::RamImage image = tobrin::ReadRAMFile(argv[2]);
+  if (args > 2) {
+    const tobrin::RamImage image = tobrin::ReadRAMFile(arg[2]);
     window.Change([&image](tobrin::MachineState& state) { tobrin::TakeRam(state, image); });
-    const int steps = argc > 3 ? std::atoi(argv[3]) : 0;
+    const int steps = args > 3 ? std::atoi(arg[3]) : 0;
     // The steps as a user makes them: each click is one command, shown once.
     auto* step = window.findChild<QAbstractButton*>("pb_macro_step");
     for (int i = 0; i < steps; ++i) step->click();
@@ -54,7 +62,7 @@ int main(int argc, char** argv) {
     poll.stop();
     // The drawn area holds every control of the layout; whatever the window gains
     // around it stays out of the picture.
-    window.findChild<QWidget*>("drawn_area")->grab().save(argv[1]);
+    window.findChild<QWidget*>("drawn_area")->grab().save(arg[1]);
     app.quit();
   });
   poll.start(50);

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+#include <span>
 
 #include "machine/micro_ops.h"
 #include "ui/colours.h"
@@ -47,6 +49,24 @@ DataPathPane::DataPathPane(const BuiltControls& built)
     if (auto* shape = dynamic_cast<ShapeWidget*>(widget))
       shapes_.insert(shape->objectName(), shape);
   }
+  // The cover lies over the controls of the window listed before it that lie inside it.
+  const std::span<const LayoutRow> design = MainWindowDesign();
+  const auto cover = std::find_if(design.begin(), design.end(),
+                                  [](const LayoutRow& row) { return row.name == "pn_hide_ctrl"; });
+  Q_ASSERT(cover != design.end());
+  const QRect covered_area = Scaled(*cover, 1.0);
+  for (auto row = design.begin(); row != cover; ++row) {
+    QWidget* widget = built.value(ToQString(row->name));
+    if (row->parent.empty() && widget->focusPolicy() != Qt::NoFocus &&
+        covered_area.contains(Scaled(*row, 1.0)))
+      under_cover_.emplace_back(widget, widget->focusPolicy());
+  }
+  KeepTabOutFromUnderCover();
+}
+
+void DataPathPane::KeepTabOutFromUnderCover() {
+  for (const auto& [widget, policy] : under_cover_)
+    widget->setFocusPolicy(Covered() ? Qt::NoFocus : policy);
 }
 
 void DataPathPane::Connect(QObject* context, const Handlers& handlers) {
@@ -115,7 +135,10 @@ void DataPathPane::ClearBusFields() {
 }
 
 bool DataPathPane::Covered() const { return !pn_hide_ctrl->isHidden(); }
-void DataPathPane::SetCovered(bool covered) { pn_hide_ctrl->setVisible(covered); }
+void DataPathPane::SetCovered(bool covered) {
+  pn_hide_ctrl->setVisible(covered);
+  KeepTabOutFromUnderCover();
+}
 
 void DataPathPane::ShowBlinkShape(std::string_view shape) {
   shown_shape_ = shapes_.value(QString::fromLatin1(shape.data(), static_cast<int>(shape.size())));

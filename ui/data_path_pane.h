@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "machine/machine_state.h"
 #include "ui/pane_support.h"
@@ -44,6 +46,8 @@ class DataPathPane {
   void ShowDataBusTaken(const MachineState& state);
   void ClearBusFields();
 
+  // The control-unit cover. The controls under it are out of the Tab order while it
+  // lies over them.
   bool Covered() const;
   void SetCovered(bool covered);
 
@@ -53,6 +57,7 @@ class DataPathPane {
 
  private:
   void SetLabel(QLabel* label, const QString& text);
+  void KeepTabOutFromUnderCover();
 
   BuiltControls built_;
   QHash<QString, ShapeWidget*> shapes_;
@@ -64,6 +69,8 @@ class DataPathPane {
   QLineEdit* ed_AB = nullptr;
   QLineEdit* ed_DB = nullptr;
   QLabel* pn_hide_ctrl = nullptr;
+  // The controls the cover lies over, with the focus they take when it is gone.
+  std::vector<std::pair<QWidget*, Qt::FocusPolicy>> under_cover_;
   QWidget *pb_ACC_RST = nullptr, *pb_ACC_PLS = nullptr, *pb_ACC_MIN = nullptr;
 };
 

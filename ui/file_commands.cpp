@@ -2,6 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QUrl>
 #include <iterator>
@@ -19,6 +22,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
+#include "ui/view_settings.h"
 
 // The window's commands that open and save micro code and programs, and the mode switch
 // of the options dialog.
@@ -116,6 +120,7 @@ bool Tfrm_gmain::OpenMicroCode() {
   const MicroCodePair pair = MicroCodePairPaths(ChosenPath(dialog));
   // A read error ends the command here: nothing was taken, nothing needs a refresh.
   LoadMicroCodePair(pair.mpc_path, pair.nam_path);
+  RememberFile(pair.mpc_path);
   return true;
 }
 
@@ -128,6 +133,7 @@ bool Tfrm_gmain::SaveMicroCode() {
     ShowRefusal(this, tr("Message"), tr("Standard micro codes are protected."));
   } else {
     WriteMicroCodePair(state, pair.mpc_path, pair.nam_path);
+    RememberFile(pair.mpc_path);
   }
   return true;
 }
@@ -152,6 +158,7 @@ void Tfrm_gmain::OpenProgramFile(const std::string& path, bool was_minzel) {
   SetMinzelMode(state, kind != ProgramKind::kRam);
   if (state.minzel_mode != was_minzel) ChangeMode();
   TakeRam(state, image);
+  RememberFile(path);
 }
 
 // A file named on the command line: a program by its extension (switching the mode as
@@ -171,6 +178,7 @@ void Tfrm_gmain::OpenFile(const std::string& path) {
         if (micro_code) {
           const MicroCodePair pair = MicroCodePairPaths(path);
           LoadMicroCodePair(pair.mpc_path, pair.nam_path);
+          RememberFile(pair.mpc_path);
         } else {
           OpenProgramFile(path, state.minzel_mode);
         }
@@ -182,7 +190,9 @@ void Tfrm_gmain::SaveProgram() {
   StopRunTimer();
   QFileDialog* dialog = FileDialog(state.minzel_mode ? FileDialogKind::kSaveMinzelText
                                                      : FileDialogKind::kSaveProgram);
-  if (Confirmed(dialog)) WriteRAMFile(state, ChosenPath(dialog));
+  if (!Confirmed(dialog)) return;
+  WriteRAMFile(state, ChosenPath(dialog));
+  RememberFile(ChosenPath(dialog));
 }
 
 void Tfrm_gmain::SaveMinzelProgram() {
@@ -197,7 +207,75 @@ void Tfrm_gmain::SaveMinzelProgram() {
     return;
   }
   QFileDialog* dialog = FileDialog(FileDialogKind::kSaveMinzelProgram);
-  if (Confirmed(dialog)) WriteMinzelProgram(state, ChosenPath(dialog));
+  if (!Confirmed(dialog)) return;
+  WriteMinzelProgram(state, ChosenPath(dialog));
+  RememberFile(ChosenPath(dialog));
+}
+
+// ---- recent files ---------------------------------------------------------------
+
+// The list lives in the view settings, so that a second window or the next run sees
+// what this one opened; the menu is remade whenever it changes.
+void Tfrm_gmain::RememberFile(const std::string& path) {
+  const QString absolute = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path)))
+                               .absoluteFilePath();
+  ViewSettings settings = LoadViewSettings();
+  settings.recent_files.removeAll(absolute);
+  settings.recent_files.prepend(absolute);
+  settings.recent_files = settings.recent_files.mid(0, kMostRecentFiles);
+  SaveViewSettings(settings);
+  ShowRecentFiles(settings.recent_files);
+}
+
+void Tfrm_gmain::OpenRecentFile(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    ViewSettings settings = LoadViewSettings();
+    settings.recent_files.removeAll(path);
+    SaveViewSettings(settings);
+    ShowRecentFiles(settings.recent_files);
+  }
+  // A file that is gone fails to open as it would through Open, with its message.
+  OpenFile(QFile::encodeName(path).toStdString());
+}
+
+void Tfrm_gmain::ClearRecentFiles() {
+  ViewSettings settings = LoadViewSettings();
+  settings.recent_files.clear();
+  SaveViewSettings(settings);
+  ShowRecentFiles({});
+}
+
+// File > Open Recent, below Open RAM: one entry per file ("&1 add.ram", the whole path
+// in its tooltip), then Clear Recent.
+void Tfrm_gmain::ShowRecentFiles(const QStringList& files) {
+  if (!recent_menu_) {
+    auto* file_menu = menu_bar_->findChild<QMenu*>("menu_file");
+    auto* open_ram = menu_bar_->findChild<QAction*>("act_open_ram");
+    Q_ASSERT(file_menu && open_ram);
+    recent_menu_ = new QMenu(file_menu);
+    recent_menu_->setObjectName("menu_recent");
+    recent_menu_->setToolTipsVisible(true);
+    recent_menu_->setFont(file_menu->font());
+    const QList<QAction*> entries = file_menu->actions();
+    const qsizetype after = entries.indexOf(open_ram);
+    file_menu->insertMenu(entries.value(after + 1), recent_menu_)->setObjectName("act_open_recent");
+  }
+  recent_menu_->setTitle(tr("Open &Recent"));
+  recent_menu_->clear();
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    const QString path = files[i];
+    QAction* entry = recent_menu_->addAction(
+        QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace('&', "&&")));
+    entry->setObjectName(QStringLiteral("act_recent_%1").arg(i + 1));
+    entry->setToolTip(path);
+    entry->setData(path);
+    connect(entry, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+  }
+  recent_menu_->addSeparator();
+  QAction* clear = recent_menu_->addAction(tr("&Clear Recent"));
+  clear->setObjectName("act_clear_recent");
+  clear->setEnabled(!files.isEmpty());
+  connect(clear, &QAction::triggered, this, [this] { ClearRecentFiles(); });
 }
 
 // ---- mode -----------------------------------------------------------------------

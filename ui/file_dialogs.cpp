@@ -1,6 +1,7 @@
 #include "ui/file_dialogs.h"
 
 #include <QAbstractFileIconProvider>
+#include <QHash>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -47,6 +48,18 @@ class NameOnlyIconProvider : public QAbstractFileIconProvider {
     if (info.isRoot()) return QCoreApplication::translate("FileDialogs", "Drive");
     if (info.isDir()) return QCoreApplication::translate("FileDialogs", "Folder");
     const QString suffix = info.suffix();
+    // Tobrin's own kinds by the names the desktop gives them (packaging/tobrin-mime.xml).
+    static const std::pair<const char*, const char*> kKinds[] = {
+        {"mpc", QT_TRANSLATE_NOOP("FileDialogs", "Tobrin micro code")},
+        {"nam", QT_TRANSLATE_NOOP("FileDialogs", "Tobrin instruction names")},
+        {"ram", QT_TRANSLATE_NOOP("FileDialogs", "Tobrin RAM file")},
+        {"mit", QT_TRANSLATE_NOOP("FileDialogs", "Minzel instructions in Tobrin format")},
+        {"mma", QT_TRANSLATE_NOOP("FileDialogs", "Minzel machine program")},
+    };
+    for (const auto& [kind_suffix, name] : kKinds) {
+      if (suffix.toLower() == QLatin1String(kind_suffix))
+        return QCoreApplication::translate("FileDialogs", name);
+    }
     return suffix.isEmpty() ? QCoreApplication::translate("FileDialogs", "File")
                             : QCoreApplication::translate("FileDialogs", "%1 File").arg(suffix);
   }

@@ -36,6 +36,7 @@ void Tfrm_gmain::ShowKeyboardReference() {
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(text);
     layout->addWidget(buttons);
+    theme_.Adopt(dialog);
   }
   // In the language in use, which may have changed since the last showing.
   dialog->setWindowTitle(tr("%1 - Keyboard").arg(kProgramTitle));
@@ -57,6 +58,7 @@ void Tfrm_gmain::ShowAbout() {
   box.setTextFormat(Qt::PlainText);
   QPushButton* about_qt = box.addButton(tr("About Qt"), QMessageBox::HelpRole);
   about_qt->setObjectName("about_qt");
+  theme_.Adopt(&box);
   box.exec();
   if (box.clickedButton() == about_qt) QApplication::aboutQt();
 }

@@ -145,6 +145,8 @@ QWidget* Make(const LayoutRow& design, QWidget* parent, const GridMaker& make_gr
     case K::kScrollBar: {
       auto* bar = new QScrollBar(Qt::Horizontal, parent);
       SetRange(bar, design.range);
+      // The keyboard reaches it with Tab (the arrow keys move it); a click leaves the focus.
+      bar->setFocusPolicy(Qt::TabFocus);
       return bar;
     }
     case K::kGrid:
@@ -155,7 +157,8 @@ QWidget* Make(const LayoutRow& design, QWidget* parent, const GridMaker& make_gr
       auto* panel = new QFrame(parent);
       panel->setFrameShape(QFrame::StyledPanel);
       panel->setAutoFillBackground(true);
-      panel->setFocusPolicy(Qt::StrongFocus);
+      // It holds the focus at start without showing it; Tab passes it by.
+      panel->setFocusPolicy(Qt::ClickFocus);
       return panel;
     }
     case K::kPanel:
@@ -281,6 +284,16 @@ void PlaceLayout(const QHash<QString, QWidget*>& built, std::span<const LayoutRo
 void ApplyLayoutTexts(const QHash<QString, QWidget*>& built, std::span<const LayoutRow> design) {
   for (const LayoutRow& row : design) {
     if (QWidget* widget = built.value(ToQString(row.name))) ApplyTexts(row, widget, /*caption=*/true);
+  }
+}
+
+void ChainTabOrder(const QHash<QString, QWidget*>& built, std::span<const std::string_view> order) {
+  QWidget* previous = nullptr;
+  for (std::string_view name : order) {
+    QWidget* control = built.value(ToQString(name));
+    Q_ASSERT(control);
+    if (previous) QWidget::setTabOrder(previous, control);
+    previous = control;
   }
 }
 

@@ -29,5 +29,8 @@ void ApplyLayoutTexts(const QHash<QString, QWidget*>& built, std::span<const Lay
 // focus and connections stay. Placing at the zoom they were built at changes nothing.
 void PlaceLayout(const QHash<QString, QWidget*>& built, std::span<const LayoutRow> design,
                  double zoom);
+// Makes Tab move through the built controls in the order given (see
+// MainWindowTabOrder); the last leads back to the first.
+void ChainTabOrder(const QHash<QString, QWidget*>& built, std::span<const std::string_view> order);
 
 }  // namespace tobrin

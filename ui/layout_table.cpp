@@ -277,6 +277,26 @@ constexpr std::array kDesign = {
 };
 // clang-format on
 
+// clang-format off
+constexpr std::array<std::string_view, 41> kTabOrder = {
+    // The toolbar, left to right; the micro code group shows with the control unit.
+    "pb_New", "bb_LoadRAM", "pb_saveram", "pb_saveram_mzl", "pb_macro_step", "pb_macro_run",
+    "sb_speed", "pb_macro_pause", "pb_macro_reset", "BitBtn2",
+    "bb_LOAD_MPM", "bb_SAVE_MPM", "pb_microstep", "bb_Makro", "se_address", "ed_Name",
+    "bb_Options",
+    // The data path from the address bus down to the data bus.
+    "ed_AB", "pb_US_TAB",
+    "pb_INS_TAB", "pb_PC_TAB", "pb_PC_FIN", "pb_MPC_FIN", "pb_PC_INZ", "pb_PC_INC",
+    "pb_INS_FDB", "pb_MPC_RST", "pb_stopp",
+    "pb_ACC_RST", "pb_ACC_INC", "pb_ACC_DEC", "pb_ACC_PLS", "pb_ACC_MIN", "pb_ACC_FDB",
+    "pb_ACC_TDB",
+    "pb_RAM_FDB", "pb_RAM_TDB",
+    "ed_DB", "pb_US_TDB",
+    // The grids: the program, then the micro program.
+    "sg_RAM", "sg_MPM",
+};
+// clang-format on
+
 }  // namespace
 
 std::span<const LayoutRow> MainWindowDesign() { return kDesign; }
@@ -287,6 +307,8 @@ QString LayoutText(std::string_view text) {
 }
 
 QString MicroOpHint(int code) { return IsMicroOp(code) ? LayoutText(kMicroOps[code].hint) : QString(); }
+
+std::span<const std::string_view> MainWindowTabOrder() { return kTabOrder; }
 
 QRect Scaled(const LayoutRow& design, double zoom) {
   auto scaled = [zoom](int value) { return static_cast<int>(std::lround(value * zoom)); };

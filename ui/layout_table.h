@@ -40,7 +40,7 @@ struct LayoutRow {
     kScrollBar,     // horizontal
     kGrid,          // what it shows is wired by the window
     kGroupBox,      // caption: the title
-    kTopPanel,      // the toolbar across the top; it takes the focus at start
+    kTopPanel,      // the toolbar across the top; it holds the focus at start, Tab passes it
     kPanel,         // a raised panel
     kCaptionPanel,  // a raised panel with its caption centred
   };
@@ -94,6 +94,12 @@ struct LayoutRow {
 // Every control of the main window, parents before their children. Among the children
 // of one parent, a later row lies above an earlier one.
 std::span<const LayoutRow> MainWindowDesign();
+
+// The order in which Tab moves the focus through the controls a user works with:
+// across the toolbar from left to right, then the data path from the address bus down
+// to the data bus, then the grids. Labels, shapes and panels are never in it. A control
+// that is hidden, disabled or under the control-unit cover is passed over.
+std::span<const std::string_view> MainWindowTabOrder();
 
 // Where a control lies in its parent's client area at a zoom factor; 1.0 is the
 // design's own pixels. A control sized to its text has an empty size here.

@@ -15,6 +15,7 @@
 #include "machine/sequencer.h"
 #include "ui/data_path_pane.h"
 #include "ui/error_report.h"
+#include "ui/focus_mark.h"
 #include "ui/fonts.h"
 #include "ui/layout_builder.h"
 #include "ui/layout_table.h"
@@ -57,8 +58,10 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   resize(kMainWindow.w, kMainWindow.h + menu_bar_->sizeHint().height());
   const ViewSettings view = LoadViewSettings();
   ShowNarrationLine(view.narration_line);
+  ShowRecentFiles(view.recent_files);
   // At the design's size nothing is placed twice.
   if (ClampZoom(view.zoom) != zoom_) SetZoom(view.zoom);
+  ShowHighContrast(view.high_contrast);
 
   if (run_form_create) FormCreate();
   CreateDialogs();
@@ -73,8 +76,17 @@ Tfrm_gmain::~Tfrm_gmain() {
 }
 
 void Tfrm_gmain::CreateDialogs() {
-  frm_ramline = MadeOnFirstUse<Tfrm_ramline>([this] { return new Tfrm_ramline(state, this); });
-  frm_options = MadeOnFirstUse<Tfrm_options>([this] { return new Tfrm_options(this); });
+  // A dialog made while the high-contrast look is on takes it.
+  frm_ramline = MadeOnFirstUse<Tfrm_ramline>([this] {
+    auto* dialog = new Tfrm_ramline(state, this);
+    theme_.Adopt(dialog);
+    return dialog;
+  });
+  frm_options = MadeOnFirstUse<Tfrm_options>([this] {
+    auto* dialog = new Tfrm_options(this);
+    theme_.Adopt(dialog);
+    return dialog;
+  });
 }
 
 // Every control of the layout lies in the drawn area, at the place the table gives it
@@ -91,6 +103,8 @@ void Tfrm_gmain::BuildPanes() {
         return MicroProgramPane::MakeGrid(design, parent, state);
       });
   const BuiltControls& built = controls_;
+  ChainTabOrder(built, MainWindowTabOrder());
+  new FocusMark(drawn_area_);
   menu_bar_ = BuildMenuBar(this, drawn_area_);
   lb_narration = new ValueLabel(QString(), this);
   lb_narration->setObjectName("lb_narration");
@@ -100,7 +114,6 @@ void Tfrm_gmain::BuildPanes() {
   lb_narration->setTextFormat(Qt::PlainText);
   lb_narration->hide();
   RetranslateOwnTexts();
-  const BuiltControls& built = controls_;
   toolbar_ = std::make_unique<ToolbarPane>(built);
   data_path_ = std::make_unique<DataPathPane>(built);
   ram_view_ = std::make_unique<RamViewPane>(built, this);
@@ -207,6 +220,14 @@ void Tfrm_gmain::ConnectMenuCommands() {
     settings.narration_line = on;
     SaveViewSettings(settings);
   });
+  auto* contrast = menu_bar_->findChild<QAction*>("act_high_contrast");
+  connect(contrast, &QAction::toggled, this, [this](bool on) {
+    if (on == HighContrastShown()) return;
+    ShowHighContrast(on);
+    ViewSettings settings = LoadViewSettings();
+    settings.high_contrast = on;
+    SaveViewSettings(settings);
+  });
 }
 
 // ---- languages ------------------------------------------------------------------
@@ -232,6 +253,7 @@ void Tfrm_gmain::changeEvent(QEvent* event) {
     ApplyLayoutTexts(controls_, MainWindowDesign());
     ApplyMenuTexts(menu_bar_, drawn_area_);
     RetranslateOwnTexts();
+    ShowRecentFiles(LoadViewSettings().recent_files);
     ShowLanguageChosen();
     visualize();
   }
@@ -456,6 +478,11 @@ void Tfrm_gmain::Present() {
        free.y() + std::max(0, (free.height() - whole.height()) / 2));
 }
 
+void Tfrm_gmain::ShowHighContrast(bool on) {
+  theme_.SetHighContrast(this, on);
+  if (auto* action = menu_bar_->findChild<QAction*>("act_high_contrast")) action->setChecked(on);
+}
+
 void Tfrm_gmain::RestartHistory(std::size_t bound_bytes) {
   history_ = std::make_unique<History>(state, bound_bytes);
   if (timeline_) timeline_->SetHistory(*history_);
@@ -491,6 +518,7 @@ void Tfrm_gmain::ShowNotice(const QString& text) {
                   QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);
   box.setObjectName("notice");
+  theme_.Adopt(&box);
   box.exec();
 }
 

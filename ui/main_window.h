@@ -18,8 +18,10 @@
 #include "machine/machine_state.h"
 #include "machine/sequencer.h"
 #include "ui/made_on_first_use.h"
+#include "ui/theme.h"
 
 class QFileDialog;
+class QMenu;
 class QMenuBar;
 
 namespace tobrin {
@@ -102,8 +104,12 @@ class Tfrm_gmain : public QWidget {
   void DeleteCellAtSelection();
   void ToggleRecording();
   void OpenProgram();
-  // Opens a program or micro code set named on the command line.
+  // Opens a program or micro code set named on the command line or in File > Open Recent.
   void OpenFile(const std::string& path);
+  // File > Open Recent: the files last opened or saved, newest first. A file that is
+  // gone is dropped from the list and reported as Open reports it.
+  void OpenRecentFile(const QString& path);
+  void ClearRecentFiles();
   void SaveProgram();
   void SaveMinzelProgram();
   // These three return false when the user cancelled and nothing changed.
@@ -144,6 +150,9 @@ class Tfrm_gmain : public QWidget {
   // Presentation: the largest zoom at which the window fits its screen's free area, and
   // the window centred there.
   void Present();
+  // The high-contrast look of the whole window and of its dialogs (ui/theme.h).
+  void ShowHighContrast(bool on);
+  bool HighContrastShown() const { return theme_.HighContrast(); }
 
   MadeOnFirstUse<Tfrm_ramline> frm_ramline;
   MadeOnFirstUse<Tfrm_options> frm_options;
@@ -227,6 +236,7 @@ class Tfrm_gmain : public QWidget {
   QHash<QString, QWidget*> controls_;
   double zoom_ = 1.0;
   void StoreZoom() const;
+  ThemeSwitch theme_;
   TimelineWindow* timeline_ = nullptr;
   std::unique_ptr<ToolbarPane> toolbar_;
   std::unique_ptr<DataPathPane> data_path_;
@@ -254,6 +264,10 @@ class Tfrm_gmain : public QWidget {
   void BuildTimers();
   void ConnectPanes();
   void ConnectMenuCommands();
+  // Puts a file opened or saved at the top of the recent files, and the menu shows them.
+  void RememberFile(const std::string& path);
+  void ShowRecentFiles(const QStringList& files);
+  QMenu* recent_menu_ = nullptr;
   // Reads a micro code file, proposes the next recording slot, then reads the names.
   void LoadMicroCodePair(const std::string& mpc_path, const std::string& nam_path);
   // The standard set of the current mode, as the runner loads it, then the proposal.

@@ -54,6 +54,7 @@ constexpr std::array kCommands = {
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&View"), "act_zoom_out", QT_TRANSLATE_NOOP("Menu", "Zoom &Out"), "Ctrl+-"},
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&View"), "act_actual_size", QT_TRANSLATE_NOOP("Menu", "&Actual Size"), "Ctrl+0"},
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&View"), "act_presentation", QT_TRANSLATE_NOOP("Menu", "&Presentation"), "F11"},
+    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&View"), "act_high_contrast", QT_TRANSLATE_NOOP("Menu", "&High Contrast"), "Ctrl+Shift+H", {}, false, true},
 
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&Help"), "act_keyboard_reference", QT_TRANSLATE_NOOP("Menu", "&Keyboard Reference"), "F1"},
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&Help"), "act_about", QT_TRANSLATE_NOOP("Menu", "&About Tobrin"), {}, {}, true},

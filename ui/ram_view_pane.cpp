@@ -76,9 +76,12 @@ StringGrid* RamViewPane::MakeGrid(const LayoutRow& design, QWidget* parent,
   }
   Q_ASSERT(design.name == "sg_DRAM");
   // One spare row past address 999, as the grid has 1001 rows.
-  return new StringGrid(parent,
-                        new TextGridModel(kRamSize + 1, {"", "", "", "", ""}, ram_text, parent),
-                        false, DataRamPaintRule);
+  auto* data_view =
+      new StringGrid(parent, new TextGridModel(kRamSize + 1, {"", "", "", "", ""}, ram_text, parent),
+                     false, DataRamPaintRule);
+  // Its highlighted row is the cell the last data access selected.
+  data_view->SetHighlightRole(RowRole::kSelected);
+  return data_view;
 }
 
 RamViewPane::RamViewPane(const BuiltControls& built, QWidget* menu_owner)

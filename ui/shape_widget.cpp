@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/theme.h"
+
 namespace tobrin {
 
 ShapeWidget::ShapeWidget(QWidget* parent, const QColor& fill, bool outline, Form form)
@@ -24,6 +26,13 @@ void ShapeWidget::SetScale(double scale) {
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const qreal pen = scale_;
+  if (InHighContrast(this)) {
+    // Bright on the black ground, with a light edge, outlined or not.
+    painter.setPen(QPen(kContrastText, 2 * pen));
+    painter.setBrush(HighContrastFill(fill_));
+    painter.drawRect(QRectF(rect()).adjusted(pen, pen, -pen, -pen));
+    return;
+  }
   painter.setPen(outline_ ? QPen(Qt::black, pen) : QPen(Qt::NoPen));
   painter.setBrush(fill_);
   const qreal inset = pen / 2;

@@ -159,6 +159,10 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   const int column = index.column();
   const QString text = index.data(Qt::DisplayRole).toString();
   const std::optional<QColor> fill = grid_->rule()(row, column, grid_->currentRow());
+  if (InHighContrast(grid_)) {
+    PaintHighContrast(painter, option, row, column, text, fill.has_value() || column == 0);
+    return;
+  }
 
   painter->save();
   painter->setClipRect(option.rect);
@@ -176,6 +180,53 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->fillRect(option.rect, background);
     painter->setPen(Qt::black);
     painter->drawText(option.rect.adjusted(3, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+  }
+  painter->restore();
+}
+
+// The high-contrast look: the highlighted row by its role, marked by more than colour;
+// shaded and fixed columns a little lighter than the ground.
+void GridDelegate::PaintHighContrast(QPainter* painter, const QStyleOptionViewItem& option,
+                                     int row, int column, const QString& text,
+                                     bool shaded) const {
+  const RowRole role = row == grid_->currentRow() ? grid_->highlightRole()
+                       : shaded                   ? RowRole::kShaded
+                                                  : RowRole::kPlain;
+  const CellLook look = HighContrastCellLook(role);
+  painter->save();
+  painter->setClipRect(option.rect);
+  QFont font = column == 0 && grid_->horizontalHeader()->isVisibleTo(grid_)
+                   ? grid_->horizontalHeader()->font()
+                   : grid_->font();
+  font.setBold(look.bold);
+  font.setUnderline(look.underline);
+  painter->setFont(font);
+  painter->fillRect(option.rect, look.ground);
+  painter->setPen(look.text);
+  QRect text_box = option.rect.adjusted(3, 0, -1, 0);
+  if (column == 0 && !look.marker.isEmpty()) {
+    // A small marker in the cell's left margin pushes the text along as little as it can.
+    QFont marker_font = font;
+    marker_font.setPixelSize(std::max(6, option.rect.height() * 3 / 5));
+    painter->setFont(marker_font);
+    const QRect marker_box = option.rect.adjusted(1, 0, 0, 0);
+    painter->drawText(marker_box, Qt::AlignLeft | Qt::AlignVCenter, look.marker);
+    text_box.setLeft(marker_box.left() + painter->fontMetrics().horizontalAdvance(look.marker));
+    painter->setFont(font);
+  }
+  painter->drawText(text_box, Qt::AlignLeft | Qt::AlignVCenter, text);
+  if (look.frame != Qt::NoPen) {
+    // One frame around the whole row at its very edge, clear of the text: top and bottom
+    // in every cell, the sides at the ends.
+    const int width = option.rect.height() >= 18 ? 2 : 1;
+    painter->setPen(QPen(look.text, width, look.frame, Qt::FlatCap));
+    const qreal half = width / 2.0;
+    const QRectF box = QRectF(option.rect).adjusted(half, half, -half, -half);
+    painter->drawLine(QPointF(option.rect.left(), box.top()), QPointF(option.rect.right() + 1, box.top()));
+    painter->drawLine(QPointF(option.rect.left(), box.bottom()),
+                      QPointF(option.rect.right() + 1, box.bottom()));
+    if (column == 0) painter->drawLine(box.topLeft(), box.bottomLeft());
+    if (column == grid_->model()->columnCount() - 1) painter->drawLine(box.topRight(), box.bottomRight());
   }
   painter->restore();
 }

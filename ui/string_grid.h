@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "ui/theme.h"
+
 namespace tobrin {
 
 // A read-only table model whose texts come from a function, read on demand; a
@@ -61,6 +63,10 @@ class StringGrid : public QTableView {
   // What a screen reader reads as the column headings; the drawn headings stay as they are.
   void SetSpokenHeadings(QStringList headings) { model_->SetSpokenHeader(std::move(headings)); }
   PaintRule rule() const { return rule_; }
+  // What the highlighted row stands for, which the high-contrast look marks without
+  // colour: the machine's current row (the default) or the selected data cell.
+  void SetHighlightRole(RowRole role) { highlight_role_ = role; }
+  RowRole highlightRole() const { return highlight_role_; }
 
   std::function<bool(QWheelEvent*)> on_wheel;   // true: handled
   std::function<void(QMouseEvent*)> on_press;   // mouse press anywhere on the grid
@@ -76,6 +82,7 @@ class StringGrid : public QTableView {
   int heading_rows_;
   int current_row_;
   PaintRule rule_;
+  RowRole highlight_role_ = RowRole::kCurrent;
 };
 
 // Paints one cell: a highlighted cell is filled and its text drawn at the cell's
@@ -87,6 +94,8 @@ class GridDelegate : public QStyledItemDelegate {
              const QModelIndex& index) const override;
 
  private:
+  void PaintHighContrast(QPainter* painter, const QStyleOptionViewItem& option, int row,
+                         int column, const QString& text, bool shaded) const;
   StringGrid* grid_;
 };
 

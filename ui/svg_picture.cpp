@@ -1,6 +1,7 @@
 #include "ui/svg_picture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QStyle>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "ui/svg_art.h"
+#include "ui/theme.h"
 
 // The baked drawings are built into this static library, so they are registered by hand.
 static void InitBakedResources() {
@@ -33,6 +35,21 @@ void SvgPicture::paintEvent(QPaintEvent*) {
   const qreal scale = devicePixelRatioF();
   const QSize pixels = size() * scale;
   QPainter painter(this);
+  if (InHighContrast(this)) {
+    // Recoloured from the drawing when first shown in the look, then kept.
+    if (contrast_cache_.size() != pixels) {
+      if (!contrast_renderer_) {
+        QFile file(resource_);
+        file.open(QIODevice::ReadOnly);
+        contrast_renderer_ = std::make_unique<QSvgRenderer>(HighContrastSvg(file.readAll()));
+      }
+      contrast_cache_ = QPixmap::fromImage(RenderSvg(*contrast_renderer_, pixels));
+      contrast_cache_.setDevicePixelRatio(scale);
+    }
+    painter.drawPixmap(0, 0, contrast_cache_);
+    drawn_pixels_ = contrast_cache_.size();
+    return;
+  }
   if (baked_.size() != pixels && cache_.size() != pixels) {
     baked_ = Baked(resource_, pixels);
     if (baked_.isNull()) {

@@ -28,6 +28,8 @@ class SvgPicture : public QWidget {
   QImage baked_;   // at the design size: drawn straight from the program's data
   QPixmap cache_;  // at any other size or scale
   QSize drawn_pixels_;
+  std::unique_ptr<QSvgRenderer> contrast_renderer_;  // the high-contrast drawing
+  QPixmap contrast_cache_;
 };
 
 // A button glyph drawn from an SVG resource, looking as the toolkit's SVG icons do.

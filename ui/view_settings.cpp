@@ -23,6 +23,9 @@ ViewSettings LoadViewSettings() {
   bool is_number = false;
   const double zoom = stored.value(QStringLiteral("view/zoom"), 1.0).toDouble(&is_number);
   settings.zoom = is_number ? ClampZoom(zoom) : 1.0;
+  settings.high_contrast = stored.value(QStringLiteral("view/high_contrast"), false).toBool();
+  settings.recent_files =
+      stored.value(QStringLiteral("recent/files")).toStringList().mid(0, kMostRecentFiles);
   return settings;
 }
 
@@ -32,6 +35,8 @@ void SaveViewSettings(const ViewSettings& settings) {
   if (!settings.language.empty())
     stored.setValue(QStringLiteral("view/language"), QString::fromStdString(settings.language));
   stored.setValue(QStringLiteral("view/zoom"), ClampZoom(settings.zoom));
+  stored.setValue(QStringLiteral("view/high_contrast"), settings.high_contrast);
+  stored.setValue(QStringLiteral("recent/files"), settings.recent_files);
   stored.sync();
 }
 

@@ -5,8 +5,10 @@
 Checks that every push button, spin button, text field, check box, scroll bar and table
 of the program with that process id has a name and a description, that the names are
 exactly those of the table below, that the value labels read out their values, that
-the program grid reads out its cells and headings, and that pressing "Increment ALU"
-through its accessible action changes the accumulator's text and tells of it.
+the program grid reads out its cells and headings, that pressing "Increment ALU"
+through its accessible action changes the accumulator's text and tells of it, and that
+with the narration line turned on from the View menu a micro step is told in words on
+it, and the line tells of its new text.
 """
 
 import sys
@@ -164,12 +166,15 @@ def main():
 
     if "pb_ACC_INC" in expected and "lb_ACC_AC" in expected:
         check_increment(expected["pb_ACC_INC"], expected["lb_ACC_AC"])
+    if {"BitBtn2", "pb_microstep"} <= expected.keys():
+        check_narration(app, expected["BitBtn2"], expected["pb_microstep"])
 
     for failure in failures:
         print(f"FAILED: {failure}")
     if not failures:
         print(f"checked {len(EXPECTED)} controls and values, their names, descriptions "
-              "and texts, the program grid and a value change through the accessibility bus")
+              "and texts, the program grid, a value change and the narration of a micro "
+              "step through the accessibility bus")
     return 1 if failures else 0
 
 
@@ -207,6 +212,91 @@ def check_increment(button, accumulator):
     check(not inserted or inserted[-1] == after,
           f"the accumulator's text-changed event told \"{inserted and inserted[-1]}\", "
           f"it reads \"{after}\"")
+
+
+# What the narration line says after the first micro step of the standard micro code:
+# the fetch puts the program counter on the address bus, the micro program counter moves
+# on and the program view marks the instruction being fetched.
+FIRST_MICRO_STEP = ("Program Counter to Address Bus: mpc 000 \u2192 001; "
+                    "instruction mark none \u2192 000")
+
+
+def press(node, what):
+    """Runs the node's first action (Press, Toggle or Click), as a screen reader's user does."""
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return check(False, f"{what} offers no action")
+    names = [action.getName(i) for i in range(action.nActions)]
+    for name in ("Press", "Toggle", "Click"):
+        if name in names:
+            return action.doAction(names.index(name)) or True
+    return check(False, f"{what} offers no Press action, only {names}")
+
+
+def find_named(root, role, name):
+    for node in walk(root):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def wait_until(condition, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        result = condition()
+        if result:
+            return result
+        time.sleep(0.1)
+    return condition()
+
+
+def check_narration(app, show_control_unit, micro_step):
+    """Turns the narration line on from View, makes one micro step and listens to the line."""
+    toggle = find_named(app, "check menu item", "Narration Line") or \
+        find_named(app, "menu item", "Narration Line")
+    if not check(toggle is not None, "the View menu has no \"Narration Line\" entry"):
+        return
+    press(toggle, "View > Narration Line")
+    line = wait_until(lambda: find_named(app, "label", "Narration"), 5)
+    if not check(line is not None, "no label named \"Narration\" after View > Narration Line"):
+        return
+    check(line.getState().contains(pyatspi.STATE_SHOWING),
+          "the narration line is not showing after View > Narration Line")
+    before = text_of(line)
+
+    # The micro step is a control of the control unit, which is shown first.
+    press(show_control_unit, "Show Control Unit")
+    wait_until(lambda: micro_step.getState().contains(pyatspi.STATE_SHOWING), 5)
+    heard = []
+    loop = GLib.MainLoop()
+
+    def on_event(event):
+        try:
+            told = event.source.name == "Narration"
+        except Exception:
+            return
+        if told:
+            heard.append((str(event.type), event.any_data))
+            if str(event.type).startswith("object:text-changed:insert"):
+                loop.quit()
+
+    kinds = ("object:text-changed", "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_event, *kinds)
+    press(micro_step, "One Micro Step")
+    GLib.timeout_add_seconds(8, loop.quit)  # the step blinks for a second first
+    loop.run()
+    pyatspi.Registry.deregisterEventListener(on_event, *kinds)
+
+    after = text_of(line) or ""
+    print(f"narration after one micro step: \"{after}\"")
+    check(after != before and after == FIRST_MICRO_STEP,
+          f"the narration line reads \"{after}\" after a micro step, "
+          f"not \"{FIRST_MICRO_STEP}\"")
+    inserted = [data for kind, data in heard if kind.startswith("object:text-changed:insert")]
+    check(inserted, f"no text-changed event from the narration line (heard: {heard})")
+    check(not inserted or inserted[-1] == after,
+          f"the narration line's event told \"{inserted and inserted[-1]}\", it reads \"{after}\"")
 
 
 if __name__ == "__main__":

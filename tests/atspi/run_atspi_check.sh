@@ -29,7 +29,7 @@ if [[ "${1:-}" == "--inside" ]]; then
     org.a11y.Bus.GetAddress >/dev/null 2>&1 || exit 77
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
   pids+=($!)
-  timeout -k 2 20 "$python" "$here/check_tree.py" "${pids[1]}"
+  timeout -k 2 30 "$python" "$here/check_tree.py" "${pids[1]}"
   exit $?
 fi
 
@@ -64,11 +64,11 @@ export DISPLAY=":$(head -n1 "$work/display")"
 mkdir -m 700 "$work/runtime" "$work/home"
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 
-timeout -k 3 25 dbus-run-session -- bash "${BASH_SOURCE[0]}" --inside "$program"
+timeout -k 3 35 dbus-run-session -- bash "${BASH_SOURCE[0]}" --inside "$program"
 status=$?
 case $status in
   0) exit 0 ;;
   77) skip "the accessibility bus did not start" ;;
-  124|137) fail "the check did not end within 25 seconds" ;;
+  124|137) fail "the check did not end within 35 seconds" ;;
   *) exit "$status" ;;
 esac

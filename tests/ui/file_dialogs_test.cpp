@@ -1,5 +1,5 @@
-// The file dialogs: nothing kept between runs, files typed by name only, no completion
-// list left behind.
+// The file dialogs: nothing kept between runs (only Open Recent's list of files), files
+// typed by name only, no completion list left behind.
 
 #include <QAbstractFileIconProvider>
 #include <QAbstractItemView>
@@ -18,6 +18,7 @@
 
 #include "files/program_files.h"
 #include "ui/file_dialogs.h"
+#include "ui/view_settings.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;
@@ -86,7 +87,15 @@ class FileDialogsTest : public QObject {
       QVERIFY(QFileInfo::exists(work.filePath("copy.ram")));
     }  // the dialogs save their state when they are destroyed
 
-    QCOMPARE(EntriesBelow(g_home->path()), before);
+    // Only the view settings are new, and they hold the files opened and saved for File >
+    // Open Recent: nothing of the dialogs.
+    QStringList after = EntriesBelow(g_home->path());
+    const QString settings = ViewSettingsPath();
+    after.removeIf([&settings](const QString& entry) {
+      return entry == settings || settings.startsWith(entry + "/");
+    });
+    QCOMPARE(after, before);
+    QCOMPARE(LoadViewSettings().recent_files, (QStringList{work.filePath("copy.ram"), program}));
   }
 
   void filesAreTypedByTheirNamesOnly() {
@@ -103,6 +112,15 @@ class FileDialogsTest : public QObject {
     dialog->setDirectory(dir.path());
     const QModelIndex index = model->index(info.filePath());
     QTRY_COMPARE(model->data(index.siblingAtColumn(2)).toString(), QString("File"));
+
+    // Tobrin's own kinds are named as the desktop names them, by the name alone: a
+    // micro code set is never "Musepack audio" here, whatever it holds.
+    WriteFile(dir.filePath("set.mpc"), "MPCK");
+    QCOMPARE(dialog->iconProvider()->type(QFileInfo(dir.filePath("set.mpc"))),
+             QString("Tobrin micro code"));
+    QCOMPARE(dialog->iconProvider()->type(QFileInfo("COUNT.MIT")),
+             QString("Minzel instructions in Tobrin format"));
+    QCOMPARE(dialog->iconProvider()->type(QFileInfo("notes.txt")), QString("txt File"));
   }
 
   void completionListClosesWithItsDialog() {

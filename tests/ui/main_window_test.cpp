@@ -85,8 +85,8 @@ bool IsOfKind(QWidget* widget, Kind kind) {
     case Kind::kShape: return shape && shape->form() == ShapeWidget::Form::kRectangle;
     case Kind::kRoundShape: return shape && shape->form() == ShapeWidget::Form::kRoundRect;
     case Kind::kPushButton: return qobject_cast<QPushButton*>(widget) != nullptr;
-    case Kind::kOpButton:
-      return qobject_cast<QPushButton*>(widget) && widget->focusPolicy() == Qt::TabFocus;
+    case Kind::kOpButton:  // a click never takes the focus (Tab does, unless it lies covered)
+      return qobject_cast<QPushButton*>(widget) && !(widget->focusPolicy() & Qt::ClickFocus);
     case Kind::kBitButton: return qobject_cast<QToolButton*>(widget) != nullptr;
     case Kind::kCheckBox: return qobject_cast<QCheckBox*>(widget) != nullptr;
     case Kind::kEdit: return qobject_cast<QLineEdit*>(widget) != nullptr;
@@ -98,7 +98,7 @@ bool IsOfKind(QWidget* widget, Kind kind) {
     case Kind::kGrid: return dynamic_cast<StringGrid*>(widget) != nullptr;
     case Kind::kGroupBox: return qobject_cast<QGroupBox*>(widget) != nullptr;
     case Kind::kTopPanel:
-      return frame && !label && widget->focusPolicy() == Qt::StrongFocus;
+      return frame && !label && widget->focusPolicy() == Qt::ClickFocus;
     case Kind::kPanel: return raised && !label;
     case Kind::kCaptionPanel: return raised && label && label->alignment() == Qt::AlignCenter;
   }

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@
 #include "ui/string_grid.h"
 #include "ui/view_settings.h"
 #include "ui/zoom.h"
+#include "ui/theme.h"
+#include "ui/view_settings.h"
 #include "ui_test_support.h"
 
 namespace tobrin {
@@ -84,6 +87,8 @@ class MenuTest : public QObject {
   }
 
  private slots:
+  // A key that switches a remembered view setting writes it in the toolkit's test folder.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
   void init() {
     // Zooming stores the factor: in the test folder, and never carried into the next test.
     QStandardPaths::setTestModeEnabled(true);
@@ -130,6 +135,7 @@ class MenuTest : public QObject {
     QTest::newRow("Ctrl+- zooms out") << "Ctrl+-" << "zoom out";
     QTest::newRow("Ctrl+0 shows the actual size") << "Ctrl+0" << "actual size";
     QTest::newRow("F11 fits the window to the screen") << "F11" << "presentation";
+    QTest::newRow("Ctrl+Shift+H switches high contrast") << "Ctrl+Shift+H" << "high contrast";
   }
   void shortcutsDoTheirCommands() {
     QFETCH(QString, keys);
@@ -261,6 +267,16 @@ class MenuTest : public QObject {
       QCOMPARE(w_->Zoom(), FittingZoom(QSize(kMainWindow.w, kMainWindow.h), lines,
                                        free.size() - frame));
       QVERIFY(free.contains(w_->frameGeometry().topLeft()));
+    } else if (effect == "high contrast") {
+      QFile::remove(ViewSettingsPath());
+      QVERIFY(!w_->HighContrastShown());
+      Press(keys);
+      QVERIFY(w_->HighContrastShown());
+      QCOMPARE(Child<QWidget>(*w_, "drawn_area")->palette().color(QPalette::Window),
+               kContrastGround);
+      Press(keys);
+      QVERIFY(!w_->HighContrastShown());
+      QFile::remove(ViewSettingsPath());
     } else if (effect == "quit") {
       Press(keys);
       QVERIFY(!w_->isVisible());
