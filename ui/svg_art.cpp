@@ -1,5 +1,7 @@
 #include "ui/svg_art.h"
 
+#include <QCoreApplication>
+
 #include <QFileInfo>
 #include <QPainter>
 #include <QResource>
@@ -71,6 +73,37 @@ QImage BakedArt(const QString& drawing, QSize box) {
                         QImage::Format_ARGB32_Premultiplied);
   if (unpacked.isNull() && reinterpret_cast<quintptr>(pixels) % 4 == 0) return in_place;
   return in_place.copy();
+}
+
+namespace {
+
+// The words written in the drawings (data path and splash); names, numbers and signs stay.
+constexpr const char* kArtWords[] = {
+    QT_TRANSLATE_NOOP("Art", "MEMORY"),
+    QT_TRANSLATE_NOOP("Art", "CONTROL UNIT"),
+    QT_TRANSLATE_NOOP("Art", "ARITHMETIC LOGIC UNIT"),
+    QT_TRANSLATE_NOOP("Art", "Address Bus"),
+    QT_TRANSLATE_NOOP("Art", "Data Bus"),
+    QT_TRANSLATE_NOOP("Art", "Instruction"),
+    QT_TRANSLATE_NOOP("Art", "Register"),
+    QT_TRANSLATE_NOOP("Art", "Prg. Counter"),
+    QT_TRANSLATE_NOOP("Art", "Micro"),
+    QT_TRANSLATE_NOOP("Art", "Code"),
+    QT_TRANSLATE_NOOP("Art", "Accumulator"),
+    QT_TRANSLATE_NOOP("Art", "A microprogrammed computer to explore"),
+};
+
+}  // namespace
+
+QByteArray TranslatedArt(const QByteArray& svg) {
+  QByteArray translated = svg;
+  for (const char* word : kArtWords) {
+    const QString text = QCoreApplication::translate("Art", word);
+    if (text == QLatin1String(word)) continue;
+    translated.replace(QByteArray(">") + word + "</text>",
+                       ">" + text.toHtmlEscaped().toUtf8() + "</text>");
+  }
+  return translated;
 }
 
 }  // namespace tobrin

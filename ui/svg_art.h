@@ -25,4 +25,9 @@ QByteArray BakeArt(const QImage& rendered, QSize box);
 // a null image when it was not baked for it.
 QImage BakedArt(const QString& drawing, QSize box);
 
+// The drawing's words in the language in use: each <text> that holds one of the words the
+// drawings are written with gets its translation. In English the drawing is returned as
+// it is.
+QByteArray TranslatedArt(const QByteArray& svg);
+
 }  // namespace tobrin

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "translations/translator.h"
 #include "ui/svg_art.h"
 #include "ui/theme.h"
 
@@ -38,11 +39,8 @@ void SvgPicture::paintEvent(QPaintEvent*) {
   if (InHighContrast(this)) {
     // Recoloured from the drawing when first shown in the look, then kept.
     if (contrast_cache_.size() != pixels) {
-      if (!contrast_renderer_) {
-        QFile file(resource_);
-        file.open(QIODevice::ReadOnly);
-        contrast_renderer_ = std::make_unique<QSvgRenderer>(HighContrastSvg(file.readAll()));
-      }
+      if (!contrast_renderer_)
+        contrast_renderer_ = std::make_unique<QSvgRenderer>(HighContrastSvg(Drawing()));
       contrast_cache_ = QPixmap::fromImage(RenderSvg(*contrast_renderer_, pixels));
       contrast_cache_.setDevicePixelRatio(scale);
     }
@@ -51,9 +49,10 @@ void SvgPicture::paintEvent(QPaintEvent*) {
     return;
   }
   if (baked_.size() != pixels && cache_.size() != pixels) {
-    baked_ = Baked(resource_, pixels);
+    // The baked drawings are the English ones.
+    baked_ = CurrentLanguage() == "en" ? Baked(resource_, pixels) : QImage();
     if (baked_.isNull()) {
-      if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(resource_);
+      if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(Drawing());
       cache_ = QPixmap::fromImage(RenderSvg(*renderer_, pixels));
       cache_.setDevicePixelRatio(scale);
     }
@@ -65,6 +64,24 @@ void SvgPicture::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, cache_);
     drawn_pixels_ = cache_.size();
   }
+}
+
+QByteArray SvgPicture::Drawing() const {
+  QFile file(resource_);
+  file.open(QIODevice::ReadOnly);
+  return TranslatedArt(file.readAll());
+}
+
+void SvgPicture::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    renderer_.reset();
+    contrast_renderer_.reset();
+    baked_ = QImage();
+    cache_ = QPixmap();
+    contrast_cache_ = QPixmap();
+    update();
+  }
+  QWidget::changeEvent(event);
 }
 
 namespace {

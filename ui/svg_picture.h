@@ -21,8 +21,13 @@ class SvgPicture : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // A drawing with words is rendered again in the new language.
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The drawing as written, its words in the language in use.
+  QByteArray Drawing() const;
+
   QString resource_;
   std::unique_ptr<QSvgRenderer> renderer_;  // read when first needed
   QImage baked_;   // at the design size: drawn straight from the program's data
