@@ -82,7 +82,6 @@ CaseResult RunCase(const PreparedExercise& prepared, const SubmissionContent& co
   switch (run.end) {
     case RunEnd::kRefused:
       result.outcome = CaseOutcome::kMicroCodeError;
-      // A refusal always names its reason; the text is kept as the machine gave it.
       result.error = run.error;
       if (run.error_id) result.error_message = Message{*run.error_id, {}};
       return result;
