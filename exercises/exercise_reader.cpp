@@ -74,11 +74,14 @@ class ExerciseParser {
     }
     Exercise exercise;
     exercise.path = path_;
-    RefuseUnknownKeys(root, {"title", "task", "mode", "kind", "micro_code", "program",
-                             "keep_fetch", "max_steps", "case"},
+    RefuseUnknownKeys(root,
+                      {"title", "task", "mode", "kind", "micro_code", "program", "keep_fetch",
+                       "max_steps", "case"},
                       std::nullopt);
     exercise.title = RequiredText(root, "title", 1);
-    if (exercise.title.empty()) Fail(Line(root, "title"), MakeMessage<MessageId::kKeyIsEmpty>("title"));
+    if (exercise.title.empty()) {
+      Fail(Line(root, "title"), MakeMessage<MessageId::kKeyIsEmpty>("title"));
+    }
     exercise.task = RequiredText(root, "task", 1);
 
     const std::string mode = RequiredText(root, "mode", 1);
@@ -174,7 +177,7 @@ class ExerciseParser {
       const int line = static_cast<int>(key.source().begin.line);
       if (case_line) {
         Fail(line, MakeMessage<MessageId::kUnknownKeyInCase>(QuotedText(key.str()),
-                                                              std::to_string(*case_line), list));
+                                                             std::to_string(*case_line), list));
       }
       Fail(line, MakeMessage<MessageId::kUnknownKey>(QuotedText(key.str()), list));
     }
@@ -182,7 +185,9 @@ class ExerciseParser {
 
   // `what` names the value: a key, or a nested message such as "expect of cell 20".
   std::string Text(const toml::node& node, const MessageArg& what) const {
-    if (!node.is_string()) Fail(Line(node), MakeMessage<MessageId::kMustBeText>(what, TypeName(node)));
+    if (!node.is_string()) {
+      Fail(Line(node), MakeMessage<MessageId::kMustBeText>(what, TypeName(node)));
+    }
     return *node.value<std::string>();
   }
 
@@ -205,8 +210,8 @@ class ExerciseParser {
     }
     const std::int64_t value = *node.value<std::int64_t>();
     if (value < min || value > max) {
-      Fail(Line(node), MakeMessage<MessageId::kOutsideRange>(what, std::to_string(value),
-                                                             std::to_string(min), std::to_string(max)));
+      Fail(Line(node), MakeMessage<MessageId::kOutsideRange>(
+                           what, std::to_string(value), std::to_string(min), std::to_string(max)));
     }
     return static_cast<int>(value);
   }
@@ -349,8 +354,8 @@ Exercise ReadExercise(const std::string& path) {
                         MakeMessage<MessageId::kLineTooLong>(std::to_string(kKeptLineBytes)));
       }
       if (reader.LineNumber() > kMaxExerciseLines) {
-        throw FileError(MakeMessage<MessageId::kTooManyLines>(
-            QuotedPath(path), std::to_string(kMaxExerciseLines)));
+        throw FileError(MakeMessage<MessageId::kTooManyLines>(QuotedPath(path),
+                                                              std::to_string(kMaxExerciseLines)));
       }
       text += line.text;
       text += '\n';

@@ -48,12 +48,12 @@ void AddFolder(const std::string& argument, const std::vector<std::string>& exte
     error.clear();
   }
   if (error) {
-    found.push_back(
-        Problem(argument, MakeMessage<MessageId::kFolderNotSearched>(error.message())));
+    found.push_back(Problem(argument, MakeMessage<MessageId::kFolderNotSearched>(error.message())));
     return;
   }
   if (files.empty()) {
-    found.push_back(Problem(argument, MakeMessage<MessageId::kFolderHoldsNoFile>(OrList(extensions))));
+    found.push_back(
+        Problem(argument, MakeMessage<MessageId::kFolderHoldsNoFile>(OrList(extensions))));
     return;
   }
   std::sort(files.begin(), files.end());

@@ -59,8 +59,8 @@ inline Message NotAnIntegerMessage(std::string_view text) {
 
 // The error about one line of a file: `prog.ram, line 12: what was wrong`.
 inline FileError LineError(const std::string& path, int line, MessageArg what) {
-  return FileError(
-      MakeMessage<MessageId::kLineError>(PrintableText(path), std::to_string(line), std::move(what)));
+  return FileError(MakeMessage<MessageId::kLineError>(PrintableText(path), std::to_string(line),
+                                                      std::move(what)));
 }
 
 }  // namespace tobrin

@@ -60,8 +60,8 @@ std::array<std::int32_t, kMpmSize> ReadMicroCode(const std::string& path) {
         throw LineError(path, reader.LineNumber(),
                         HoldsNonDigit(token)
                             ? NotAnIntegerMessage(token)
-                            : MakeMessage<MessageId::kTooLongForNumber>(QuotedText(
-                                  token.empty() ? std::string_view(line.text) : token)));
+                            : MakeMessage<MessageId::kTooLongForNumber>(
+                                  QuotedText(token.empty() ? std::string_view(line.text) : token)));
       }
       const ParsedInt parsed = ParseInt32(token);
       if (parsed.status != IntText::kValid) {

@@ -143,7 +143,8 @@ std::vector<Message> DescribeDiffMessages(const StateDiff& diff) {
     const FieldChange* hi = Find(diff, hi_field);
     const FieldChange* lo = Find(diff, lo_field);
     if (hi == nullptr || lo == nullptr) return;
-    lines.push_back(Message{id, {Word(hi->old_value, lo->old_value), Word(hi->new_value, lo->new_value)}});
+    lines.push_back(
+        Message{id, {Word(hi->old_value, lo->old_value), Word(hi->new_value, lo->new_value)}});
   };
   const auto address = [&](MessageId id, std::int32_t field) {
     if (const FieldChange* f = Find(diff, field)) {
@@ -172,22 +173,25 @@ std::vector<Message> DescribeDiffMessages(const StateDiff& diff) {
   for (const FieldChange& f : diff.fields) {
     if (f.field >= kMpmBase) {
       lines.push_back(MakeMessage<MessageId::kChangedMicroCodeCell>(
-          ZeroPadded(f.field - kMpmBase, 3), ZeroPadded(f.old_value, 2), ZeroPadded(f.new_value, 2)));
+          ZeroPadded(f.field - kMpmBase, 3), ZeroPadded(f.old_value, 2),
+          ZeroPadded(f.new_value, 2)));
     }
   }
   for (const NameChange& n : diff.names) {
-    lines.push_back(
-        MakeMessage<MessageId::kChangedInstructionName>(ZeroPadded(n.op, 2), n.old_name, n.new_name));
+    lines.push_back(MakeMessage<MessageId::kChangedInstructionName>(ZeroPadded(n.op, 2), n.old_name,
+                                                                    n.new_name));
   }
   address(MessageId::kChangedInstructionMark, kInstructionMark);
   address(MessageId::kChangedDataMark, kDataMark);
   if (const FieldChange* f = Find(diff, kRecording)) {
-    lines.push_back(Message{f->new_value ? MessageId::kRecordingTurnedOn : MessageId::kRecordingTurnedOff, {}});
+    lines.push_back(
+        Message{f->new_value ? MessageId::kRecordingTurnedOn : MessageId::kRecordingTurnedOff, {}});
   }
   address(MessageId::kChangedRecordAddress, kRecAddr);
   address(MessageId::kChangedLastMacro, kLastMacro);
   if (const FieldChange* f = Find(diff, kMinzelMode)) {
-    lines.push_back(Message{f->new_value ? MessageId::kModeToMinzel : MessageId::kModeToTobrin, {}});
+    lines.push_back(
+        Message{f->new_value ? MessageId::kModeToMinzel : MessageId::kModeToTobrin, {}});
   }
   return lines;
 }

@@ -7,8 +7,8 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <utility>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "machine/machine_state.h"

@@ -14,8 +14,8 @@ std::string FilledText(const Message& message, const TemplateFor& template_for) 
   std::string filled;
   filled.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool placeholder = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' &&
-                             text[i + 1] <= '9';
+    const bool placeholder =
+        text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
     const std::size_t n = placeholder ? static_cast<std::size_t>(text[i + 1] - '1') : 0;
     if (!placeholder || n >= message.args.size()) {
       filled += text[i];

@@ -142,10 +142,14 @@ inline constexpr MessageTemplate kMessageTemplates[] = {
      TOBRIN_TEXT("Message",
                  "%1 is not a valid integer; it holds a NUL byte (\\0), so this may not be a "
                  "text file.")},
-    {MessageId::kEmptyLineNotInteger, TOBRIN_TEXT("Message", "an empty line is not a valid integer.")},
-    {MessageId::kTooLongForNumber, TOBRIN_TEXT("Message", "%1 is too long to be read as a number.")},
-    {MessageId::kTooSmallForNumber, TOBRIN_TEXT("Message", "%1 is too small to be read as a number.")},
-    {MessageId::kTooLargeForNumber, TOBRIN_TEXT("Message", "%1 is too large to be read as a number.")},
+    {MessageId::kEmptyLineNotInteger,
+     TOBRIN_TEXT("Message", "an empty line is not a valid integer.")},
+    {MessageId::kTooLongForNumber,
+     TOBRIN_TEXT("Message", "%1 is too long to be read as a number.")},
+    {MessageId::kTooSmallForNumber,
+     TOBRIN_TEXT("Message", "%1 is too small to be read as a number.")},
+    {MessageId::kTooLargeForNumber,
+     TOBRIN_TEXT("Message", "%1 is too large to be read as a number.")},
     {MessageId::kOutsideCellRange,
      TOBRIN_TEXT("Message", "%1 is outside the range of a memory cell (0 to %2).")},
     {MessageId::kRamFileEndsEarly,
@@ -154,7 +158,8 @@ inline constexpr MessageTemplate kMessageTemplates[] = {
     {MessageId::kNotRegularFile, TOBRIN_TEXT("Message", "it is not a regular file")},
     {MessageId::kCannotRead, TOBRIN_TEXT("Message", "Cannot read %1: %2")},
     {MessageId::kCannotWrite, TOBRIN_TEXT("Message", "Cannot write %1: %2")},
-    {MessageId::kNotEnoughMemory, TOBRIN_TEXT("Message", "Cannot read %1: there is not enough memory")},
+    {MessageId::kNotEnoughMemory,
+     TOBRIN_TEXT("Message", "Cannot read %1: there is not enough memory")},
     {MessageId::kLooksLikeUtf16,
      TOBRIN_TEXT("Message",
                  "%1 looks like UTF-16 text (\"Unicode\"); save it as plain text (ANSI or UTF-8) "
@@ -205,7 +210,8 @@ inline constexpr MessageTemplate kMessageTemplates[] = {
     {MessageId::kNoAddress, TOBRIN_TEXT("Message", "none")},
 
     {MessageId::kKeyIsEmpty, TOBRIN_TEXT("Message", "%1 is empty")},
-    {MessageId::kModeMustBe, TOBRIN_TEXT("Message", "mode must be \"tobrin\" or \"minzel\", not %1")},
+    {MessageId::kModeMustBe,
+     TOBRIN_TEXT("Message", "mode must be \"tobrin\" or \"minzel\", not %1")},
     {MessageId::kKindMustBe,
      TOBRIN_TEXT("Message", "kind must be \"program\" or \"micro_code\", not %1")},
     {MessageId::kMicroCodeNotInMicroCodeExercise,
@@ -229,7 +235,8 @@ inline constexpr MessageTemplate kMessageTemplates[] = {
      TOBRIN_TEXT("Message",
                  "case %1 has no program to run: give program = \"FILE\" in the case or above "
                  "the cases")},
-    {MessageId::kCaseNameTwice, TOBRIN_TEXT("Message", "a second case named %1: names must differ")},
+    {MessageId::kCaseNameTwice,
+     TOBRIN_TEXT("Message", "a second case named %1: names must differ")},
     {MessageId::kUnknownKey, TOBRIN_TEXT("Message", "unknown key %1 (known: %2)")},
     {MessageId::kUnknownKeyInCase,
      TOBRIN_TEXT("Message", "unknown key %1 in the case of line %2 (known: %3)")},
@@ -252,7 +259,8 @@ inline constexpr MessageTemplate kMessageTemplates[] = {
     {MessageId::kNotCellAddress, TOBRIN_TEXT("Message", "%1: %2 is not a cell address (0..999)")},
     {MessageId::kNotCellAddressNorRegister,
      TOBRIN_TEXT("Message", "%1: %2 is not a cell address (0..999), nor acc or pc")},
-    {MessageId::kCellAddressOutside, TOBRIN_TEXT("Message", "%1: cell address %2 is outside 0..999")},
+    {MessageId::kCellAddressOutside,
+     TOBRIN_TEXT("Message", "%1: cell address %2 is outside 0..999")},
     {MessageId::kValueOfCell, TOBRIN_TEXT("Message", "%1 of cell %2")},
     {MessageId::kCellGivenTwice, TOBRIN_TEXT("Message", "%1: cell %2 is given twice")},
     {MessageId::kMustBeTableOfCells,
@@ -313,7 +321,9 @@ constexpr int PlaceholderCount(std::string_view text) {
   }
   return highest;
 }
-constexpr int ArgumentCount(MessageId id) { return PlaceholderCount(EnglishTemplate(id)); }
+constexpr int ArgumentCount(MessageId id) {
+  return PlaceholderCount(EnglishTemplate(id));
+}
 
 struct Message;
 
@@ -352,12 +362,15 @@ inline const Message* MessageArg::Nested() const {
 // A message with its arguments; the count is checked when the program is built.
 template <MessageId id, typename... Args>
 Message MakeMessage(Args&&... args) {
-  static_assert(sizeof...(Args) == ArgumentCount(id), "the template takes another number of arguments");
+  static_assert(sizeof...(Args) == ArgumentCount(id),
+                "the template takes another number of arguments");
   return Message{id, {MessageArg(std::forward<Args>(args))...}};
 }
 
 // A text from outside the program, as a message.
-inline Message OutsideText(std::string text) { return MakeMessage<MessageId::kOutsideText>(std::move(text)); }
+inline Message OutsideText(std::string text) {
+  return MakeMessage<MessageId::kOutsideText>(std::move(text));
+}
 
 // The template, with %1..%9 replaced by the arguments in one pass: a placeholder in an
 // argument stays as it is, a placeholder without an argument too. A nested message is

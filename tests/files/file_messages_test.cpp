@@ -5,19 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
-#include <functional>
 
 #include "files/file_error.h"
 #include "files/micro_code_files.h"
-#include "files/program_files.h"
 #include "files/printable_text.h"
+#include "files/program_files.h"
 #include "files_test_support.h"
 
 namespace tobrin {
 
-void PrintTo(const Message& message, std::ostream* out) { *out << EnglishText(message); }
+void PrintTo(const Message& message, std::ostream* out) {
+  *out << EnglishText(message);
+}
 
 namespace {
 
@@ -39,8 +41,12 @@ struct MessageCase {
   std::function<Message(const std::string& path)> expected;
 };
 
-void ReadRam(const std::string& path) { ReadRAMFile(path); }
-void ReadMpc(const std::string& path) { ReadMicroCode(path); }
+void ReadRam(const std::string& path) {
+  ReadRAMFile(path);
+}
+void ReadMpc(const std::string& path) {
+  ReadMicroCode(path);
+}
 
 class ReaderMessage : public ::testing::TestWithParam<MessageCase> {};
 
@@ -60,27 +66,35 @@ TEST_P(ReaderMessage, IsTheMessageBehindTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Readers, ReaderMessage,
-    ::testing::Values(
-        MessageCase{"NotAnInteger", RamLines("12\nab%1c\n", 1000), ReadRam,
-                    [](const std::string& path) {
-                      return MakeMessage<MessageId::kLineError>(
-                          PrintableText(path), "2", MakeMessage<MessageId::kNotAnInteger>("\"ab%1c\""));
-                    }},
-        MessageCase{"EndsEarly", RamLines("", 3), ReadRam,
-                    [](const std::string& path) {
-                      return MakeMessage<MessageId::kLineError>(
-                          PrintableText(path), "4", MakeMessage<MessageId::kRamFileEndsEarly>("1000"));
-                    }},
-        MessageCase{"TooSmall", "-99999999999\n", ReadMpc,
-                    [](const std::string& path) {
-                      return MakeMessage<MessageId::kLineError>(
-                          PrintableText(path), "1",
-                          MakeMessage<MessageId::kTooSmallForNumber>("\"-99999999999\""));
-                    }},
-        MessageCase{"Utf16", std::string("\xFF\xFE" "1\0" "2\0", 6), ReadMpc,
-                    [](const std::string& path) {
-                      return MakeMessage<MessageId::kLooksLikeUtf16>(PrintableText(path));
-                    }}),
+    ::testing::Values(MessageCase{"NotAnInteger", RamLines("12\nab%1c\n", 1000), ReadRam,
+                                  [](const std::string& path) {
+                                    return MakeMessage<MessageId::kLineError>(
+                                        PrintableText(path), "2",
+                                        MakeMessage<MessageId::kNotAnInteger>("\"ab%1c\""));
+                                  }},
+                      MessageCase{"EndsEarly", RamLines("", 3), ReadRam,
+                                  [](const std::string& path) {
+                                    return MakeMessage<MessageId::kLineError>(
+                                        PrintableText(path), "4",
+                                        MakeMessage<MessageId::kRamFileEndsEarly>("1000"));
+                                  }},
+                      MessageCase{"TooSmall", "-99999999999\n", ReadMpc,
+                                  [](const std::string& path) {
+                                    return MakeMessage<MessageId::kLineError>(
+                                        PrintableText(path), "1",
+                                        MakeMessage<MessageId::kTooSmallForNumber>(
+                                            "\"-99999999999\""));
+                                  }},
+                      MessageCase{"Utf16",
+                                  std::string("\xFF\xFE"
+                                              "1\0"
+                                              "2\0",
+                                              6),
+                                  ReadMpc,
+                                  [](const std::string& path) {
+                                    return MakeMessage<MessageId::kLooksLikeUtf16>(
+                                        PrintableText(path));
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReaderOpenError, TheSystemsReasonIsPlainText) {

@@ -41,28 +41,28 @@ INSTANTIATE_TEST_SUITE_P(
     Messages, FillTest,
     ::testing::Values(
         FillCase{"NoArguments", MakeMessage<MessageId::kNotFound>(), "not found", "not found"},
-        FillCase{"ThreeArguments",
-                 MakeMessage<MessageId::kLineError>("prog.ram", "12", "it broke"),
+        FillCase{"ThreeArguments", MakeMessage<MessageId::kLineError>("prog.ram", "12", "it broke"),
                  "prog.ram, line 12: it broke", "it broke (prog.ram: 12)"},
         FillCase{"NestedMessage",
-                 MakeMessage<MessageId::kLineError>(
-                     "prog.ram", "3", MakeMessage<MessageId::kNotAnInteger>("\"x\"")),
+                 MakeMessage<MessageId::kLineError>("prog.ram", "3",
+                                                    MakeMessage<MessageId::kNotAnInteger>("\"x\"")),
                  "prog.ram, line 3: \"x\" is not a valid integer.",
                  "\"x\" is not a valid integer. (prog.ram: 3)"},
         // The nested message is written with the translated template, too.
-        FillCase{"NestedTranslated",
-                 MakeMessage<MessageId::kChangedDataMark>(MakeMessage<MessageId::kNoAddress>(), "032"),
-                 "data mark none → 032", "data mark keine → 032"},
+        FillCase{
+            "NestedTranslated",
+            MakeMessage<MessageId::kChangedDataMark>(MakeMessage<MessageId::kNoAddress>(), "032"),
+            "data mark none → 032", "data mark keine → 032"},
         // A file name or file content may hold "%1": it is text, not a placeholder.
         FillCase{"PlaceholderInArgument",
                  MakeMessage<MessageId::kLineError>("%2%3.ram", "%1", "100%1"),
                  "%2%3.ram, line %1: 100%1", "100%1 (%2%3.ram: %1)"},
         // A placeholder used twice gets the same argument twice.
-        FillCase{"PlaceholderTwice",
-                 MakeMessage<MessageId::kMustBeTableOfCells>("set",
-                                                             MakeMessage<MessageId::kTypeList>()),
-                 "set must be a table of cells, for example set = { 20 = 6, 21 = 7 }, not a list",
-                 "set must be a table of cells, for example set = { 20 = 6, 21 = 7 }, not a list"},
+        FillCase{
+            "PlaceholderTwice",
+            MakeMessage<MessageId::kMustBeTableOfCells>("set", MakeMessage<MessageId::kTypeList>()),
+            "set must be a table of cells, for example set = { 20 = 6, 21 = 7 }, not a list",
+            "set must be a table of cells, for example set = { 20 = 6, 21 = 7 }, not a list"},
         FillCase{"ListOfThree",
                  MakeMessage<MessageId::kFolderHoldsNoFile>(OrList({".a", ".b", ".c"})),
                  "the folder holds no .a, .b or .c file", "the folder holds no .a, .b or .c file"},
@@ -81,9 +81,12 @@ TEST(Message, OutsideTextIsShownAsItIs) {
 }
 
 TEST(Message, EqualityLooksIntoNestedMessages) {
-  const Message a = MakeMessage<MessageId::kLineError>("f", "1", MakeMessage<MessageId::kNotAnInteger>("\"x\""));
-  const Message b = MakeMessage<MessageId::kLineError>("f", "1", MakeMessage<MessageId::kNotAnInteger>("\"x\""));
-  const Message c = MakeMessage<MessageId::kLineError>("f", "1", MakeMessage<MessageId::kNotAnInteger>("\"y\""));
+  const Message a =
+      MakeMessage<MessageId::kLineError>("f", "1", MakeMessage<MessageId::kNotAnInteger>("\"x\""));
+  const Message b =
+      MakeMessage<MessageId::kLineError>("f", "1", MakeMessage<MessageId::kNotAnInteger>("\"x\""));
+  const Message c =
+      MakeMessage<MessageId::kLineError>("f", "1", MakeMessage<MessageId::kNotAnInteger>("\"y\""));
   const Message d = MakeMessage<MessageId::kLineError>("f", "1", "\"x\" is not a valid integer.");
   EXPECT_EQ(a, b);
   EXPECT_NE(a, c);
@@ -105,7 +108,8 @@ TEST(MessageTable, EveryTemplateCanBeTranslated) {
     EXPECT_TRUE(seen.insert(text).second) << "template twice";
     std::set<int> numbers;
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-      if (text[i] == '%' && text[i + 1] >= '0' && text[i + 1] <= '9') numbers.insert(text[i + 1] - '0');
+      if (text[i] == '%' && text[i + 1] >= '0' && text[i + 1] <= '9')
+        numbers.insert(text[i + 1] - '0');
     }
     EXPECT_EQ(numbers.count(0), 0u) << "%0 is no placeholder";
     // Placeholders run 1..n; n is what MakeMessage makes every caller pass.
