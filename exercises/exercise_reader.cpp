@@ -42,22 +42,22 @@ namespace {
 constexpr int kMaxCasePoints = 1'000'000;
 constexpr std::size_t kMaxCases = 1000;
 
-std::string TypeName(const toml::node& node) {
+Message TypeName(const toml::node& node) {
   switch (node.type()) {
     case toml::node_type::table:
-      return "a table";
+      return MakeMessage<MessageId::kTypeTable>();
     case toml::node_type::array:
-      return "a list";
+      return MakeMessage<MessageId::kTypeList>();
     case toml::node_type::string:
-      return "a text";
+      return MakeMessage<MessageId::kTypeText>();
     case toml::node_type::integer:
-      return "a whole number";
+      return MakeMessage<MessageId::kTypeWholeNumber>();
     case toml::node_type::floating_point:
-      return "a number with a fraction";
+      return MakeMessage<MessageId::kTypeFraction>();
     case toml::node_type::boolean:
-      return "true or false";
+      return MakeMessage<MessageId::kTypeBoolean>();
     default:
-      return "a date or time";
+      return MakeMessage<MessageId::kTypeDateTime>();
   }
 }
 
@@ -74,36 +74,36 @@ class ExerciseParser {
     }
     Exercise exercise;
     exercise.path = path_;
-    RefuseUnknownKeys(root, {"title", "task", "mode", "kind", "micro_code", "program",
-                             "keep_fetch", "max_steps", "case"},
-                      "");
-    exercise.title = RequiredText(root, "title", 1, "");
-    if (exercise.title.empty()) Fail(Line(root, "title"), "title is empty");
-    exercise.task = RequiredText(root, "task", 1, "");
+    RefuseUnknownKeys(root,
+                      {"title", "task", "mode", "kind", "micro_code", "program", "keep_fetch",
+                       "max_steps", "case"},
+                      std::nullopt);
+    exercise.title = RequiredText(root, "title", 1);
+    if (exercise.title.empty()) {
+      Fail(Line(root, "title"), MakeMessage<MessageId::kKeyIsEmpty>("title"));
+    }
+    exercise.task = RequiredText(root, "task", 1);
 
-    const std::string mode = RequiredText(root, "mode", 1, "");
+    const std::string mode = RequiredText(root, "mode", 1);
     if (mode != "tobrin" && mode != "minzel") {
-      Fail(Line(root, "mode"), "mode must be \"tobrin\" or \"minzel\", not " + QuotedText(mode));
+      Fail(Line(root, "mode"), MakeMessage<MessageId::kModeMustBe>(QuotedText(mode)));
     }
     exercise.minzel_mode = mode == "minzel";
-    const std::string kind = RequiredText(root, "kind", 1, "");
+    const std::string kind = RequiredText(root, "kind", 1);
     if (kind != "program" && kind != "micro_code") {
-      Fail(Line(root, "kind"),
-           "kind must be \"program\" or \"micro_code\", not " + QuotedText(kind));
+      Fail(Line(root, "kind"), MakeMessage<MessageId::kKindMustBe>(QuotedText(kind)));
     }
     exercise.kind = kind == "program" ? ExerciseKind::kProgram : ExerciseKind::kMicroCode;
     const bool micro_code_kind = exercise.kind == ExerciseKind::kMicroCode;
 
     if (const toml::node* micro = root.get("micro_code")) {
       if (micro_code_kind) {
-        Fail(Line(*micro), "micro_code belongs to program exercises: here the pupils hand in "
-                           "the micro code");
+        Fail(Line(*micro), MakeMessage<MessageId::kMicroCodeNotInMicroCodeExercise>());
       }
       const std::string value = Text(*micro, "micro_code");
       if (value != "standard") {
         if (MicroCodePairPaths(value).base.empty()) {
-          Fail(Line(*micro), "micro_code must be \"standard\" or a file NAME.mpc (its names in "
-                             "NAME.nam beside it), not " + QuotedText(value));
+          Fail(Line(*micro), MakeMessage<MessageId::kMicroCodeMustBe>(QuotedText(value)));
         }
         exercise.micro_code = Resolve(value);
         exercise.micro_code_line = Line(*micro);
@@ -111,8 +111,7 @@ class ExerciseParser {
     }
     if (const toml::node* keep = root.get("keep_fetch")) {
       if (!micro_code_kind) {
-        Fail(Line(*keep), "keep_fetch belongs to micro code exercises: in a program exercise "
-                          "the micro code is the teacher's");
+        Fail(Line(*keep), MakeMessage<MessageId::kKeepFetchNotInProgramExercise>());
       }
       exercise.keep_fetch = Boolean(*keep, "keep_fetch");
     }
@@ -129,29 +128,27 @@ class ExerciseParser {
 
     const toml::node* cases = root.get("case");
     if (cases == nullptr) {
-      Fail(1, "the exercise has no case: add one or more [[case]] tables");
+      Fail(1, MakeMessage<MessageId::kNoCase>());
     }
     const toml::array* list = cases->as_array();
     if (list == nullptr || !list->is_array_of_tables()) {
-      Fail(Line(*cases), "case must be written as [[case]] tables, one for each case");
+      Fail(Line(*cases), MakeMessage<MessageId::kCaseNotTables>());
     }
     if (list->size() > kMaxCases) {
-      Fail(Line(*cases), "more than " + std::to_string(kMaxCases) + " cases");
+      Fail(Line(*cases), MakeMessage<MessageId::kTooManyCases>(std::to_string(kMaxCases)));
     }
     std::set<std::string> names;
     for (const toml::node& node : *list) {
       ExerciseCase c = Case(*node.as_table(), exercise, exercise.cases.size() + 1);
       if (micro_code_kind && c.program.empty()) {
         if (default_program.empty()) {
-          Fail(c.line, "case " + QuotedText(c.name) +
-                           " has no program to run: give program = \"FILE\" in the case "
-                           "or above the cases");
+          Fail(c.line, MakeMessage<MessageId::kCaseWithoutProgram>(QuotedText(c.name)));
         }
         c.program = default_program;
         c.program_line = default_program_line;
       }
       if (!names.insert(c.name).second) {
-        Fail(c.line, "a second case named " + QuotedText(c.name) + ": names must differ");
+        Fail(c.line, MakeMessage<MessageId::kCaseNameTwice>(QuotedText(c.name)));
       }
       exercise.cases.push_back(std::move(c));
     }
@@ -159,8 +156,8 @@ class ExerciseParser {
   }
 
  private:
-  [[noreturn]] void Fail(int line, const std::string& what) const {
-    throw LineError(path_, std::max(line, 1), what);
+  [[noreturn]] void Fail(int line, MessageArg what) const {
+    throw LineError(path_, std::max(line, 1), std::move(what));
   }
 
   static int Line(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
@@ -169,47 +166,52 @@ class ExerciseParser {
     return node != nullptr ? Line(*node) : static_cast<int>(table.source().begin.line);
   }
 
-  // A misspelt key would otherwise be a check that silently never happens.
+  // A misspelt key would otherwise be a check that silently never happens. The keys of
+  // a case name the line the case begins on.
   void RefuseUnknownKeys(const toml::table& table, std::initializer_list<std::string_view> known,
-                         std::string_view where) const {
+                         std::optional<int> case_line) const {
     for (const auto& [key, node] : table) {
       if (std::find(known.begin(), known.end(), key.str()) != known.end()) continue;
       std::string list;
       for (const std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
-      Fail(static_cast<int>(key.source().begin.line),
-           "unknown key " + QuotedText(key.str()) + std::string(where) + " (known: " + list + ")");
+      const int line = static_cast<int>(key.source().begin.line);
+      if (case_line) {
+        Fail(line, MakeMessage<MessageId::kUnknownKeyInCase>(QuotedText(key.str()),
+                                                             std::to_string(*case_line), list));
+      }
+      Fail(line, MakeMessage<MessageId::kUnknownKey>(QuotedText(key.str()), list));
     }
   }
 
-  std::string Text(const toml::node& node, std::string_view what) const {
+  // `what` names the value: a key, or a nested message such as "expect of cell 20".
+  std::string Text(const toml::node& node, const MessageArg& what) const {
     if (!node.is_string()) {
-      Fail(Line(node), std::string(what) + " must be a text in quotes, not " + TypeName(node));
+      Fail(Line(node), MakeMessage<MessageId::kMustBeText>(what, TypeName(node)));
     }
     return *node.value<std::string>();
   }
 
-  std::string RequiredText(const toml::table& table, std::string_view key, int line,
-                           std::string_view where) const {
+  std::string RequiredText(const toml::table& table, std::string_view key, int line) const {
     const toml::node* node = table.get(key);
-    if (node == nullptr) Fail(line, std::string(key) + " is missing" + std::string(where));
+    if (node == nullptr) Fail(line, MakeMessage<MessageId::kKeyMissing>(key));
     return Text(*node, key);
   }
 
-  bool Boolean(const toml::node& node, std::string_view what) const {
+  bool Boolean(const toml::node& node, const MessageArg& what) const {
     if (!node.is_boolean()) {
-      Fail(Line(node), std::string(what) + " must be true or false, not " + TypeName(node));
+      Fail(Line(node), MakeMessage<MessageId::kMustBeBoolean>(what, TypeName(node)));
     }
     return *node.value<bool>();
   }
 
-  int Integer(const toml::node& node, std::string_view what, int min, int max) const {
+  int Integer(const toml::node& node, const MessageArg& what, int min, int max) const {
     if (!node.is_integer()) {
-      Fail(Line(node), std::string(what) + " must be a whole number, not " + TypeName(node));
+      Fail(Line(node), MakeMessage<MessageId::kMustBeWholeNumber>(what, TypeName(node)));
     }
     const std::int64_t value = *node.value<std::int64_t>();
     if (value < min || value > max) {
-      Fail(Line(node), std::string(what) + " is " + std::to_string(value) + ", outside " +
-                           std::to_string(min) + ".." + std::to_string(max));
+      Fail(Line(node), MakeMessage<MessageId::kOutsideRange>(
+                           what, std::to_string(value), std::to_string(min), std::to_string(max)));
     }
     return static_cast<int>(value);
   }
@@ -224,20 +226,16 @@ class ExerciseParser {
   // The teacher's program of a micro code exercise, of the mode's kind.
   std::string Program(const toml::node& node, const Exercise& exercise) const {
     if (exercise.kind == ExerciseKind::kProgram) {
-      Fail(Line(node), "program belongs to micro code exercises: here the pupils hand in the "
-                       "program");
+      Fail(Line(node), MakeMessage<MessageId::kProgramNotInProgramExercise>());
     }
     const std::string value = Text(node, "program");
     const ProgramKind kind = ProgramKindOf(value);
     if (kind == ProgramKind::kUnknown) {
-      Fail(Line(node), "program " + QuotedText(value) +
-                           " must end in .ram (Tobrin) or .mit or .mma (Minzel), in small "
-                           "letters");
+      Fail(Line(node), MakeMessage<MessageId::kProgramExtension>(QuotedText(value)));
     }
     if ((kind != ProgramKind::kRam) != exercise.minzel_mode) {
-      Fail(Line(node), "program " + QuotedText(value) + " does not fit mode \"" +
-                           std::string(ExerciseModeName(exercise.minzel_mode)) +
-                           "\": Tobrin programs end in .ram, Minzel programs in .mit or .mma");
+      Fail(Line(node), MakeMessage<MessageId::kProgramNotForMode>(
+                           QuotedText(value), ExerciseModeName(exercise.minzel_mode)));
     }
     return Resolve(value);
   }
@@ -261,6 +259,7 @@ class ExerciseParser {
     for (const auto& [key, node] : table) {
       const int line = static_cast<int>(key.source().begin.line);
       const std::string name(key.str());
+      // The keys as they are written in the file: "expect acc" is not a phrase.
       if (acc != nullptr && name == "acc") {
         *acc = Integer(node, std::string(what) + " acc", 0, kMaxValue);
         continue;
@@ -271,16 +270,18 @@ class ExerciseParser {
       }
       const std::optional<int> address = Address(name);
       if (!address) {
-        Fail(line, std::string(what) + ": " + QuotedText(name) + " is not a cell address" +
-                       (acc != nullptr ? " (0..999), nor acc or pc" : " (0..999)"));
+        if (acc != nullptr) {
+          Fail(line, MakeMessage<MessageId::kNotCellAddressNorRegister>(what, QuotedText(name)));
+        }
+        Fail(line, MakeMessage<MessageId::kNotCellAddress>(what, QuotedText(name)));
       }
       if (*address >= kRamSize) {
-        Fail(line, std::string(what) + ": cell address " + name + " is outside 0..999");
+        Fail(line, MakeMessage<MessageId::kCellAddressOutside>(what, name));
       }
-      const int value =
-          Integer(node, std::string(what) + " of cell " + std::to_string(*address), 0, kMaxValue);
+      const int value = Integer(
+          node, MakeMessage<MessageId::kValueOfCell>(what, std::to_string(*address)), 0, kMaxValue);
       if (!cells.emplace(*address, value).second) {
-        Fail(line, std::string(what) + ": cell " + std::to_string(*address) + " is given twice");
+        Fail(line, MakeMessage<MessageId::kCellGivenTwice>(what, std::to_string(*address)));
       }
     }
     std::vector<CellAt> list;
@@ -291,8 +292,7 @@ class ExerciseParser {
   const toml::table& Table(const toml::node& node, std::string_view what) const {
     const toml::table* table = node.as_table();
     if (table == nullptr) {
-      Fail(Line(node), std::string(what) + " must be a table of cells, for example " +
-                           std::string(what) + " = { 20 = 6, 21 = 7 }, not " + TypeName(node));
+      Fail(Line(node), MakeMessage<MessageId::kMustBeTableOfCells>(what, TypeName(node)));
     }
     return *table;
   }
@@ -300,22 +300,19 @@ class ExerciseParser {
   ExerciseCase Case(const toml::table& table, const Exercise& exercise, std::size_t number) const {
     ExerciseCase c;
     c.line = static_cast<int>(table.source().begin.line);
-    const std::string where = " in the case of line " + std::to_string(c.line);
     RefuseUnknownKeys(table, {"name", "set", "expect", "max_steps", "points", "hidden", "program"},
-                      where);
+                      c.line);
     c.name = "case " + std::to_string(number);
     if (const toml::node* name = table.get("name")) {
       c.name = Text(*name, "name");
-      if (c.name.empty()) Fail(Line(*name), "name is empty");
+      if (c.name.empty()) Fail(Line(*name), MakeMessage<MessageId::kKeyIsEmpty>("name"));
     }
     if (const toml::node* set = table.get("set")) c.set = Cells(Table(*set, "set"), "set", nullptr, nullptr);
     if (const toml::node* expect = table.get("expect")) {
       c.expect = Cells(Table(*expect, "expect"), "expect", &c.expect_acc, &c.expect_pc);
     }
     if (c.expect.empty() && !c.expect_acc && !c.expect_pc) {
-      Fail(c.line, "case " + QuotedText(c.name) +
-                       " checks nothing: give expect = { ADDRESS = VALUE, ... } (acc and pc "
-                       "may be checked as well)");
+      Fail(c.line, MakeMessage<MessageId::kCaseChecksNothing>(QuotedText(c.name)));
     }
     c.max_steps = exercise.max_steps;
     if (const toml::node* steps = table.get("max_steps")) {
@@ -354,12 +351,11 @@ Exercise ReadExercise(const std::string& path) {
     while (reader.Next(line)) {
       if (line.cut) {
         throw LineError(path, reader.LineNumber(),
-                        "the line is longer than " + std::to_string(kKeptLineBytes) +
-                            " characters.");
+                        MakeMessage<MessageId::kLineTooLong>(std::to_string(kKeptLineBytes)));
       }
       if (reader.LineNumber() > kMaxExerciseLines) {
-        throw FileError(QuotedPath(path) + " has more than " +
-                        std::to_string(kMaxExerciseLines) + " lines; is it an exercise file?");
+        throw FileError(MakeMessage<MessageId::kTooManyLines>(QuotedPath(path),
+                                                              std::to_string(kMaxExerciseLines)));
       }
       text += line.text;
       text += '\n';

@@ -33,17 +33,21 @@ std::string Address(int address) {
   return text;
 }
 
-// The first cell of block 0 that differs from the standard set, in words; empty when
+// The first cell of block 0 that differs from the standard set, in words; nothing when
 // the fetch routine is the standard one.
-std::string FetchDifference(const MicroCodeSet& set,
-                            const std::array<std::int32_t, kStepsPerOp>& standard) {
+std::optional<Message> FetchDifference(const MicroCodeSet& set,
+                                       const std::array<std::int32_t, kStepsPerOp>& standard) {
   for (int a = 0; a < kStepsPerOp; ++a) {
     if (set.mpm[a] == standard[a]) continue;
-    return "the fetch routine (cells 000..009) must stay as in the standard set: cell " +
-           Address(a) + " holds " + std::to_string(set.mpm[a]) + ", the standard set " +
-           std::to_string(standard[a]);
+    return MakeMessage<MessageId::kFetchRoutineChanged>(Address(a), std::to_string(set.mpm[a]),
+                                                        std::to_string(standard[a]));
   }
-  return "";
+  return std::nullopt;
+}
+
+void SetError(CaseResult& result, Message error) {
+  result.error = EnglishText(error);
+  result.error_message = std::move(error);
 }
 
 std::vector<CheckedValue> Checks(const ExerciseCase& c, const MachineState& state) {
@@ -79,10 +83,11 @@ CaseResult RunCase(const PreparedExercise& prepared, const SubmissionContent& co
     case RunEnd::kRefused:
       result.outcome = CaseOutcome::kMicroCodeError;
       result.error = run.error;
+      if (run.error_id) result.error_message = Message{*run.error_id, {}};
       return result;
     case RunEnd::kStepLimit:
       result.outcome = CaseOutcome::kStepLimit;
-      result.error = "did not halt within " + std::to_string(c.max_steps) + " macro steps";
+      SetError(result, MakeMessage<MessageId::kDidNotHalt>(std::to_string(c.max_steps)));
       return result;
     case RunEnd::kHalted:
       break;
@@ -104,26 +109,18 @@ std::vector<std::size_t> CasesToRun(const Exercise& exercise, WhichCases which) 
 }
 
 SubmissionResult NotGraded(const PreparedExercise& prepared, const Submission& submission,
-                           const std::string& error) {
+                           Message error) {
   SubmissionResult result;
   result.submission = submission;
-  result.error = error;
+  result.error = EnglishText(error);
+  result.error_message = std::move(error);
   for (const std::size_t i : CasesToRun(prepared.exercise, WhichCases::kAll)) {
     CaseResult c;
     c.case_index = i;
-    c.error = "not run";
+    SetError(c, MakeMessage<MessageId::kNotRun>());
     result.cases.push_back(c);
   }
   return result;
-}
-
-std::string ExtensionList(const std::vector<std::string>& extensions) {
-  std::string list;
-  for (std::size_t i = 0; i < extensions.size(); ++i) {
-    if (i > 0) list += i + 1 == extensions.size() ? " or " : ", ";
-    list += extensions[i];
-  }
-  return list;
 }
 
 SubmissionContent LoadSubmission(const Exercise& exercise, const std::string& path) {
@@ -175,7 +172,7 @@ PreparedExercise PrepareExercise(Exercise exercise, const std::string& executabl
       try {
         prepared.micro_code = LoadMicroCodeFiles(pair.mpc_path, pair.nam_path);
       } catch (const FileError& e) {
-        throw LineError(exercise.path, exercise.micro_code_line, e.what());
+        throw LineError(exercise.path, exercise.micro_code_line, e.message());
       }
     }
   } else {
@@ -187,7 +184,7 @@ PreparedExercise PrepareExercise(Exercise exercise, const std::string& executabl
         try {
           found = read.emplace(c.program, LoadProgramFile(c.program)).first;
         } catch (const FileError& e) {
-          throw LineError(exercise.path, c.program_line, e.what());
+          throw LineError(exercise.path, c.program_line, e.message());
         }
       }
       prepared.programs.push_back(found->second);
@@ -206,9 +203,9 @@ SubmissionResult GradeContent(const PreparedExercise& prepared, const Submission
   SubmissionResult result;
   const Exercise& exercise = prepared.exercise;
   if (exercise.kind == ExerciseKind::kMicroCode && exercise.keep_fetch) {
-    if (std::string difference = FetchDifference(content.micro_code, prepared.standard_fetch);
-        !difference.empty()) {
-      result = NotGraded(prepared, {}, difference);
+    if (std::optional<Message> difference =
+            FetchDifference(content.micro_code, prepared.standard_fetch)) {
+      result = NotGraded(prepared, {}, std::move(*difference));
       if (which == WhichCases::kVisible) {
         std::erase_if(result.cases, [&](const CaseResult& c) {
           return exercise.cases[c.case_index].hidden;
@@ -225,22 +222,27 @@ SubmissionResult GradeContent(const PreparedExercise& prepared, const Submission
 }
 
 SubmissionResult GradeSubmission(const PreparedExercise& prepared, const Submission& submission) {
-  if (!submission.problem.empty()) return NotGraded(prepared, submission, submission.problem);
+  if (!submission.problem.empty()) {
+    return NotGraded(prepared, submission,
+                     submission.problem_message.value_or(OutsideText(submission.problem)));
+  }
   const std::vector<std::string> extensions = prepared.exercise.SubmissionExtensions();
   const std::string extension = std::filesystem::path(submission.path).extension().string();
   if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) {
     return NotGraded(prepared, submission,
-                     "this exercise takes " + ExtensionList(extensions) + " files");
+                     MakeMessage<MessageId::kExerciseTakesFiles>(OrList(extensions)));
   }
   try {
     SubmissionResult result =
         GradeContent(prepared, LoadSubmission(prepared.exercise, submission.path), WhichCases::kAll);
     result.submission = submission;
     return result;
+  } catch (const FileError& e) {
+    return NotGraded(prepared, submission, e.message());
   } catch (const std::exception& e) {
-    // Unreadable files above all; anything else that goes wrong with one submission
-    // must not end the grading of the others either.
-    return NotGraded(prepared, submission, e.what());
+    // Anything else that goes wrong with one submission must not end the grading of
+    // the others either.
+    return NotGraded(prepared, submission, OutsideText(e.what()));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "exercises/submissions.h"
 #include "machine/loaded_content.h"
 #include "machine/machine_state.h"
+#include "machine/message.h"
 #include "machine/sequencer.h"
 
 namespace tobrin {
@@ -57,6 +59,7 @@ struct CaseResult {
   CaseOutcome outcome = CaseOutcome::kNotRun;
   int steps = 0;
   std::string error;                  // the machine's message, or why it did not run
+  std::optional<Message> error_message;  // the same, for the edge to translate
   std::vector<CheckedValue> checks;   // after a halt: every value the case checks
   int points = 0;                     // the case's points when passed, else 0
 };
@@ -64,6 +67,7 @@ struct CaseResult {
 struct SubmissionResult {
   Submission submission;
   std::string error;  // why no case ran: unreadable, not the wanted kind, fetch changed
+  std::optional<Message> error_message;  // the same, for the edge to translate
   std::vector<CaseResult> cases;
   int points = 0;
   bool passed() const;  // every case passed

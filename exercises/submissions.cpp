@@ -22,13 +22,10 @@ std::string FolderName(const std::string& argument) {
   return name;
 }
 
-std::string Listed(const std::vector<std::string>& extensions) {
-  std::string list;
-  for (std::size_t i = 0; i < extensions.size(); ++i) {
-    if (i > 0) list += i + 1 == extensions.size() ? " or " : ", ";
-    list += extensions[i];
-  }
-  return list;
+// A submission that cannot be graded, named by the argument.
+Submission Problem(const std::string& argument, Message problem) {
+  std::string text = EnglishText(problem);
+  return {argument, argument, std::move(text), std::move(problem)};
 }
 
 void AddFolder(const std::string& argument, const std::vector<std::string>& extensions,
@@ -51,11 +48,12 @@ void AddFolder(const std::string& argument, const std::vector<std::string>& exte
     error.clear();
   }
   if (error) {
-    found.push_back({argument, argument, "the folder could not be searched: " + error.message()});
+    found.push_back(Problem(argument, MakeMessage<MessageId::kFolderNotSearched>(error.message())));
     return;
   }
   if (files.empty()) {
-    found.push_back({argument, argument, "the folder holds no " + Listed(extensions) + " file"});
+    found.push_back(
+        Problem(argument, MakeMessage<MessageId::kFolderHoldsNoFile>(OrList(extensions))));
     return;
   }
   std::sort(files.begin(), files.end());
@@ -80,7 +78,7 @@ std::vector<Submission> FindSubmissions(const Exercise& exercise,
     } else if (fs::exists(status)) {
       found.push_back({fs::path(argument).filename().string(), argument, ""});
     } else {
-      found.push_back({argument, argument, "not found"});
+      found.push_back(Problem(argument, MakeMessage<MessageId::kNotFound>()));
     }
   }
   std::map<std::string, int> uses;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "exercises/exercise.h"
+#include "machine/message.h"
 
 namespace tobrin {
 
@@ -12,6 +14,7 @@ struct Submission {
   std::string name;     // how reports name it
   std::string path;
   std::string problem;  // set when the argument holds nothing to grade
+  std::optional<Message> problem_message = std::nullopt;  // the same, for the edge to translate
   friend bool operator==(const Submission&, const Submission&) = default;
 };
 

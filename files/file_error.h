@@ -1,18 +1,27 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "files/printable_text.h"
+#include "machine/message.h"
 
 namespace tobrin {
 
 // Every failure of reading or writing a file: the message names the file, the line
-// where there is one, and what was wrong, in words a pupil understands.
+// where there is one, and what was wrong, in words a pupil understands. what() is the
+// message in English; message() is the message for the edge to translate.
 class FileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit FileError(Message message)
+      : std::runtime_error(EnglishText(message)),
+        message_(std::make_shared<const Message>(std::move(message))) {}
+  const Message& message() const { return *message_; }
+
+ private:
+  std::shared_ptr<const Message> message_;  // shared: copying an exception must not throw
 };
 
 // How much of a text from a file a message shows.
@@ -41,17 +50,17 @@ inline std::string QuotedPath(std::string_view path) { return Quoted(PrintableTe
 
 // `"text" is not a valid integer.` A NUL byte gets a word of its own: no text file
 // holds one, so it is the sign of a file of another kind.
-inline std::string NotAnIntegerText(std::string_view text) {
-  std::string message = QuotedText(text) + " is not a valid integer";
+inline Message NotAnIntegerMessage(std::string_view text) {
   if (text.find('\0') != std::string_view::npos) {
-    message += "; it holds a NUL byte (\\0), so this may not be a text file";
+    return MakeMessage<MessageId::kNotAnIntegerNulByte>(QuotedText(text));
   }
-  return message + ".";
+  return MakeMessage<MessageId::kNotAnInteger>(QuotedText(text));
 }
 
 // The error about one line of a file: `prog.ram, line 12: what was wrong`.
-inline FileError LineError(const std::string& path, int line, const std::string& what) {
-  return FileError(PrintableText(path) + ", line " + std::to_string(line) + ": " + what);
+inline FileError LineError(const std::string& path, int line, MessageArg what) {
+  return FileError(MakeMessage<MessageId::kLineError>(PrintableText(path), std::to_string(line),
+                                                      std::move(what)));
 }
 
 }  // namespace tobrin

@@ -10,12 +10,12 @@ namespace tobrin {
 
 namespace {
 
-std::string NotANumberText(std::string_view token, IntText status) {
+Message NotANumberMessage(std::string_view token, IntText status) {
   if (status == IntText::kTooLarge) {
-    return QuotedText(token) + (token[0] == '-' ? " is too small" : " is too large") +
-           " to be read as a number.";
+    return token[0] == '-' ? MakeMessage<MessageId::kTooSmallForNumber>(QuotedText(token))
+                           : MakeMessage<MessageId::kTooLargeForNumber>(QuotedText(token));
   }
-  return NotAnIntegerText(token);
+  return NotAnIntegerMessage(token);
 }
 
 // A name cut at kKeptLineBytes ends with whole characters: the bytes of a UTF-8
@@ -59,13 +59,13 @@ std::array<std::int32_t, kMpmSize> ReadMicroCode(const std::string& path) {
         // The token runs on past the part of the line that was kept.
         throw LineError(path, reader.LineNumber(),
                         HoldsNonDigit(token)
-                            ? NotAnIntegerText(token)
-                            : QuotedText(token.empty() ? std::string_view(line.text) : token) +
-                                  " is too long to be read as a number.");
+                            ? NotAnIntegerMessage(token)
+                            : MakeMessage<MessageId::kTooLongForNumber>(
+                                  QuotedText(token.empty() ? std::string_view(line.text) : token)));
       }
       const ParsedInt parsed = ParseInt32(token);
       if (parsed.status != IntText::kValid) {
-        throw LineError(path, reader.LineNumber(), NotANumberText(token, parsed.status));
+        throw LineError(path, reader.LineNumber(), NotANumberMessage(token, parsed.status));
       }
       mpm[a++] = parsed.value;
     }

@@ -7,6 +7,7 @@
 
 #include "machine/loaded_content.h"
 #include "machine/machine_state.h"
+#include "machine/message.h"
 
 namespace tobrin {
 
@@ -46,6 +47,7 @@ MicroCodePair MicroCodePairPaths(const std::string& chosen_path);
 // letter case.
 bool IsProtectedMicroCodeName(std::string_view base);
 
-inline constexpr std::string_view kProtectedMessage = "Standard micro codes are protected.";
+inline constexpr std::string_view kProtectedMessage =
+    EnglishTemplate(MessageId::kStandardMicroCodeProtected);
 
 }  // namespace tobrin

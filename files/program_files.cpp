@@ -23,27 +23,28 @@ std::string Formatted(const char* format, int a, int b) {
   return text;
 }
 
-std::string OutsideCellRange(std::string_view number) {
-  return PrintableText(number, kQuotedChars) + " is outside the range of a memory cell (0 to " +
-         std::to_string(kMaxValue) + ").";
+Message OutsideCellRange(std::string_view number) {
+  return MakeMessage<MessageId::kOutsideCellRange>(PrintableText(number, kQuotedChars),
+                                                   std::to_string(kMaxValue));
 }
 
 // The value of one RAM file line, or the FileError that says what is wrong with it.
 CellValue RAMLineValue(const std::string& path, const TextLine& line, int line_number) {
   if (line.text.empty()) {
-    throw LineError(path, line_number, "an empty line is not a valid integer.");
+    throw LineError(path, line_number, MakeMessage<MessageId::kEmptyLineNotInteger>());
   }
   const std::string_view number = SkipLeadingBlanks(line.text);
   if (line.cut) {
     // Only the beginning is known: enough to refuse a line that holds something else,
     // and one as long as this is too long for a number in any case.
     throw LineError(path, line_number,
-                    HoldsNonDigit(number) ? NotAnIntegerText(line.text)
-                                          : QuotedText(line.text) + " is too long to be read as a number.");
+                    HoldsNonDigit(number)
+                        ? NotAnIntegerMessage(line.text)
+                        : MakeMessage<MessageId::kTooLongForNumber>(QuotedText(line.text)));
   }
   const ParsedInt parsed = ParseInt32(number);
   if (parsed.status == IntText::kNotInteger) {
-    throw LineError(path, line_number, NotAnIntegerText(line.text));
+    throw LineError(path, line_number, NotAnIntegerMessage(line.text));
   }
   // Any other number would give an operation code or an address the machine does not
   // have, so the line is refused rather than bent into range.
@@ -79,8 +80,7 @@ RamImage ReadRAMFile(const std::string& path) {
       const int line_number = a + 1;
       if (!reader.Next(line)) {
         throw LineError(path, line_number,
-                        "the file ends before this line; a RAM file has " +
-                            std::to_string(kRamSize) + " lines.");
+                        MakeMessage<MessageId::kRamFileEndsEarly>(std::to_string(kRamSize)));
       }
       image.SetCell(a, RAMLineValue(path, line, line_number));
     }
@@ -133,16 +133,22 @@ int ProgramLength(const MachineState& state) {
   return a + 1;
 }
 
-std::optional<std::string> CheckMinzelProgram(const MachineState& state) {
+std::optional<MessageId> MinzelProgramRefusal(const MachineState& state) {
   const int length = ProgramLength(state);
-  if (length > 64) return std::string(kMinzelTooLong);
+  if (length > 64) return MessageId::kMinzelTooLong;
   for (int a = 0; a < length; ++a) {
     const CellValue cell = state.Ram(a);
     if (cell.hi > 5 || cell.lo > 255 || (cell.hi > 0 && cell.lo > 63)) {
-      return std::string(kMinzelTooLarge);
+      return MessageId::kMinzelTooLarge;
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> CheckMinzelProgram(const MachineState& state) {
+  const std::optional<MessageId> refusal = MinzelProgramRefusal(state);
+  if (!refusal) return std::nullopt;
+  return std::string(EnglishTemplate(*refusal));
 }
 
 ProgramKind ProgramKindOf(std::string_view path) {

@@ -6,6 +6,7 @@
 
 #include "machine/loaded_content.h"
 #include "machine/machine_state.h"
+#include "machine/message.h"
 
 namespace tobrin {
 
@@ -30,14 +31,13 @@ void WriteMinzelProgram(const MachineState& state, const std::string& path);
 // The highest address whose cell is not 00 000, plus one; 1 for an empty RAM.
 int ProgramLength(const MachineState& state);
 
-inline constexpr std::string_view kMinzelTooLong =
-    "Program ist too long to fit Minzel architecture (i.e. >64 Bytes)";
-inline constexpr std::string_view kMinzelTooLarge =
-    "Too large numbers (i.e.>255) or addresses out of range (i.e.>63)";
-inline constexpr std::string_view kMinzelModeOnly =
-    "Only Programs in Minzel Mode can be exported to Minzel files";
+inline constexpr std::string_view kMinzelTooLong = EnglishTemplate(MessageId::kMinzelTooLong);
+inline constexpr std::string_view kMinzelTooLarge = EnglishTemplate(MessageId::kMinzelTooLarge);
+inline constexpr std::string_view kMinzelModeOnly = EnglishTemplate(MessageId::kMinzelModeOnly);
 
-// Nothing when the program fits the Minzel machine, else the text that says why not.
+// Nothing when the program fits the Minzel machine, else the message that says why not.
+std::optional<MessageId> MinzelProgramRefusal(const MachineState& state);
+// The same in English.
 std::optional<std::string> CheckMinzelProgram(const MachineState& state);
 
 // The kind of program file, from the extension exactly as written (".RAM" is none).

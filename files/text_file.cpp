@@ -29,16 +29,16 @@ std::string ErrnoText(int error) {
   return std::strerror(error);
 }
 
-FileError OpenError(const std::string& path, const std::string& why) {
-  return FileError("Cannot open " + QuotedPath(path) + ": " + why);
+FileError OpenError(const std::string& path, MessageArg why) {
+  return FileError(MakeMessage<MessageId::kCannotOpen>(QuotedPath(path), std::move(why)));
 }
 
 FileError ReadError(const std::string& path, int error) {
-  return FileError("Cannot read " + QuotedPath(path) + ": " + ErrnoText(error));
+  return FileError(MakeMessage<MessageId::kCannotRead>(QuotedPath(path), ErrnoText(error)));
 }
 
 FileError WriteError(const std::string& path, int error) {
-  return FileError("Cannot write " + QuotedPath(path) + ": " + ErrnoText(error));
+  return FileError(MakeMessage<MessageId::kCannotWrite>(QuotedPath(path), ErrnoText(error)));
 }
 
 bool IsLineEnd(char c) {
@@ -54,7 +54,7 @@ TextLineReader::TextLineReader(const std::string& path) : path_(path) {
   // folders (which report themselves when read) are opened.
   struct stat info;
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-    throw OpenError(path, "it is not a regular file");
+    throw OpenError(path, MakeMessage<MessageId::kNotRegularFile>());
   }
   buffer_ = std::make_unique<char[]>(kBufferBytes);
   fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -70,9 +70,7 @@ TextLineReader::TextLineReader(const std::string& path) : path_(path) {
   const std::string_view start(buffer_.get(), end_);
   if (LooksLikeUtf16(start)) {
     ::close(fd_);
-    throw FileError(PrintableText(path) +
-                    " looks like UTF-16 text (\"Unicode\"); save it as plain text (ANSI or "
-                    "UTF-8) and open it again.");
+    throw FileError(MakeMessage<MessageId::kLooksLikeUtf16>(PrintableText(path)));
   }
   // Editors put the mark in front of UTF-8 text; it is no part of the first line.
   if (start.starts_with(kUtf8Mark)) begin_ = kUtf8Mark.size();

@@ -75,7 +75,7 @@ auto ReadingFile(const std::string& path, Read&& read) -> decltype(read()) {
   try {
     return read();
   } catch (const std::bad_alloc&) {
-    throw FileError("Cannot read " + QuotedPath(path) + ": there is not enough memory");
+    throw FileError(MakeMessage<MessageId::kNotEnoughMemory>(QuotedPath(path)));
   }
 }
 

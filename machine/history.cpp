@@ -70,7 +70,10 @@ void AddField(StateDiff& diff, const MachineState& a, const MachineState& b, std
 }
 
 std::string Word(std::int32_t hi, std::int32_t lo) { return WordText(hi, lo); }
-std::string Address(std::int32_t a) { return a == kNoMark ? "none" : ZeroPadded(a, 3); }
+MessageArg Address(std::int32_t a) {
+  if (a == kNoMark) return MakeMessage<MessageId::kNoAddress>();
+  return ZeroPadded(a, 3);
+}
 
 const FieldChange* Find(const StateDiff& diff, std::int32_t field) {
   for (const FieldChange& f : diff.fields) {
@@ -134,60 +137,68 @@ void ApplyOld(MachineState& state, const StateDiff& diff) {
   for (const NameChange& n : diff.names) state.op_names[n.op] = n.old_name;
 }
 
-std::vector<std::string> DescribeDiff(const StateDiff& diff) {
-  std::vector<std::string> lines;
-  const auto word = [&](const char* label, std::int32_t hi_field, std::int32_t lo_field) {
+std::vector<Message> DescribeDiffMessages(const StateDiff& diff) {
+  std::vector<Message> lines;
+  const auto word = [&](MessageId id, std::int32_t hi_field, std::int32_t lo_field) {
     const FieldChange* hi = Find(diff, hi_field);
     const FieldChange* lo = Find(diff, lo_field);
     if (hi == nullptr || lo == nullptr) return;
-    lines.push_back(std::string(label) + " " + Word(hi->old_value, lo->old_value) + " → " +
-                    Word(hi->new_value, lo->new_value));
+    lines.push_back(
+        Message{id, {Word(hi->old_value, lo->old_value), Word(hi->new_value, lo->new_value)}});
   };
-  const auto address = [&](const char* label, std::int32_t field) {
+  const auto address = [&](MessageId id, std::int32_t field) {
     if (const FieldChange* f = Find(diff, field)) {
-      lines.push_back(std::string(label) + " " + Address(f->old_value) + " → " +
-                      Address(f->new_value));
+      lines.push_back(Message{id, {Address(f->old_value), Address(f->new_value)}});
     }
   };
-  address("ab", kAb);
-  word("db", kDbHi, kDbLo);
-  word("ins", kInsOp, kInsAd);
-  address("pc", kPc);
+  address(MessageId::kChangedAddressBus, kAb);
+  word(MessageId::kChangedDataBus, kDbHi, kDbLo);
+  word(MessageId::kChangedInstructionRegister, kInsOp, kInsAd);
+  address(MessageId::kChangedProgramCounter, kPc);
   if (const FieldChange* op = Find(diff, kMpcOp)) {
     const FieldChange* mc = Find(diff, kMpcMc);
-    lines.push_back("mpc " + ZeroPadded(op->old_value * kStepsPerOp + mc->old_value, 3) + " → " +
-                    ZeroPadded(op->new_value * kStepsPerOp + mc->new_value, 3));
+    lines.push_back(MakeMessage<MessageId::kChangedMicroProgramCounter>(
+        ZeroPadded(op->old_value * kStepsPerOp + mc->old_value, 3),
+        ZeroPadded(op->new_value * kStepsPerOp + mc->new_value, 3)));
   }
-  word("acc", kAccHi, kAccLo);
+  word(MessageId::kChangedAccumulator, kAccHi, kAccLo);
   for (const FieldChange& f : diff.fields) {
     if (f.field >= kRamHiBase && f.field < kRamLoBase) {
       const FieldChange* lo = Find(diff, f.field - kRamHiBase + kRamLoBase);
-      lines.push_back("RAM " + ZeroPadded(f.field - kRamHiBase, 3) + ": " +
-                      Word(f.old_value, lo->old_value) + " → " + Word(f.new_value, lo->new_value));
+      lines.push_back(MakeMessage<MessageId::kChangedRamCell>(ZeroPadded(f.field - kRamHiBase, 3),
+                                                              Word(f.old_value, lo->old_value),
+                                                              Word(f.new_value, lo->new_value)));
     }
   }
   for (const FieldChange& f : diff.fields) {
     if (f.field >= kMpmBase) {
-      lines.push_back("mpm " + ZeroPadded(f.field - kMpmBase, 3) + ": " +
-                      ZeroPadded(f.old_value, 2) + " → " + ZeroPadded(f.new_value, 2));
+      lines.push_back(MakeMessage<MessageId::kChangedMicroCodeCell>(
+          ZeroPadded(f.field - kMpmBase, 3), ZeroPadded(f.old_value, 2),
+          ZeroPadded(f.new_value, 2)));
     }
   }
   for (const NameChange& n : diff.names) {
-    lines.push_back("name " + ZeroPadded(n.op, 2) + ": \"" + n.old_name + "\" → \"" + n.new_name +
-                    "\"");
+    lines.push_back(MakeMessage<MessageId::kChangedInstructionName>(ZeroPadded(n.op, 2), n.old_name,
+                                                                    n.new_name));
   }
-  address("instruction mark", kInstructionMark);
-  address("data mark", kDataMark);
+  address(MessageId::kChangedInstructionMark, kInstructionMark);
+  address(MessageId::kChangedDataMark, kDataMark);
   if (const FieldChange* f = Find(diff, kRecording)) {
-    lines.push_back(std::string("recording ") + (f->old_value ? "on" : "off") + " → " +
-                    (f->new_value ? "on" : "off"));
+    lines.push_back(
+        Message{f->new_value ? MessageId::kRecordingTurnedOn : MessageId::kRecordingTurnedOff, {}});
   }
-  address("record address", kRecAddr);
-  address("last macro", kLastMacro);
+  address(MessageId::kChangedRecordAddress, kRecAddr);
+  address(MessageId::kChangedLastMacro, kLastMacro);
   if (const FieldChange* f = Find(diff, kMinzelMode)) {
-    lines.push_back(std::string("mode ") + (f->old_value ? "Minzel" : "Tobrin") + " → " +
-                    (f->new_value ? "Minzel" : "Tobrin"));
+    lines.push_back(
+        Message{f->new_value ? MessageId::kModeToMinzel : MessageId::kModeToTobrin, {}});
   }
+  return lines;
+}
+
+std::vector<std::string> DescribeDiff(const StateDiff& diff) {
+  std::vector<std::string> lines;
+  for (const Message& line : DescribeDiffMessages(diff)) lines.push_back(EnglishText(line));
   return lines;
 }
 

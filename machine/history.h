@@ -7,11 +7,12 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <utility>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "machine/machine_state.h"
+#include "machine/message.h"
 #include "machine/micro_ops.h"
 
 // Going back in time: every change of the machine becomes an entry that can be undone
@@ -96,6 +97,8 @@ void ApplyOld(MachineState& state, const StateDiff& diff);
 // What changed, in the window's formats: "acc 00 041 → 00 042", "RAM 032: 00 000 →
 // 00 042", "pc 041 → 042", "mpc 000 → 001". Registers first, then RAM, the micro program,
 // the names, then marks and flags.
+// DescribeDiffMessages gives the lines as messages, DescribeDiff in English.
+std::vector<Message> DescribeDiffMessages(const StateDiff& diff);
 std::vector<std::string> DescribeDiff(const StateDiff& diff);
 
 // One entry as the timeline shows it.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "machine/machine_state.h"
+#include "machine/message.h"
 
 namespace tobrin {
 
@@ -64,7 +65,7 @@ inline constexpr std::array<MicroOpInfo, kMicroOpCount> kMicroOps = {{
     {"stopp", "pb_stopp", "", "sh_stopp"},  // sh_stopp_panel while the control unit is covered
 }};
 
-inline constexpr std::string_view kHaltMessage = "Tobrin has reached the end of the program.";
+inline constexpr std::string_view kHaltMessage = EnglishTemplate(MessageId::kHalted);
 
 constexpr bool IsMicroOp(int code) { return code >= 0 && code < kMicroOpCount; }
 

@@ -165,30 +165,55 @@ template <class Recorder>
 
 }  // namespace
 
-std::string_view MessageFor(StepEnd end) {
+std::optional<MessageId> MessageIdFor(StepEnd end) {
   switch (end) {
     case StepEnd::kCompleted:
-      return {};
+      return std::nullopt;
     case StepEnd::kRanPastEnd:
-      return kRanPastEndMessage;
+      return MessageId::kRanPastEnd;
     case StepEnd::kNeverReturned:
-      return kNoReturnMessage;
+      return MessageId::kNeverReturned;
   }
-  return {};
+  return std::nullopt;
+}
+
+std::vector<MessageId> NoticeIdsFor(StepOutcome outcome) {
+  std::vector<MessageId> notices;
+  if (outcome.halted) notices.push_back(MessageId::kHalted);
+  if (const std::optional<MessageId> failure = MessageIdFor(outcome.end)) {
+    notices.push_back(*failure);
+  }
+  return notices;
+}
+
+std::vector<MessageId> NoticeIdsFor(ClickOutcome outcome) {
+  std::vector<MessageId> notices;
+  if (outcome.halted) notices.push_back(MessageId::kHalted);
+  if (outcome.recording_ended) notices.push_back(MessageId::kRecordingFull);
+  return notices;
+}
+
+namespace {
+
+std::vector<std::string_view> EnglishTemplates(const std::vector<MessageId>& ids) {
+  std::vector<std::string_view> texts;
+  for (const MessageId id : ids) texts.push_back(EnglishTemplate(id));
+  return texts;
+}
+
+}  // namespace
+
+std::string_view MessageFor(StepEnd end) {
+  const std::optional<MessageId> id = MessageIdFor(end);
+  return id ? std::string_view(EnglishTemplate(*id)) : std::string_view{};
 }
 
 std::vector<std::string_view> NoticesFor(StepOutcome outcome) {
-  std::vector<std::string_view> notices;
-  if (outcome.halted) notices.push_back(kHaltMessage);
-  if (outcome.Failed()) notices.push_back(MessageFor(outcome.end));
-  return notices;
+  return EnglishTemplates(NoticeIdsFor(outcome));
 }
 
 std::vector<std::string_view> NoticesFor(ClickOutcome outcome) {
-  std::vector<std::string_view> notices;
-  if (outcome.halted) notices.push_back(kHaltMessage);
-  if (outcome.recording_ended) notices.push_back(kRecordingFullMessage);
-  return notices;
+  return EnglishTemplates(NoticeIdsFor(outcome));
 }
 
 std::string_view ShapeFor(int code, bool control_unit_hidden) {
@@ -279,6 +304,7 @@ RunRecord RunToHalt(MachineState& state, int max_steps, const RunHooks& hooks) {
     if (after_step) after_step(state, instruction_address);
     if (step.Failed()) {
       record.end = RunEnd::kRefused;
+      record.error_id = MessageIdFor(step.end);
       record.error = std::string(MessageFor(step.end));
       break;
     }

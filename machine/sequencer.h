@@ -1,13 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
-
 #include <string_view>
 #include <vector>
 
 #include "machine/breakpoints.h"
 #include "machine/machine_state.h"
+#include "machine/message.h"
 
 // The control unit at work: micro steps, macro steps and clicked micro-operations.
 // Each one changes the state and returns how it ended; the caller decides what that
@@ -22,14 +23,8 @@ namespace tobrin {
 // instruction, which restarts it forever).
 constexpr int kMaxMicroOpsPerMacroStep = 10000;
 
-inline constexpr std::string_view kRanPastEndMessage =
-    "The micro code ran past the end of the micro program memory (address 199) "
-    "without returning to 000 with \"mc:=0\". The micro program counter was set back to 000 "
-    "and running was stopped.";
-inline constexpr std::string_view kNoReturnMessage =
-    "The micro code did not return to 000 within 10000 micro-operations, so this "
-    "instruction never ends (does it miss \"mc:=0\", or restart itself with \"ins->mc\"?). "
-    "The micro program counter was set back to 000 and running was stopped.";
+inline constexpr std::string_view kRanPastEndMessage = EnglishTemplate(MessageId::kRanPastEnd);
+inline constexpr std::string_view kNoReturnMessage = EnglishTemplate(MessageId::kNeverReturned);
 
 enum class StepEnd {
   kCompleted,      // a micro step executed its cell; a macro step came back to 000
@@ -66,6 +61,7 @@ struct RunRecord {
   RunEnd end = RunEnd::kRefused;
   int steps = 0;
   std::string error;
+  std::optional<MessageId> error_id;  // the same, for the edge to translate
   // The run stopped before the instruction at a breakpoint (RunHooks), end then being
   // kStepLimit: stopped before halting, without an error.
   bool at_breakpoint = false;
@@ -101,9 +97,13 @@ RunRecord RunToHalt(MachineState& state, int max_steps, const RunHooks& hooks);
 RunRecord RunToHalt(MachineState& state, int max_steps,
                     const std::function<void(const MachineState&, int)>& after_step = {});
 
-// What went wrong, in a sentence for the user; empty for a completed step.
-std::string_view MessageFor(StepEnd end);
+// What went wrong, in a sentence for the user; nothing for a completed step.
+std::optional<MessageId> MessageIdFor(StepEnd end);
 // What the user is told, in this order: the halt, then what went wrong.
+std::vector<MessageId> NoticeIdsFor(StepOutcome outcome);
+std::vector<MessageId> NoticeIdsFor(ClickOutcome outcome);
+// The same in English; MessageFor is empty for a completed step.
+std::string_view MessageFor(StepEnd end);
 std::vector<std::string_view> NoticesFor(StepOutcome outcome);
 std::vector<std::string_view> NoticesFor(ClickOutcome outcome);
 

@@ -270,5 +270,23 @@ TEST(ShippedExercises, EveryOneReads) {
   }
 }
 
+// What was wrong deep inside a case is built of messages the edge can translate; only
+// the file's name and the keys as written stay text.
+TEST(ExerciseReader, ErrorsAreMessagesDownToTheValueOfACell) {
+  try {
+    ParseExercise(kProgramHead + "[[case]]\nexpect = { 20 = \"6\" }\n", "e.toml");
+    FAIL() << "a text as a cell's value was accepted";
+  } catch (const FileError& e) {
+    const Message expected =
+        MakeMessage<MessageId::kLineError>("e.toml", "6",
+                                           MakeMessage<MessageId::kMustBeWholeNumber>(
+                                               MakeMessage<MessageId::kValueOfCell>("expect", "20"),
+                                               MakeMessage<MessageId::kTypeText>()));
+    EXPECT_TRUE(e.message() == expected) << EnglishText(e.message());
+    EXPECT_EQ(std::string(e.what()),
+              "e.toml, line 6: expect of cell 20 must be a whole number, not a text");
+  }
+}
+
 }  // namespace
 }  // namespace tobrin::test

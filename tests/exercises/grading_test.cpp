@@ -146,6 +146,7 @@ TEST_F(ExerciseFilesTest, StepLimitOfACaseOverridesTheExercisesAndIsReported) {
   EXPECT_EQ(Outcomes(r), (std::vector<O>{O::kPassed, O::kPassed, O::kStepLimit}));
   EXPECT_EQ(r.cases[2].steps, 3);
   EXPECT_EQ(r.cases[2].error, "did not halt within 3 macro steps");
+  EXPECT_TRUE(r.cases[2].error_message == MakeMessage<MessageId::kDidNotHalt>("3"));
   EXPECT_TRUE(r.cases[2].checks.empty());
 }
 
@@ -425,6 +426,7 @@ TEST(RunToHalt, TellsAHaltFromTheStepLimitAndARefusal) {
   EXPECT_EQ(refused.end, RunEnd::kRefused);
   EXPECT_EQ(refused.steps, 1);
   EXPECT_EQ(refused.error, kNoReturnMessage);
+  EXPECT_EQ(refused.error_id, MessageId::kNeverReturned);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "machine/message.h"
+
+namespace tobrin {
+
+bool operator==(const MessageArg& a, const MessageArg& b) {
+  if (a.Text() != nullptr || b.Text() != nullptr) {
+    return a.Text() != nullptr && b.Text() != nullptr && *a.Text() == *b.Text();
+  }
+  return *a.Nested() == *b.Nested();
+}
+
+std::string FilledText(const Message& message, const TemplateFor& template_for) {
+  const std::string text = template_for(message.id);
+  std::string filled;
+  filled.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool placeholder =
+        text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
+    const std::size_t n = placeholder ? static_cast<std::size_t>(text[i + 1] - '1') : 0;
+    if (!placeholder || n >= message.args.size()) {
+      filled += text[i];
+      continue;
+    }
+    const MessageArg& arg = message.args[n];
+    if (const std::string* plain = arg.Text()) {
+      filled += *plain;
+    } else {
+      filled += FilledText(*arg.Nested(), template_for);
+    }
+    ++i;
+  }
+  return filled;
+}
+
+std::string EnglishText(const Message& message) {
+  return FilledText(message, [](MessageId id) { return std::string(EnglishTemplate(id)); });
+}
+
+MessageArg OrList(const std::vector<std::string>& items) {
+  if (items.empty()) return std::string();
+  if (items.size() == 1) return items[0];
+  MessageArg first = items[0];
+  for (std::size_t i = 1; i + 1 < items.size(); ++i) {
+    first = MakeMessage<MessageId::kListAnd>(std::move(first), items[i]);
+  }
+  return MakeMessage<MessageId::kListOr>(std::move(first), items.back());
+}
+
+}  // namespace tobrin
