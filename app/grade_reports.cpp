@@ -102,7 +102,7 @@ std::string CaseFailureText(const CaseResult& result) {
     case CaseOutcome::kStepLimit:
     case CaseOutcome::kMicroCodeError:
     case CaseOutcome::kNotRun:
-      return result.error;
+      return result.error_message ? TranslatedText(*result.error_message) : result.error;
     case CaseOutcome::kWrong:
       break;
   }
@@ -173,7 +173,8 @@ void PrintGradeTable(const Exercise& exercise, const std::vector<SubmissionResul
     heading = true;
     out << names[s] << ":";
     if (!r.error.empty()) {
-      out << " " << Fill(Tr("Runner", "not graded: %1"), {PrintableText(r.error)}) << "\n";
+      const std::string why = r.error_message ? TranslatedText(*r.error_message) : r.error;
+      out << " " << Fill(Tr("Runner", "not graded: %1"), {PrintableText(why)}) << "\n";
       continue;
     }
     out << "\n";

@@ -52,7 +52,7 @@ int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostr
   try {
     micro_path = LoadMachine(state, options, executable_dir);
   } catch (const FileError& e) {
-    PrintError(e.what(), err);
+    PrintError(TranslatedText(e.message()), err);
     if (options.json) PrintErrorJson(options, e.what(), out);
     return kExitUsage;
   }
@@ -107,7 +107,7 @@ int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
   switch (result.outcome) {
     case Outcome::kError:
-      PrintError(result.error, err);
+      PrintError(result.error_id ? TranslatedText(*result.error_id) : result.error, err);
       return kExitMicroCodeError;
     case Outcome::kStepLimit:
       PrintError(Fill(Tr("Runner", "the program did not halt within %1 macro steps "

@@ -11,6 +11,7 @@
 #include "exercises/submissions.h"
 #include "files/file_error.h"
 #include "files/text_file.h"
+#include "translations/translator.h"
 
 namespace tobrin {
 
@@ -20,7 +21,7 @@ int RunGrade(const GradeOptions& options, std::ostream& out, std::ostream& err,
   try {
     prepared = PrepareExercise(ReadExercise(options.exercise), executable_dir);
   } catch (const FileError& e) {
-    PrintError(e.what(), err);
+    PrintError(TranslatedText(e.message()), err);
     return kExitUsage;
   }
   const Exercise& exercise = prepared.exercise;
@@ -36,7 +37,7 @@ int RunGrade(const GradeOptions& options, std::ostream& out, std::ostream& err,
     try {
       WriteFileAtomically(path, make(exercise, results));
     } catch (const FileError& e) {
-      PrintError(e.what(), err);
+      PrintError(TranslatedText(e.message()), err);
       written = false;
     }
   };

@@ -58,6 +58,7 @@ RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& t
   if (run.at_breakpoint) result.outcome = Outcome::kBreakpoint;
   result.steps = run.steps;
   result.error = run.error;
+  result.error_id = run.error_id;
   switch (run.end) {
     case RunEnd::kHalted:
       result.outcome = Outcome::kHalted;

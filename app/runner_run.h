@@ -1,11 +1,13 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/runner_options.h"
 #include "machine/machine_state.h"
+#include "machine/message.h"
 
 namespace tobrin {
 
@@ -20,7 +22,8 @@ struct Expectation {
 struct RunResult {
   Outcome outcome = Outcome::kError;
   int steps = 0;
-  std::string error;
+  std::string error;  // in English, as the JSON report gives it
+  std::optional<MessageId> error_id;  // the same, for the message printed to a person
   std::vector<Expectation> expectations;
 };
 

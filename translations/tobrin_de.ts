@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Art</name>
+    <message>
+        <source>MEMORY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONTROL UNIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARITHMETIC LOGIC UNIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Bus</source>
+        <translation type="unfinished">Adressbus</translation>
+    </message>
+    <message>
+        <source>Data Bus</source>
+        <translation type="unfinished">Datenbus</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation type="unfinished">Befehl</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prg. Counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accumulator</source>
+        <translation type="unfinished">Akkumulator</translation>
+    </message>
+    <message>
+        <source>A microprogrammed computer to explore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CheckWords</name>
     <message>
         <source>cell %1</source>
@@ -144,6 +195,26 @@
     <message>
         <source>%1 File</source>
         <translation>%1-Datei</translation>
+    </message>
+    <message>
+        <source>Tobrin micro code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tobrin instruction names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tobrin RAM file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minzel instructions in Tobrin format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minzel machine program</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -635,6 +706,365 @@
         <source> (also %1)</source>
         <translation> (auch %1)</translation>
     </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a valid integer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a valid integer; it holds a NUL byte (\0), so this may not be a text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty line is not a valid integer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too long to be read as a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too small to be read as a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too large to be read as a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is outside the range of a memory cell (0 to %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends before this line; a RAM file has %1 lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: there is not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 looks like UTF-16 text (&quot;Unicode&quot;); save it as plain text (ANSI or UTF-8) and open it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program ist too long to fit Minzel architecture (i.e. &gt;64 Bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large numbers (i.e.&gt;255) or addresses out of range (i.e.&gt;63)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only Programs in Minzel Mode can be exported to Minzel files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard micro codes are protected.</source>
+        <translation type="unfinished">Die Standard-Mikrocodes sind geschützt.</translation>
+    </message>
+    <message>
+        <source>Tobrin has reached the end of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The micro code ran past the end of the micro program memory (address 199) without returning to 000 with &quot;mc:=0&quot;. The micro program counter was set back to 000 and running was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The micro code did not return to 000 within 10000 micro-operations, so this instruction never ends (does it miss &quot;mc:=0&quot;, or restart itself with &quot;ins-&gt;mc&quot;?). The micro program counter was set back to 000 and running was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The micro program memory is full: address 199 was the last one. The micro-operation was executed but not recorded, and recording has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ab %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>db %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ins %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pc %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mpc %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>acc %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM %1: %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mpm %1: %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name %1: &quot;%2&quot; → &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>instruction mark %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data mark %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recording off → on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recording on → off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record address %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last macro %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mode Tobrin → Minzel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mode Minzel → Tobrin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mode must be &quot;tobrin&quot; or &quot;minzel&quot;, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kind must be &quot;program&quot; or &quot;micro_code&quot;, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>micro_code belongs to program exercises: here the pupils hand in the micro code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>micro_code must be &quot;standard&quot; or a file NAME.mpc (its names in NAME.nam beside it), not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep_fetch belongs to micro code exercises: in a program exercise the micro code is the teacher&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the exercise has no case: add one or more [[case]] tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>case must be written as [[case]] tables, one for each case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>case %1 has no program to run: give program = &quot;FILE&quot; in the case or above the cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a second case named %1: names must differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key %1 (known: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key %1 in the case of line %2 (known: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a text in quotes, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside %3..%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>program belongs to micro code exercises: here the pupils hand in the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>program %1 must end in .ram (Tobrin) or .mit or .mma (Minzel), in small letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>program %1 does not fit mode &quot;%2&quot;: Tobrin programs end in .ram, Minzel programs in .mit or .mma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a cell address (0..999)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a cell address (0..999), nor acc or pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cell address %2 is outside 0..999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of cell %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cell %2 is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a table of cells, for example %1 = { 20 = 6, 21 = 7 }, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>case %1 checks nothing: give expect = { ADDRESS = VALUE, ... } (acc and pc may be checked as well)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines; is it an exercise file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number with a fraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a date or time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fetch routine (cells 000..009) must stay as in the standard set: cell %1 holds %2, the standard set %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>did not halt within %1 macro steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this exercise takes %1 files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder could not be searched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder holds no %1 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>
@@ -1091,10 +1521,6 @@ Exit-Codes:
         <translation>Meldung</translation>
     </message>
     <message>
-        <source>Standard micro codes are protected.</source>
-        <translation>Die Standard-Mikrocodes sind geschützt.</translation>
-    </message>
-    <message>
         <source>Tobrin opens programs (.ram, .mit, .mma) and micro code (.mpc): %1 is neither.</source>
         <translation>Tobrin öffnet Programme (.ram, .mit, .mma) und Mikrocode (.mpc): %1 ist keins von beiden.</translation>
     </message>
@@ -1157,6 +1583,14 @@ Erstellt mit Qt %2, verwendet unter der GNU Lesser General Public License Versio
     <message>
         <source>Edit</source>
         <translation>Bearbeitet</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,12 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
   return filled;
 }
 
+std::string TranslatedText(const Message& message) {
+  return FilledText(message, [](MessageId id) { return Tr("Message", EnglishTemplate(id)); });
+}
+
+std::string TranslatedText(MessageId id) { return Tr("Message", EnglishTemplate(id)); }
+
 std::string Tr(const char* context, const char* english) {
   return QCoreApplication::translate(context, english).toStdString();
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "machine/message.h"
+
 namespace tobrin {
 
 // A language Tobrin speaks: its code and its name as its speakers write it.
@@ -40,5 +42,9 @@ std::string Tr(const char* context, const char* english);
 // wants them: Fill(Tr("Runner", "%1 needs a value"), {"--set"}). A %1 inside an
 // argument stays as it is.
 std::string Fill(std::string_view text, std::initializer_list<std::string_view> args);
+
+// A message of the core in the language in use, its nested messages too.
+std::string TranslatedText(const Message& message);
+std::string TranslatedText(MessageId id);
 
 }  // namespace tobrin

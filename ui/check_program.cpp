@@ -19,9 +19,11 @@
 #include <string_view>
 
 #include "exercises/exercise_reader.h"
+#include "files/file_error.h"
 #include "files/printable_text.h"
 #include "files/standard_sets.h"
 #include "machine/number_text.h"
+#include "translations/translator.h"
 #include "ui/error_report.h"
 #include "ui/file_dialogs.h"
 
@@ -54,6 +56,11 @@ QString FileText(const std::string& text) {
     start = end + 1;
   }
   return Text(shown);
+}
+
+// Why a case or a submission failed, in the language in use where the core said it.
+QString ErrorOf(const std::string& english, const std::optional<Message>& message) {
+  return FileText(message ? TranslatedText(*message) : english);
 }
 
 // A whole value as the exercise file writes it, and as the window shows the word.
@@ -95,11 +102,11 @@ QString Outcome(const CaseResult& c, const SubmissionResult& result) {
     case CaseOutcome::kWrong:
       return CheckWords::tr("failed: a checked value differs");
     case CaseOutcome::kStepLimit:
-      return CheckWords::tr("failed: step limit, %1").arg(FileText(c.error));
+      return CheckWords::tr("failed: step limit, %1").arg(ErrorOf(c.error, c.error_message));
     case CaseOutcome::kMicroCodeError:
-      return CheckWords::tr("failed: micro code error, %1").arg(FileText(c.error));
+      return CheckWords::tr("failed: micro code error, %1").arg(ErrorOf(c.error, c.error_message));
     case CaseOutcome::kNotRun:
-      return CheckWords::tr("failed: not run, %1").arg(FileText(result.error));
+      return CheckWords::tr("failed: not run, %1").arg(ErrorOf(result.error, result.error_message));
   }
   return {};
 }
@@ -124,7 +131,7 @@ QString Summary(const PreparedExercise& prepared, const SubmissionResult& result
         "The program ran on the micro code in the window, which differs from the "
         "exercise's; grading the class uses the exercise's.");
   }
-  if (!result.error.empty()) lines << CheckWords::tr("Not checked: %1").arg(FileText(result.error));
+  if (!result.error.empty()) lines << CheckWords::tr("Not checked: %1").arg(ErrorOf(result.error, result.error_message));
   int passed = 0;
   int points = 0;
   int hidden = 0;
@@ -190,8 +197,10 @@ std::optional<PreparedExercise> ReadForCheck(QWidget* parent, const std::string&
   try {
     return PrepareExercise(ReadExercise(path), executable_dir);
   } catch (const std::exception& error) {
+    const auto* file_error = dynamic_cast<const FileError*>(&error);
+    const std::string why = file_error ? TranslatedText(file_error->message()) : error.what();
     QMessageBox box(QMessageBox::Warning, kProgramTitle,
-                    CheckWords::tr("The exercise cannot be used.\n\n%1").arg(Text(PrintableText(error.what()))),
+                    CheckWords::tr("The exercise cannot be used.\n\n%1").arg(Text(PrintableText(why))),
                     QMessageBox::Ok, parent);
     box.setObjectName("check_error");
     box.setTextFormat(Qt::PlainText);

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <exception>
 
+#include "files/file_error.h"
 #include "files/printable_text.h"
+#include "translations/translator.h"
 
 namespace tobrin {
 
@@ -31,6 +33,9 @@ namespace {
 // Whatever an error says is shown with its control characters and broken bytes made
 // visible: the text may quote a file name or content from outside.
 QString ErrorText(const std::exception& error) {
+  // A reader's error is told in the language in use; its parts are printable already.
+  if (const auto* file_error = dynamic_cast<const FileError*>(&error))
+    return QString::fromStdString(PrintableText(TranslatedText(file_error->message())));
   return QString::fromStdString(PrintableText(error.what()));
 }
 

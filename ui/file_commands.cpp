@@ -18,6 +18,7 @@
 #include "files/program_files.h"
 #include "files/standard_sets.h"
 #include "machine/editing.h"
+#include "translations/translator.h"
 #include "ui/error_report.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
@@ -130,7 +131,7 @@ bool Tfrm_gmain::SaveMicroCode() {
   if (!Confirmed(dialog)) return false;
   const MicroCodePair pair = MicroCodePairPaths(ChosenPath(dialog));
   if (IsProtectedMicroCodeName(pair.base)) {
-    ShowRefusal(this, tr("Message"), tr("Standard micro codes are protected."));
+    ShowRefusal(this, tr("Message"), Text(TranslatedText(MessageId::kStandardMicroCodeProtected)));
   } else {
     WriteMicroCodePair(state, pair.mpc_path, pair.nam_path);
     RememberFile(pair.mpc_path);
@@ -199,11 +200,11 @@ void Tfrm_gmain::SaveMinzelProgram() {
   StopRunTimer();
   const QString caption = kProgramTitle;
   if (!state.minzel_mode) {
-    ShowRefusal(this, caption, Text(kMinzelModeOnly));
+    ShowRefusal(this, caption, Text(TranslatedText(MessageId::kMinzelModeOnly)));
     return;
   }
-  if (const std::optional<std::string> refusal = CheckMinzelProgram(state)) {
-    ShowRefusal(this, caption, Text(*refusal));
+  if (const std::optional<MessageId> refusal = MinzelProgramRefusal(state)) {
+    ShowRefusal(this, caption, Text(TranslatedText(*refusal)));
     return;
   }
   QFileDialog* dialog = FileDialog(FileDialogKind::kSaveMinzelProgram);

@@ -522,8 +522,8 @@ void Tfrm_gmain::ShowNotice(const QString& text) {
   box.exec();
 }
 
-void Tfrm_gmain::ShowNotices(const std::vector<std::string_view>& notices) {
-  for (std::string_view notice : notices) ShowNotice(QString::fromStdString(std::string(notice)));
+void Tfrm_gmain::ShowNotices(const std::vector<MessageId>& notices) {
+  for (MessageId notice : notices) ShowNotice(QString::fromStdString(TranslatedText(notice)));
 }
 
 // ---- the blink ------------------------------------------------------------------
@@ -564,7 +564,7 @@ void Tfrm_gmain::CancelBlink() {
 
 void Tfrm_gmain::EndStep(StepOutcome outcome) {
   if (outcome.StopsRunning()) StopRunTimer();
-  ShowNotices(NoticesFor(outcome));
+  ShowNotices(NoticeIdsFor(outcome));
 }
 
 bool Tfrm_gmain::ClickMicroOperation(int tag) {
@@ -582,7 +582,7 @@ bool Tfrm_gmain::ClickMicroOperation(int tag) {
 void Tfrm_gmain::ApplyClick(int tag) {
   const ClickOutcome outcome = ExecuteManual(state, tag, *history_);
   if (outcome.halted) StopRunTimer();
-  ShowNotices(NoticesFor(outcome));
+  ShowNotices(NoticeIdsFor(outcome));
 }
 
 bool Tfrm_gmain::StepMicroOp() {

@@ -16,6 +16,7 @@
 #include "machine/breakpoints.h"
 #include "machine/history.h"
 #include "machine/machine_state.h"
+#include "machine/message.h"
 #include "machine/sequencer.h"
 #include "ui/made_on_first_use.h"
 #include "ui/theme.h"
@@ -277,7 +278,7 @@ class Tfrm_gmain : public QWidget {
   // What a step or click ended with: running stops if it must, the messages are shown,
   // then the window shows the machine.
   void EndStep(StepOutcome outcome);
-  void ShowNotices(const std::vector<std::string_view>& notices);
+  void ShowNotices(const std::vector<MessageId>& notices);
   void SetProposedRecordAddress();
 
   std::string executable_dir_;

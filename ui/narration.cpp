@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "machine/micro_ops.h"
+#include "translations/translator.h"
 #include "ui/layout_table.h"
 
 namespace tobrin {
@@ -23,7 +24,8 @@ QString MicroOpWords(int code) {
 }
 
 QString Narration(const QString& what, const StateDiff& diff) {
-  const std::vector<std::string> changes = DescribeDiff(diff);
+  std::vector<std::string> changes;
+  for (const Message& change : DescribeDiffMessages(diff)) changes.push_back(TranslatedText(change));
   if (changes.empty()) return QCoreApplication::translate("Narration", "%1: nothing changed").arg(what);
   QStringList told;
   for (std::size_t i = 0; i < changes.size() && i < kChangesTold; ++i)

@@ -19,6 +19,7 @@
 #include "machine/micro_ops.h"
 #include "machine/number_text.h"
 #include "machine/trace_csv.h"
+#include "translations/translator.h"
 #include "ui/error_report.h"
 #include "ui/file_dialogs.h"
 #include "ui/layout_table.h"
@@ -244,7 +245,9 @@ TimelineModel::Block TimelineModel::ReadBlock(std::int64_t first) const {
     if (info.kind == EntryKind::kMicroOp)
       operation = QString::fromStdString(ZeroPadded(info.mpc_address, 3)) + QStringLiteral("  ") + operation;
     row.operation = operation;
-    row.change = Joined(DescribeDiff(info.diff));
+    std::vector<std::string> changes;
+    for (const Message& change : DescribeDiffMessages(info.diff)) changes.push_back(TranslatedText(change));
+    row.change = Joined(changes);
     ApplyNew(state, info.diff);
     block.rows.push_back(std::move(row));
   }
