@@ -2,7 +2,7 @@
 // README's picture and for checking the layout: splash gone, control unit shown, a
 // program loaded and one macro step done; optionally at a zoom (in per cent). With
 // --high-contrast first, in the high-contrast look; without, in the design's look
-// whatever the user's settings say.
+// whatever the user's settings say; with --language=CODE in that language.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
@@ -12,23 +12,42 @@
 #include <QTimer>
 #include <QWidget>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include "files/program_files.h"
+#include "translations/translator.h"
 #include "ui/error_report.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
   tobrin::TobrinApplication app(argc, argv);
-  // The application keeps its own view of the arguments; the rest reads these.
-  const bool high_contrast = argc > 1 && std::string_view(argv[1]) == "--high-contrast";
-  const int args = high_contrast ? argc - 1 : argc;
-  char** const arg = high_contrast ? argv + 1 : argv;
+  // The application keeps its own view of the arguments; the rest reads these, the
+  // options first.
+  int args = argc;
+  char** arg = argv;
+  bool high_contrast = false;
+  std::string language = "en";
+  while (args > 1 && std::string_view(arg[1]).starts_with("--")) {
+    const std::string_view option = arg[1];
+    if (option == "--high-contrast") {
+      high_contrast = true;
+    } else if (option.starts_with("--language=")) {
+      language = option.substr(std::string_view("--language=").size());
+    } else {
+      break;
+    }
+    --args;
+    ++arg;
+  }
   if (args < 2) {
-    std::cerr << "usage: tobrin-screenshot [--high-contrast] OUT.png [PROGRAM.ram] [MACRO_STEPS] [ZOOM_PERCENT]\n";
+    std::cerr << "usage: tobrin-screenshot [--high-contrast] [--language=CODE] OUT.png [PROGRAM.ram] "
+                 "[MACRO_STEPS] [ZOOM_PERCENT]\n";
     return 2;
   }
+  // The language asked for, English without, whatever the desktop's is.
+  tobrin::UseLanguage(language);
   tobrin::InstallFontSubstitutes();
   tobrin::Tfrm_gmain window(TOBRIN_DATA_SOURCE_DIR);
   window.ShowHighContrast(high_contrast);
