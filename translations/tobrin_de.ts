@@ -5,51 +5,51 @@
     <name>Art</name>
     <message>
         <source>MEMORY</source>
-        <translation type="unfinished"></translation>
+        <translation>SPEICHER</translation>
     </message>
     <message>
         <source>CONTROL UNIT</source>
-        <translation type="unfinished"></translation>
+        <translation>STEUERWERK</translation>
     </message>
     <message>
         <source>ARITHMETIC LOGIC UNIT</source>
-        <translation type="unfinished"></translation>
+        <translation>RECHENWERK</translation>
     </message>
     <message>
         <source>Address Bus</source>
-        <translation type="unfinished">Adressbus</translation>
+        <translation>Adressbus</translation>
     </message>
     <message>
         <source>Data Bus</source>
-        <translation type="unfinished">Datenbus</translation>
+        <translation>Datenbus</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished">Befehl</translation>
+        <translation>Befehls-</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>register</translation>
     </message>
     <message>
         <source>Prg. Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlszähler</translation>
     </message>
     <message>
         <source>Micro</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikro-</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>code</translation>
     </message>
     <message>
         <source>Accumulator</source>
-        <translation type="unfinished">Akkumulator</translation>
+        <translation>Akkumulator</translation>
     </message>
     <message>
         <source>A microprogrammed computer to explore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein mikroprogrammierter Rechner zum Erkunden</translation>
     </message>
 </context>
 <context>
@@ -198,23 +198,23 @@
     </message>
     <message>
         <source>Tobrin micro code</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobrin-Mikrocode</translation>
     </message>
     <message>
         <source>Tobrin instruction names</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobrin-Befehlsnamen</translation>
     </message>
     <message>
         <source>Tobrin RAM file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobrin-RAM-Datei</translation>
     </message>
     <message>
         <source>Minzel instructions in Tobrin format</source>
-        <translation type="unfinished"></translation>
+        <translation>Minzel-Befehle im Tobrin-Format</translation>
     </message>
     <message>
         <source>Minzel machine program</source>
-        <translation type="unfinished"></translation>
+        <translation>Minzel-Maschinenprogramm</translation>
     </message>
 </context>
 <context>
@@ -708,362 +708,362 @@
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoher Kontrast</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>%1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2: %3</translation>
     </message>
     <message>
         <source>%1 is not a valid integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gültige ganze Zahl.</translation>
     </message>
     <message>
         <source>%1 is not a valid integer; it holds a NUL byte (\0), so this may not be a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gültige ganze Zahl; darin steht ein NUL-Byte (\0), vielleicht ist dies also keine Textdatei.</translation>
     </message>
     <message>
         <source>an empty line is not a valid integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>eine leere Zeile ist keine gültige ganze Zahl.</translation>
     </message>
     <message>
         <source>%1 is too long to be read as a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu lang, um als Zahl gelesen zu werden.</translation>
     </message>
     <message>
         <source>%1 is too small to be read as a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu klein, um als Zahl gelesen zu werden.</translation>
     </message>
     <message>
         <source>%1 is too large to be read as a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß, um als Zahl gelesen zu werden.</translation>
     </message>
     <message>
         <source>%1 is outside the range of a memory cell (0 to %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt außerhalb des Wertebereichs einer Speicherzelle (0 bis %2).</translation>
     </message>
     <message>
         <source>the file ends before this line; a RAM file has %1 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet vor dieser Zeile; eine RAM-Datei hat %1 Zeilen.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: nicht genügend Speicher</translation>
     </message>
     <message>
         <source>%1 looks like UTF-16 text (&quot;Unicode&quot;); save it as plain text (ANSI or UTF-8) and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sieht nach UTF-16-Text aus (&quot;Unicode&quot;); speichern Sie die Datei als reinen Text (ANSI oder UTF-8) und öffnen Sie sie erneut.</translation>
     </message>
     <message>
         <source>Program ist too long to fit Minzel architecture (i.e. &gt;64 Bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm ist zu lang für die Minzel-Architektur (d. h. &gt;64 Bytes)</translation>
     </message>
     <message>
         <source>Too large numbers (i.e.&gt;255) or addresses out of range (i.e.&gt;63)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu große Zahlen (d. h. &gt;255) oder Adressen außerhalb des Bereichs (d. h. &gt;63)</translation>
     </message>
     <message>
         <source>Only Programs in Minzel Mode can be exported to Minzel files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Programme im Minzel-Modus können in Minzel-Dateien exportiert werden</translation>
     </message>
     <message>
         <source>Standard micro codes are protected.</source>
-        <translation type="unfinished">Die Standard-Mikrocodes sind geschützt.</translation>
+        <translation>Die Standard-Mikrocodes sind geschützt.</translation>
     </message>
     <message>
         <source>Tobrin has reached the end of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobrin hat das Ende des Programms erreicht.</translation>
     </message>
     <message>
         <source>The micro code ran past the end of the micro program memory (address 199) without returning to 000 with &quot;mc:=0&quot;. The micro program counter was set back to 000 and running was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mikrocode ist über das Ende des Mikroprogrammspeichers (Adresse 199) hinausgelaufen, ohne mit &quot;mc:=0&quot; zu 000 zurückzukehren. Der Mikroprogrammzähler wurde auf 000 zurückgesetzt und die Ausführung gestoppt.</translation>
     </message>
     <message>
         <source>The micro code did not return to 000 within 10000 micro-operations, so this instruction never ends (does it miss &quot;mc:=0&quot;, or restart itself with &quot;ins-&gt;mc&quot;?). The micro program counter was set back to 000 and running was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mikrocode ist nicht innerhalb von 10000 Mikrooperationen zu 000 zurückgekehrt, dieser Befehl endet also nie (fehlt &quot;mc:=0&quot;, oder startet er sich mit &quot;ins-&gt;mc&quot; selbst neu?). Der Mikroprogrammzähler wurde auf 000 zurückgesetzt und die Ausführung gestoppt.</translation>
     </message>
     <message>
         <source>The micro program memory is full: address 199 was the last one. The micro-operation was executed but not recorded, and recording has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mikroprogrammspeicher ist voll: Adresse 199 war die letzte. Die Mikrooperation wurde ausgeführt, aber nicht aufgezeichnet, und die Aufzeichnung ist beendet.</translation>
     </message>
     <message>
         <source>ab %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ab %1 → %2</translation>
     </message>
     <message>
         <source>db %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>db %1 → %2</translation>
     </message>
     <message>
         <source>ins %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ins %1 → %2</translation>
     </message>
     <message>
         <source>pc %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pc %1 → %2</translation>
     </message>
     <message>
         <source>mpc %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>mpc %1 → %2</translation>
     </message>
     <message>
         <source>acc %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>acc %1 → %2</translation>
     </message>
     <message>
         <source>RAM %1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM %1: %2 → %3</translation>
     </message>
     <message>
         <source>mpm %1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>mpm %1: %2 → %3</translation>
     </message>
     <message>
         <source>name %1: &quot;%2&quot; → &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Name %1: &quot;%2&quot; → &quot;%3&quot;</translation>
     </message>
     <message>
         <source>instruction mark %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlsmarkierung %1 → %2</translation>
     </message>
     <message>
         <source>data mark %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenmarkierung %1 → %2</translation>
     </message>
     <message>
         <source>recording off → on</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung aus → ein</translation>
     </message>
     <message>
         <source>recording on → off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung ein → aus</translation>
     </message>
     <message>
         <source>record address %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnungsadresse %1 → %2</translation>
     </message>
     <message>
         <source>last macro %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>letztes Makro %1 → %2</translation>
     </message>
     <message>
         <source>mode Tobrin → Minzel</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus Tobrin → Minzel</translation>
     </message>
     <message>
         <source>mode Minzel → Tobrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus Minzel → Tobrin</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>%1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist leer</translation>
     </message>
     <message>
         <source>mode must be &quot;tobrin&quot; or &quot;minzel&quot;, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mode muss &quot;tobrin&quot; oder &quot;minzel&quot; sein, nicht %1</translation>
     </message>
     <message>
         <source>kind must be &quot;program&quot; or &quot;micro_code&quot;, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kind muss &quot;program&quot; oder &quot;micro_code&quot; sein, nicht %1</translation>
     </message>
     <message>
         <source>micro_code belongs to program exercises: here the pupils hand in the micro code</source>
-        <translation type="unfinished"></translation>
+        <translation>micro_code gehört zu Programmieraufgaben: hier geben die Schülerinnen und Schüler den Mikrocode ab</translation>
     </message>
     <message>
         <source>micro_code must be &quot;standard&quot; or a file NAME.mpc (its names in NAME.nam beside it), not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>micro_code muss &quot;standard&quot; oder eine Datei NAME.mpc sein (ihre Namen in NAME.nam daneben), nicht %1</translation>
     </message>
     <message>
         <source>keep_fetch belongs to micro code exercises: in a program exercise the micro code is the teacher&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>keep_fetch gehört zu Mikrocode-Aufgaben: in einer Programmieraufgabe stammt der Mikrocode von der Lehrkraft</translation>
     </message>
     <message>
         <source>the exercise has no case: add one or more [[case]] tables</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufgabe hat keinen Testfall: fügen Sie eine oder mehrere [[case]]-Tabellen hinzu</translation>
     </message>
     <message>
         <source>case must be written as [[case]] tables, one for each case</source>
-        <translation type="unfinished"></translation>
+        <translation>case muss als [[case]]-Tabellen geschrieben werden, eine für jeden Testfall</translation>
     </message>
     <message>
         <source>more than %1 cases</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Testfälle</translation>
     </message>
     <message>
         <source>case %1 has no program to run: give program = &quot;FILE&quot; in the case or above the cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Testfall %1 hat kein Programm zum Ausführen: geben Sie program = &quot;FILE&quot; im Testfall oder über den Testfällen an</translation>
     </message>
     <message>
         <source>a second case named %1: names must differ</source>
-        <translation type="unfinished"></translation>
+        <translation>ein zweiter Testfall namens %1: die Namen müssen sich unterscheiden</translation>
     </message>
     <message>
         <source>unknown key %1 (known: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Schlüssel %1 (bekannt: %2)</translation>
     </message>
     <message>
         <source>unknown key %1 in the case of line %2 (known: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Schlüssel %1 im Testfall aus Zeile %2 (bekannt: %3)</translation>
     </message>
     <message>
         <source>%1 must be a text in quotes, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss ein Text in Anführungszeichen sein, nicht %2</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt</translation>
     </message>
     <message>
         <source>%1 must be true or false, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss true oder false sein, nicht %2</translation>
     </message>
     <message>
         <source>%1 must be a whole number, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss eine ganze Zahl sein, nicht %2</translation>
     </message>
     <message>
         <source>%1 is %2, outside %3..%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2, außerhalb von %3..%4</translation>
     </message>
     <message>
         <source>program belongs to micro code exercises: here the pupils hand in the program</source>
-        <translation type="unfinished"></translation>
+        <translation>program gehört zu Mikrocode-Aufgaben: hier geben die Schülerinnen und Schüler das Programm ab</translation>
     </message>
     <message>
         <source>program %1 must end in .ram (Tobrin) or .mit or .mma (Minzel), in small letters</source>
-        <translation type="unfinished"></translation>
+        <translation>program %1 muss auf .ram (Tobrin) oder .mit oder .mma (Minzel) enden, in Kleinbuchstaben</translation>
     </message>
     <message>
         <source>program %1 does not fit mode &quot;%2&quot;: Tobrin programs end in .ram, Minzel programs in .mit or .mma</source>
-        <translation type="unfinished"></translation>
+        <translation>program %1 passt nicht zu mode &quot;%2&quot;: Tobrin-Programme enden auf .ram, Minzel-Programme auf .mit oder .mma</translation>
     </message>
     <message>
         <source>%1: %2 is not a cell address (0..999)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ist keine Zellenadresse (0..999)</translation>
     </message>
     <message>
         <source>%1: %2 is not a cell address (0..999), nor acc or pc</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ist weder eine Zellenadresse (0..999) noch acc oder pc</translation>
     </message>
     <message>
         <source>%1: cell address %2 is outside 0..999</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Zellenadresse %2 liegt außerhalb von 0..999</translation>
     </message>
     <message>
         <source>%1 of cell %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 für Zelle %2</translation>
     </message>
     <message>
         <source>%1: cell %2 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zelle %2 ist doppelt angegeben</translation>
     </message>
     <message>
         <source>%1 must be a table of cells, for example %1 = { 20 = 6, 21 = 7 }, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss eine Tabelle von Zellen sein, zum Beispiel %1 = { 20 = 6, 21 = 7 }, nicht %2</translation>
     </message>
     <message>
         <source>case %1 checks nothing: give expect = { ADDRESS = VALUE, ... } (acc and pc may be checked as well)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testfall %1 prüft nichts: geben Sie expect = { ADDRESS = VALUE, ... } an (acc und pc können ebenfalls geprüft werden)</translation>
     </message>
     <message>
         <source>the line is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ist länger als %1 Zeichen.</translation>
     </message>
     <message>
         <source>%1 has more than %2 lines; is it an exercise file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat mehr als %2 Zeilen; ist das eine Aufgabendatei?</translation>
     </message>
     <message>
         <source>a table</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Tabelle</translation>
     </message>
     <message>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Liste</translation>
     </message>
     <message>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Text</translation>
     </message>
     <message>
         <source>a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ganze Zahl</translation>
     </message>
     <message>
         <source>a number with a fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl mit Nachkommastellen</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true oder false</translation>
     </message>
     <message>
         <source>a date or time</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Datum oder eine Uhrzeit</translation>
     </message>
     <message>
         <source>the fetch routine (cells 000..009) must stay as in the standard set: cell %1 holds %2, the standard set %3</source>
-        <translation type="unfinished"></translation>
+        <translation>die Holroutine (Zellen 000..009) muss wie im Standardsatz bleiben: Zelle %1 enthält %2, der Standardsatz %3</translation>
     </message>
     <message>
         <source>did not halt within %1 macro steps</source>
-        <translation type="unfinished"></translation>
+        <translation>hat nicht innerhalb von %1 Makroschritten angehalten</translation>
     </message>
     <message>
         <source>not run</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht ausgeführt</translation>
     </message>
     <message>
         <source>this exercise takes %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Aufgabe verlangt Dateien vom Typ %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>the folder could not be searched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner konnte nicht durchsucht werden: %1</translation>
     </message>
     <message>
         <source>the folder holds no %1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner enthält keine Datei vom Typ %1</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gefunden</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -1586,11 +1586,11 @@ Erstellt mit Qt %2, verwendet unter der GNU Lesser General Public License Versio
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Clear Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;leeren</translation>
     </message>
 </context>
 <context>
