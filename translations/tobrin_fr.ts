@@ -5,51 +5,51 @@
     <name>Art</name>
     <message>
         <source>MEMORY</source>
-        <translation type="unfinished"></translation>
+        <translation>MÉMOIRE</translation>
     </message>
     <message>
         <source>CONTROL UNIT</source>
-        <translation type="unfinished"></translation>
+        <translation>UNITÉ DE COMMANDE</translation>
     </message>
     <message>
         <source>ARITHMETIC LOGIC UNIT</source>
-        <translation type="unfinished"></translation>
+        <translation>UNITÉ ARITHMÉTIQUE ET LOGIQUE</translation>
     </message>
     <message>
         <source>Address Bus</source>
-        <translation type="unfinished">Bus d&apos;adresses</translation>
+        <translation>Bus d&apos;adresses</translation>
     </message>
     <message>
         <source>Data Bus</source>
-        <translation type="unfinished">Bus de données</translation>
+        <translation>Bus de données</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished">Instruction</translation>
+        <translation>Registre</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>d&apos;instruct.</translation>
     </message>
     <message>
         <source>Prg. Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur ord.</translation>
     </message>
     <message>
         <source>Micro</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>code</translation>
     </message>
     <message>
         <source>Accumulator</source>
-        <translation type="unfinished">Accumulateur</translation>
+        <translation>Accumulateur</translation>
     </message>
     <message>
         <source>A microprogrammed computer to explore</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ordinateur microprogrammé à explorer</translation>
     </message>
 </context>
 <context>
@@ -198,23 +198,23 @@
     </message>
     <message>
         <source>Tobrin micro code</source>
-        <translation type="unfinished"></translation>
+        <translation>Microcode Tobrin</translation>
     </message>
     <message>
         <source>Tobrin instruction names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms d&apos;instructions Tobrin</translation>
     </message>
     <message>
         <source>Tobrin RAM file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier RAM Tobrin</translation>
     </message>
     <message>
         <source>Minzel instructions in Tobrin format</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions Minzel au format Tobrin</translation>
     </message>
     <message>
         <source>Minzel machine program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme machine Minzel</translation>
     </message>
 </context>
 <context>
@@ -708,362 +708,362 @@
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ontraste élevé</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>%1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2 : %3</translation>
     </message>
     <message>
         <source>%1 is not a valid integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un entier valide.</translation>
     </message>
     <message>
         <source>%1 is not a valid integer; it holds a NUL byte (\0), so this may not be a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un entier valide ; il contient un octet NUL (\0), ce n&apos;est donc peut-être pas un fichier texte.</translation>
     </message>
     <message>
         <source>an empty line is not a valid integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne vide n&apos;est pas un entier valide.</translation>
     </message>
     <message>
         <source>%1 is too long to be read as a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop long pour être lu comme un nombre.</translation>
     </message>
     <message>
         <source>%1 is too small to be read as a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop petit pour être lu comme un nombre.</translation>
     </message>
     <message>
         <source>%1 is too large to be read as a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop grand pour être lu comme un nombre.</translation>
     </message>
     <message>
         <source>%1 is outside the range of a memory cell (0 to %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est hors de la plage d&apos;une cellule mémoire (0 à %2).</translation>
     </message>
     <message>
         <source>the file ends before this line; a RAM file has %1 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier se termine avant cette ligne ; un fichier RAM compte %1 lignes.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Cannot read %1: there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : mémoire insuffisante</translation>
     </message>
     <message>
         <source>%1 looks like UTF-16 text (&quot;Unicode&quot;); save it as plain text (ANSI or UTF-8) and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 semble être du texte UTF-16 (&quot;Unicode&quot;) ; enregistrez-le en texte brut (ANSI ou UTF-8) puis rouvrez-le.</translation>
     </message>
     <message>
         <source>Program ist too long to fit Minzel architecture (i.e. &gt;64 Bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme est trop long pour l&apos;architecture Minzel (c.-à-d. &gt;64 octets)</translation>
     </message>
     <message>
         <source>Too large numbers (i.e.&gt;255) or addresses out of range (i.e.&gt;63)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres trop grands (c.-à-d. &gt;255) ou adresses hors limites (c.-à-d. &gt;63)</translation>
     </message>
     <message>
         <source>Only Programs in Minzel Mode can be exported to Minzel files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les programmes en mode Minzel peuvent être exportés en fichiers Minzel</translation>
     </message>
     <message>
         <source>Standard micro codes are protected.</source>
-        <translation type="unfinished">Les microcodes standard sont protégés.</translation>
+        <translation>Les microcodes standard sont protégés.</translation>
     </message>
     <message>
         <source>Tobrin has reached the end of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobrin a atteint la fin du programme.</translation>
     </message>
     <message>
         <source>The micro code ran past the end of the micro program memory (address 199) without returning to 000 with &quot;mc:=0&quot;. The micro program counter was set back to 000 and running was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le microcode a dépassé la fin de la mémoire de micro-programme (adresse 199) sans revenir à 000 par &quot;mc:=0&quot;. Le compteur de micro-programme a été remis à 000 et l&apos;exécution a été interrompue.</translation>
     </message>
     <message>
         <source>The micro code did not return to 000 within 10000 micro-operations, so this instruction never ends (does it miss &quot;mc:=0&quot;, or restart itself with &quot;ins-&gt;mc&quot;?). The micro program counter was set back to 000 and running was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le microcode n&apos;est pas revenu à 000 en 10000 micro-opérations : cette instruction ne se termine donc jamais (manque-t-il &quot;mc:=0&quot;, ou se relance-t-elle avec &quot;ins-&gt;mc&quot; ?). Le compteur de micro-programme a été remis à 000 et l&apos;exécution a été interrompue.</translation>
     </message>
     <message>
         <source>The micro program memory is full: address 199 was the last one. The micro-operation was executed but not recorded, and recording has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire de micro-programme est pleine : l&apos;adresse 199 était la dernière. La micro-opération a été exécutée mais pas enregistrée, et l&apos;enregistrement est terminé.</translation>
     </message>
     <message>
         <source>ab %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ab %1 → %2</translation>
     </message>
     <message>
         <source>db %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>db %1 → %2</translation>
     </message>
     <message>
         <source>ins %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ins %1 → %2</translation>
     </message>
     <message>
         <source>pc %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pc %1 → %2</translation>
     </message>
     <message>
         <source>mpc %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>mpc %1 → %2</translation>
     </message>
     <message>
         <source>acc %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>acc %1 → %2</translation>
     </message>
     <message>
         <source>RAM %1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM %1 : %2 → %3</translation>
     </message>
     <message>
         <source>mpm %1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>mpm %1 : %2 → %3</translation>
     </message>
     <message>
         <source>name %1: &quot;%2&quot; → &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nom %1 : &quot;%2&quot; → &quot;%3&quot;</translation>
     </message>
     <message>
         <source>instruction mark %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>marque d&apos;instruction %1 → %2</translation>
     </message>
     <message>
         <source>data mark %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>marque de données %1 → %2</translation>
     </message>
     <message>
         <source>recording off → on</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement désactivé → activé</translation>
     </message>
     <message>
         <source>recording on → off</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement activé → désactivé</translation>
     </message>
     <message>
         <source>record address %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>adresse d&apos;enregistrement %1 → %2</translation>
     </message>
     <message>
         <source>last macro %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dernière macro %1 → %2</translation>
     </message>
     <message>
         <source>mode Tobrin → Minzel</source>
-        <translation type="unfinished"></translation>
+        <translation>mode Tobrin → Minzel</translation>
     </message>
     <message>
         <source>mode Minzel → Tobrin</source>
-        <translation type="unfinished"></translation>
+        <translation>mode Minzel → Tobrin</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>%1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est vide</translation>
     </message>
     <message>
         <source>mode must be &quot;tobrin&quot; or &quot;minzel&quot;, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mode doit valoir &quot;tobrin&quot; ou &quot;minzel&quot;, pas %1</translation>
     </message>
     <message>
         <source>kind must be &quot;program&quot; or &quot;micro_code&quot;, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kind doit valoir &quot;program&quot; ou &quot;micro_code&quot;, pas %1</translation>
     </message>
     <message>
         <source>micro_code belongs to program exercises: here the pupils hand in the micro code</source>
-        <translation type="unfinished"></translation>
+        <translation>micro_code est réservé aux exercices de programmation : ici, les élèves rendent le microcode</translation>
     </message>
     <message>
         <source>micro_code must be &quot;standard&quot; or a file NAME.mpc (its names in NAME.nam beside it), not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>micro_code doit valoir &quot;standard&quot; ou un fichier NAME.mpc (avec ses noms dans NAME.nam à côté), pas %1</translation>
     </message>
     <message>
         <source>keep_fetch belongs to micro code exercises: in a program exercise the micro code is the teacher&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>keep_fetch est réservé aux exercices de microcode : dans un exercice de programmation, le microcode est celui de l&apos;enseignant</translation>
     </message>
     <message>
         <source>the exercise has no case: add one or more [[case]] tables</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exercice n&apos;a aucun cas : ajoutez une ou plusieurs tables [[case]]</translation>
     </message>
     <message>
         <source>case must be written as [[case]] tables, one for each case</source>
-        <translation type="unfinished"></translation>
+        <translation>case doit s&apos;écrire sous forme de tables [[case]], une par cas</translation>
     </message>
     <message>
         <source>more than %1 cases</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 cas</translation>
     </message>
     <message>
         <source>case %1 has no program to run: give program = &quot;FILE&quot; in the case or above the cases</source>
-        <translation type="unfinished"></translation>
+        <translation>le cas %1 n&apos;a aucun programme à exécuter : indiquez program = &quot;FILE&quot; dans le cas ou au-dessus des cas</translation>
     </message>
     <message>
         <source>a second case named %1: names must differ</source>
-        <translation type="unfinished"></translation>
+        <translation>un deuxième cas nommé %1 : les noms doivent être différents</translation>
     </message>
     <message>
         <source>unknown key %1 (known: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>clé inconnue %1 (clés connues : %2)</translation>
     </message>
     <message>
         <source>unknown key %1 in the case of line %2 (known: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>clé inconnue %1 dans le cas de la ligne %2 (clés connues : %3)</translation>
     </message>
     <message>
         <source>%1 must be a text in quotes, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être un texte entre guillemets, pas %2</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque %1</translation>
     </message>
     <message>
         <source>%1 must be true or false, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit valoir true ou false, pas %2</translation>
     </message>
     <message>
         <source>%1 must be a whole number, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être un nombre entier, pas %2</translation>
     </message>
     <message>
         <source>%1 is %2, outside %3..%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaut %2, hors de %3..%4</translation>
     </message>
     <message>
         <source>program belongs to micro code exercises: here the pupils hand in the program</source>
-        <translation type="unfinished"></translation>
+        <translation>program est réservé aux exercices de microcode : ici, les élèves rendent le programme</translation>
     </message>
     <message>
         <source>program %1 must end in .ram (Tobrin) or .mit or .mma (Minzel), in small letters</source>
-        <translation type="unfinished"></translation>
+        <translation>program %1 doit se terminer par .ram (Tobrin) ou par .mit ou .mma (Minzel), en minuscules</translation>
     </message>
     <message>
         <source>program %1 does not fit mode &quot;%2&quot;: Tobrin programs end in .ram, Minzel programs in .mit or .mma</source>
-        <translation type="unfinished"></translation>
+        <translation>program %1 ne correspond pas au mode &quot;%2&quot; : les programmes Tobrin se terminent par .ram, les programmes Minzel par .mit ou .mma</translation>
     </message>
     <message>
         <source>%1: %2 is not a cell address (0..999)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 n&apos;est pas une adresse de cellule (0..999)</translation>
     </message>
     <message>
         <source>%1: %2 is not a cell address (0..999), nor acc or pc</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 n&apos;est ni une adresse de cellule (0..999), ni acc, ni pc</translation>
     </message>
     <message>
         <source>%1: cell address %2 is outside 0..999</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : l&apos;adresse de cellule %2 est hors de 0..999</translation>
     </message>
     <message>
         <source>%1 of cell %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de la cellule %2</translation>
     </message>
     <message>
         <source>%1: cell %2 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la cellule %2 est donnée deux fois</translation>
     </message>
     <message>
         <source>%1 must be a table of cells, for example %1 = { 20 = 6, 21 = 7 }, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être une table de cellules, par exemple %1 = { 20 = 6, 21 = 7 }, pas %2</translation>
     </message>
     <message>
         <source>case %1 checks nothing: give expect = { ADDRESS = VALUE, ... } (acc and pc may be checked as well)</source>
-        <translation type="unfinished"></translation>
+        <translation>le cas %1 ne vérifie rien : indiquez expect = { ADDRESS = VALUE, ... } (acc et pc peuvent aussi être vérifiés)</translation>
     </message>
     <message>
         <source>the line is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne dépasse %1 caractères.</translation>
     </message>
     <message>
         <source>%1 has more than %2 lines; is it an exercise file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compte plus de %2 lignes ; est-ce bien un fichier d&apos;exercice ?</translation>
     </message>
     <message>
         <source>a table</source>
-        <translation type="unfinished"></translation>
+        <translation>une table</translation>
     </message>
     <message>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>une liste</translation>
     </message>
     <message>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>un texte</translation>
     </message>
     <message>
         <source>a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre entier</translation>
     </message>
     <message>
         <source>a number with a fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre décimal</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true ou false</translation>
     </message>
     <message>
         <source>a date or time</source>
-        <translation type="unfinished"></translation>
+        <translation>une date ou une heure</translation>
     </message>
     <message>
         <source>the fetch routine (cells 000..009) must stay as in the standard set: cell %1 holds %2, the standard set %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la routine de recherche d&apos;instruction (cellules 000..009) doit rester celle du jeu standard : la cellule %1 contient %2, le jeu standard %3</translation>
     </message>
     <message>
         <source>did not halt within %1 macro steps</source>
-        <translation type="unfinished"></translation>
+        <translation>ne s&apos;est pas arrêté en %1 pas macro</translation>
     </message>
     <message>
         <source>not run</source>
-        <translation type="unfinished"></translation>
+        <translation>non exécuté</translation>
     </message>
     <message>
         <source>this exercise takes %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>cet exercice attend des fichiers %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1 : %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>the folder could not be searched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n&apos;a pas pu être parcouru : %1</translation>
     </message>
     <message>
         <source>the folder holds no %1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier ne contient aucun fichier %1</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>introuvable</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -1588,11 +1588,11 @@ Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public 
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier &amp;récent</translation>
     </message>
     <message>
         <source>&amp;Clear Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer la liste</translation>
     </message>
 </context>
 <context>
