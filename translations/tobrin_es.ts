@@ -5,51 +5,51 @@
     <name>Art</name>
     <message>
         <source>MEMORY</source>
-        <translation type="unfinished"></translation>
+        <translation>MEMORIA</translation>
     </message>
     <message>
         <source>CONTROL UNIT</source>
-        <translation type="unfinished"></translation>
+        <translation>UNIDAD DE CONTROL</translation>
     </message>
     <message>
         <source>ARITHMETIC LOGIC UNIT</source>
-        <translation type="unfinished"></translation>
+        <translation>UNIDAD ARITMÉTICO-LÓGICA</translation>
     </message>
     <message>
         <source>Address Bus</source>
-        <translation type="unfinished">Bus de direcciones</translation>
+        <translation>Bus de direcciones</translation>
     </message>
     <message>
         <source>Data Bus</source>
-        <translation type="unfinished">Bus de datos</translation>
+        <translation>Bus de datos</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished">Instrucción</translation>
+        <translation>Registro de</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>instrucción</translation>
     </message>
     <message>
         <source>Prg. Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cont. prog.</translation>
     </message>
     <message>
         <source>Micro</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>código</translation>
     </message>
     <message>
         <source>Accumulator</source>
-        <translation type="unfinished">Acumulador</translation>
+        <translation>Acumulador</translation>
     </message>
     <message>
         <source>A microprogrammed computer to explore</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ordenador microprogramado para explorar</translation>
     </message>
 </context>
 <context>
@@ -198,23 +198,23 @@
     </message>
     <message>
         <source>Tobrin micro code</source>
-        <translation type="unfinished"></translation>
+        <translation>Microcódigo de Tobrin</translation>
     </message>
     <message>
         <source>Tobrin instruction names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de instrucciones de Tobrin</translation>
     </message>
     <message>
         <source>Tobrin RAM file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo RAM de Tobrin</translation>
     </message>
     <message>
         <source>Minzel instructions in Tobrin format</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones Minzel en formato Tobrin</translation>
     </message>
     <message>
         <source>Minzel machine program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa máquina de Minzel</translation>
     </message>
 </context>
 <context>
@@ -708,362 +708,362 @@
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto &amp;contraste</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>%1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, línea %2: %3</translation>
     </message>
     <message>
         <source>%1 is not a valid integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número entero válido.</translation>
     </message>
     <message>
         <source>%1 is not a valid integer; it holds a NUL byte (\0), so this may not be a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número entero válido; contiene un byte NUL (\0), así que puede que no sea un archivo de texto.</translation>
     </message>
     <message>
         <source>an empty line is not a valid integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea vacía no es un número entero válido.</translation>
     </message>
     <message>
         <source>%1 is too long to be read as a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado largo para leerse como número.</translation>
     </message>
     <message>
         <source>%1 is too small to be read as a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado pequeño para leerse como número.</translation>
     </message>
     <message>
         <source>%1 is too large to be read as a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado grande para leerse como número.</translation>
     </message>
     <message>
         <source>%1 is outside the range of a memory cell (0 to %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está fuera del rango de una celda de memoria (0 a %2).</translation>
     </message>
     <message>
         <source>the file ends before this line; a RAM file has %1 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo termina antes de esta línea; un archivo RAM tiene %1 líneas.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: there is not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: no hay memoria suficiente</translation>
     </message>
     <message>
         <source>%1 looks like UTF-16 text (&quot;Unicode&quot;); save it as plain text (ANSI or UTF-8) and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parece texto UTF-16 (&quot;Unicode&quot;); guárdelo como texto sin formato (ANSI o UTF-8) y vuelva a abrirlo.</translation>
     </message>
     <message>
         <source>Program ist too long to fit Minzel architecture (i.e. &gt;64 Bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa es demasiado largo para la arquitectura Minzel (es decir, &gt;64 bytes)</translation>
     </message>
     <message>
         <source>Too large numbers (i.e.&gt;255) or addresses out of range (i.e.&gt;63)</source>
-        <translation type="unfinished"></translation>
+        <translation>Números demasiado grandes (es decir, &gt;255) o direcciones fuera de rango (es decir, &gt;63)</translation>
     </message>
     <message>
         <source>Only Programs in Minzel Mode can be exported to Minzel files</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo los programas en modo Minzel se pueden exportar a archivos Minzel</translation>
     </message>
     <message>
         <source>Standard micro codes are protected.</source>
-        <translation type="unfinished">Los microcódigos estándar están protegidos.</translation>
+        <translation>Los microcódigos estándar están protegidos.</translation>
     </message>
     <message>
         <source>Tobrin has reached the end of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobrin ha llegado al final del programa.</translation>
     </message>
     <message>
         <source>The micro code ran past the end of the micro program memory (address 199) without returning to 000 with &quot;mc:=0&quot;. The micro program counter was set back to 000 and running was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>El microcódigo sobrepasó el final de la memoria de microprograma (dirección 199) sin volver a 000 con &quot;mc:=0&quot;. El contador de microprograma se ha puesto de nuevo a 000 y la ejecución se ha parado.</translation>
     </message>
     <message>
         <source>The micro code did not return to 000 within 10000 micro-operations, so this instruction never ends (does it miss &quot;mc:=0&quot;, or restart itself with &quot;ins-&gt;mc&quot;?). The micro program counter was set back to 000 and running was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>El microcódigo no volvió a 000 en 10000 microoperaciones, así que esta instrucción no termina nunca (¿le falta &quot;mc:=0&quot; o se reinicia a sí misma con &quot;ins-&gt;mc&quot;?). El contador de microprograma se ha puesto de nuevo a 000 y la ejecución se ha parado.</translation>
     </message>
     <message>
         <source>The micro program memory is full: address 199 was the last one. The micro-operation was executed but not recorded, and recording has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La memoria de microprograma está llena: la dirección 199 era la última. La microoperación se ha ejecutado pero no se ha grabado, y la grabación ha terminado.</translation>
     </message>
     <message>
         <source>ab %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ab %1 → %2</translation>
     </message>
     <message>
         <source>db %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>db %1 → %2</translation>
     </message>
     <message>
         <source>ins %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ins %1 → %2</translation>
     </message>
     <message>
         <source>pc %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pc %1 → %2</translation>
     </message>
     <message>
         <source>mpc %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>mpc %1 → %2</translation>
     </message>
     <message>
         <source>acc %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>acc %1 → %2</translation>
     </message>
     <message>
         <source>RAM %1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM %1: %2 → %3</translation>
     </message>
     <message>
         <source>mpm %1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>mpm %1: %2 → %3</translation>
     </message>
     <message>
         <source>name %1: &quot;%2&quot; → &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre %1: &quot;%2&quot; → &quot;%3&quot;</translation>
     </message>
     <message>
         <source>instruction mark %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>marca de instrucción %1 → %2</translation>
     </message>
     <message>
         <source>data mark %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>marca de datos %1 → %2</translation>
     </message>
     <message>
         <source>recording off → on</source>
-        <translation type="unfinished"></translation>
+        <translation>grabación desactivada → activada</translation>
     </message>
     <message>
         <source>recording on → off</source>
-        <translation type="unfinished"></translation>
+        <translation>grabación activada → desactivada</translation>
     </message>
     <message>
         <source>record address %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dirección de grabación %1 → %2</translation>
     </message>
     <message>
         <source>last macro %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>última macro %1 → %2</translation>
     </message>
     <message>
         <source>mode Tobrin → Minzel</source>
-        <translation type="unfinished"></translation>
+        <translation>modo Tobrin → Minzel</translation>
     </message>
     <message>
         <source>mode Minzel → Tobrin</source>
-        <translation type="unfinished"></translation>
+        <translation>modo Minzel → Tobrin</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>%1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está vacío</translation>
     </message>
     <message>
         <source>mode must be &quot;tobrin&quot; or &quot;minzel&quot;, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mode debe ser &quot;tobrin&quot; o &quot;minzel&quot;, no %1</translation>
     </message>
     <message>
         <source>kind must be &quot;program&quot; or &quot;micro_code&quot;, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kind debe ser &quot;program&quot; o &quot;micro_code&quot;, no %1</translation>
     </message>
     <message>
         <source>micro_code belongs to program exercises: here the pupils hand in the micro code</source>
-        <translation type="unfinished"></translation>
+        <translation>micro_code corresponde a los ejercicios de programa: aquí los alumnos entregan el microcódigo</translation>
     </message>
     <message>
         <source>micro_code must be &quot;standard&quot; or a file NAME.mpc (its names in NAME.nam beside it), not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>micro_code debe ser &quot;standard&quot; o un archivo NAME.mpc (con sus nombres en NAME.nam al lado), no %1</translation>
     </message>
     <message>
         <source>keep_fetch belongs to micro code exercises: in a program exercise the micro code is the teacher&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>keep_fetch corresponde a los ejercicios de microcódigo: en un ejercicio de programa el microcódigo es el del profesor</translation>
     </message>
     <message>
         <source>the exercise has no case: add one or more [[case]] tables</source>
-        <translation type="unfinished"></translation>
+        <translation>el ejercicio no tiene ningún caso: añada una o más tablas [[case]]</translation>
     </message>
     <message>
         <source>case must be written as [[case]] tables, one for each case</source>
-        <translation type="unfinished"></translation>
+        <translation>case debe escribirse como tablas [[case]], una por cada caso</translation>
     </message>
     <message>
         <source>more than %1 cases</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1 casos</translation>
     </message>
     <message>
         <source>case %1 has no program to run: give program = &quot;FILE&quot; in the case or above the cases</source>
-        <translation type="unfinished"></translation>
+        <translation>el caso %1 no tiene ningún programa que ejecutar: indique program = &quot;FILE&quot; en el caso o antes de los casos</translation>
     </message>
     <message>
         <source>a second case named %1: names must differ</source>
-        <translation type="unfinished"></translation>
+        <translation>un segundo caso llamado %1: los nombres deben ser distintos</translation>
     </message>
     <message>
         <source>unknown key %1 (known: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>clave desconocida %1 (conocidas: %2)</translation>
     </message>
     <message>
         <source>unknown key %1 in the case of line %2 (known: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>clave desconocida %1 en el caso de la línea %2 (conocidas: %3)</translation>
     </message>
     <message>
         <source>%1 must be a text in quotes, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser un texto entre comillas, no %2</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta %1</translation>
     </message>
     <message>
         <source>%1 must be true or false, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser true o false, no %2</translation>
     </message>
     <message>
         <source>%1 must be a whole number, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser un número entero, no %2</translation>
     </message>
     <message>
         <source>%1 is %2, outside %3..%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2, fuera de %3..%4</translation>
     </message>
     <message>
         <source>program belongs to micro code exercises: here the pupils hand in the program</source>
-        <translation type="unfinished"></translation>
+        <translation>program corresponde a los ejercicios de microcódigo: aquí los alumnos entregan el programa</translation>
     </message>
     <message>
         <source>program %1 must end in .ram (Tobrin) or .mit or .mma (Minzel), in small letters</source>
-        <translation type="unfinished"></translation>
+        <translation>program %1 debe terminar en .ram (Tobrin) o en .mit o .mma (Minzel), en minúsculas</translation>
     </message>
     <message>
         <source>program %1 does not fit mode &quot;%2&quot;: Tobrin programs end in .ram, Minzel programs in .mit or .mma</source>
-        <translation type="unfinished"></translation>
+        <translation>program %1 no corresponde al modo &quot;%2&quot;: los programas Tobrin terminan en .ram y los programas Minzel en .mit o .mma</translation>
     </message>
     <message>
         <source>%1: %2 is not a cell address (0..999)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 no es una dirección de celda (0..999)</translation>
     </message>
     <message>
         <source>%1: %2 is not a cell address (0..999), nor acc or pc</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 no es una dirección de celda (0..999), ni acc ni pc</translation>
     </message>
     <message>
         <source>%1: cell address %2 is outside 0..999</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la dirección de celda %2 está fuera de 0..999</translation>
     </message>
     <message>
         <source>%1 of cell %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de la celda %2</translation>
     </message>
     <message>
         <source>%1: cell %2 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la celda %2 aparece dos veces</translation>
     </message>
     <message>
         <source>%1 must be a table of cells, for example %1 = { 20 = 6, 21 = 7 }, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser una tabla de celdas, por ejemplo %1 = { 20 = 6, 21 = 7 }, no %2</translation>
     </message>
     <message>
         <source>case %1 checks nothing: give expect = { ADDRESS = VALUE, ... } (acc and pc may be checked as well)</source>
-        <translation type="unfinished"></translation>
+        <translation>el caso %1 no comprueba nada: indique expect = { ADDRESS = VALUE, ... } (también se pueden comprobar acc y pc)</translation>
     </message>
     <message>
         <source>the line is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea tiene más de %1 caracteres.</translation>
     </message>
     <message>
         <source>%1 has more than %2 lines; is it an exercise file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene más de %2 líneas; ¿es un archivo de ejercicio?</translation>
     </message>
     <message>
         <source>a table</source>
-        <translation type="unfinished"></translation>
+        <translation>una tabla</translation>
     </message>
     <message>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>una lista</translation>
     </message>
     <message>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>un texto</translation>
     </message>
     <message>
         <source>a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>un número entero</translation>
     </message>
     <message>
         <source>a number with a fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>un número con decimales</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true o false</translation>
     </message>
     <message>
         <source>a date or time</source>
-        <translation type="unfinished"></translation>
+        <translation>una fecha u hora</translation>
     </message>
     <message>
         <source>the fetch routine (cells 000..009) must stay as in the standard set: cell %1 holds %2, the standard set %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la rutina de búsqueda (celdas 000..009) debe quedar como en el juego estándar: la celda %1 contiene %2, el juego estándar %3</translation>
     </message>
     <message>
         <source>did not halt within %1 macro steps</source>
-        <translation type="unfinished"></translation>
+        <translation>no se detuvo en %1 pasos macro</translation>
     </message>
     <message>
         <source>not run</source>
-        <translation type="unfinished"></translation>
+        <translation>no ejecutado</translation>
     </message>
     <message>
         <source>this exercise takes %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>este ejercicio admite archivos %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>the folder could not be searched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo examinar la carpeta: %1</translation>
     </message>
     <message>
         <source>the folder holds no %1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta no contiene ningún archivo %1</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>no encontrado</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -1584,11 +1584,11 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;recientes</translation>
     </message>
     <message>
         <source>&amp;Clear Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar recientes</translation>
     </message>
 </context>
 <context>
