@@ -34,7 +34,8 @@ enum MicroOp : int {
 constexpr int kMicroOpCount = 20;
 
 // One row per code: what the micro program view prints, which button offers it,
-// the button's hint, and the data-path shape that blinks when it runs animated.
+// the button's hint (translated where the window shows it), and the data-path shape
+// that blinks when it runs animated.
 struct MicroOpInfo {
   std::string_view mnemonic;
   std::string_view button;  // empty: no button
@@ -44,24 +45,24 @@ struct MicroOpInfo {
 
 inline constexpr std::array<MicroOpInfo, kMicroOpCount> kMicroOps = {{
     {"  ---  ", "", "", ""},
-    {"db->ram", "pb_RAM_FDB", "Data Bus -> RAM", "sh_RAM_FDB"},
-    {"ram->db", "pb_RAM_TDB", "RAM -> Data Bus", "sh_RAM_TDB"},
-    {"db->ins", "pb_INS_FDB", "Data Bus -> Command Register", "sh_INS_FDB"},
-    {"ins->ab", "pb_INS_TAB", "Command Register -> Address Bus", "sh_INS_TAB"},
-    {"ins->mc", "pb_MPC_FIN", "Command Operation Code sets Micro Program Counter", "sh_MPC_FCO"},
+    {"db->ram", "pb_RAM_FDB", TOBRIN_TEXT("Layout", "Data Bus -> RAM"), "sh_RAM_FDB"},
+    {"ram->db", "pb_RAM_TDB", TOBRIN_TEXT("Layout", "RAM -> Data Bus"), "sh_RAM_TDB"},
+    {"db->ins", "pb_INS_FDB", TOBRIN_TEXT("Layout", "Data Bus -> Command Register"), "sh_INS_FDB"},
+    {"ins->ab", "pb_INS_TAB", TOBRIN_TEXT("Layout", "Command Register -> Address Bus"), "sh_INS_TAB"},
+    {"ins->mc", "pb_MPC_FIN", TOBRIN_TEXT("Layout", "Command Operation Code sets Micro Program Counter"), "sh_MPC_FCO"},
     {"inc_mc", "", "", ""},
-    {"mc:=0", "pb_MPC_RST", "Reset Micro Program Counter", "sh_MPC_RST"},
-    {"pc->ab", "pb_PC_TAB", "Program Counter ->Address Bus", "sh_PC_TAB"},
-    {"pc++", "pb_PC_INC", "Increment Program Counter", "sh_PC_INC"},
-    {"=0:pc++", "pb_PC_INZ", "Increment Program Counter if ALU=0", "sh_PC_INZ"},
-    {"ins->pc", "pb_PC_FIN", "Command Operand -> Program Counter", "sh_PC_FCO"},
-    {"acc:=0", "pb_ACC_RST", "Reset ALU", "sh_ACC_RST"},
-    {"plus", "pb_ACC_PLS", "Add Data Bus to ALU", "sh_ACC_PM"},
-    {"minus", "pb_ACC_MIN", "Subtract Data Bus from ALU", "sh_ACC_PM"},
-    {"acc->db", "pb_ACC_TDB", "ALU -> Data Bus", "sh_ACC_TDB"},
-    {"acc++", "pb_ACC_INC", "Increment ALU", "sh_ACC_INC"},
-    {"acc--", "pb_ACC_DEC", "Decrement ALU", "sh_ACC_DEC"},
-    {"db->acc", "pb_ACC_FDB", "Data Bus -> ALU", "sh_ACC_PM"},
+    {"mc:=0", "pb_MPC_RST", TOBRIN_TEXT("Layout", "Reset Micro Program Counter"), "sh_MPC_RST"},
+    {"pc->ab", "pb_PC_TAB", TOBRIN_TEXT("Layout", "Program Counter ->Address Bus"), "sh_PC_TAB"},
+    {"pc++", "pb_PC_INC", TOBRIN_TEXT("Layout", "Increment Program Counter"), "sh_PC_INC"},
+    {"=0:pc++", "pb_PC_INZ", TOBRIN_TEXT("Layout", "Increment Program Counter if ALU=0"), "sh_PC_INZ"},
+    {"ins->pc", "pb_PC_FIN", TOBRIN_TEXT("Layout", "Command Operand -> Program Counter"), "sh_PC_FCO"},
+    {"acc:=0", "pb_ACC_RST", TOBRIN_TEXT("Layout", "Reset ALU"), "sh_ACC_RST"},
+    {"plus", "pb_ACC_PLS", TOBRIN_TEXT("Layout", "Add Data Bus to ALU"), "sh_ACC_PM"},
+    {"minus", "pb_ACC_MIN", TOBRIN_TEXT("Layout", "Subtract Data Bus from ALU"), "sh_ACC_PM"},
+    {"acc->db", "pb_ACC_TDB", TOBRIN_TEXT("Layout", "ALU -> Data Bus"), "sh_ACC_TDB"},
+    {"acc++", "pb_ACC_INC", TOBRIN_TEXT("Layout", "Increment ALU"), "sh_ACC_INC"},
+    {"acc--", "pb_ACC_DEC", TOBRIN_TEXT("Layout", "Decrement ALU"), "sh_ACC_DEC"},
+    {"db->acc", "pb_ACC_FDB", TOBRIN_TEXT("Layout", "Data Bus -> ALU"), "sh_ACC_PM"},
     {"stopp", "pb_stopp", "", "sh_stopp"},  // sh_stopp_panel while the control unit is covered
 }};
 

@@ -563,6 +563,74 @@
         <source>Runs the micro-operation %1 once</source>
         <translation>Führt die Mikrooperation %1 einmal aus</translation>
     </message>
+    <message>
+        <source>Data Bus -&gt; RAM</source>
+        <translation>Datenbus -&gt; RAM</translation>
+    </message>
+    <message>
+        <source>RAM -&gt; Data Bus</source>
+        <translation>RAM -&gt; Datenbus</translation>
+    </message>
+    <message>
+        <source>Data Bus -&gt; Command Register</source>
+        <translation>Datenbus -&gt; Befehlsregister</translation>
+    </message>
+    <message>
+        <source>Command Register -&gt; Address Bus</source>
+        <translation>Befehlsregister -&gt; Adressbus</translation>
+    </message>
+    <message>
+        <source>Command Operation Code sets Micro Program Counter</source>
+        <translation>Operationscode des Befehls setzt den Mikroprogrammzähler</translation>
+    </message>
+    <message>
+        <source>Reset Micro Program Counter</source>
+        <translation>Mikroprogrammzähler zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Program Counter -&gt;Address Bus</source>
+        <translation>Befehlszähler -&gt; Adressbus</translation>
+    </message>
+    <message>
+        <source>Increment Program Counter</source>
+        <translation>Befehlszähler erhöhen</translation>
+    </message>
+    <message>
+        <source>Increment Program Counter if ALU=0</source>
+        <translation>Befehlszähler erhöhen, wenn ALU=0</translation>
+    </message>
+    <message>
+        <source>Command Operand -&gt; Program Counter</source>
+        <translation>Operand des Befehls -&gt; Befehlszähler</translation>
+    </message>
+    <message>
+        <source>Reset ALU</source>
+        <translation>ALU auf null setzen</translation>
+    </message>
+    <message>
+        <source>Add Data Bus to ALU</source>
+        <translation>Datenbus zur ALU addieren</translation>
+    </message>
+    <message>
+        <source>Subtract Data Bus from ALU</source>
+        <translation>Datenbus von der ALU subtrahieren</translation>
+    </message>
+    <message>
+        <source>ALU -&gt; Data Bus</source>
+        <translation>ALU -&gt; Datenbus</translation>
+    </message>
+    <message>
+        <source>Increment ALU</source>
+        <translation>ALU erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrement ALU</source>
+        <translation>ALU vermindern</translation>
+    </message>
+    <message>
+        <source>Data Bus -&gt; ALU</source>
+        <translation>Datenbus -&gt; ALU</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

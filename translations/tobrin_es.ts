@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Address Bus</source>
-        <translation>Bus de direcciones</translation>
+        <translation>Bus de direc.</translation>
     </message>
     <message>
         <source>Data Bus</source>
@@ -562,6 +562,74 @@
     <message>
         <source>Runs the micro-operation %1 once</source>
         <translation>Ejecuta una vez la microoperación %1</translation>
+    </message>
+    <message>
+        <source>Data Bus -&gt; RAM</source>
+        <translation>Bus de datos -&gt; RAM</translation>
+    </message>
+    <message>
+        <source>RAM -&gt; Data Bus</source>
+        <translation>RAM -&gt; bus de datos</translation>
+    </message>
+    <message>
+        <source>Data Bus -&gt; Command Register</source>
+        <translation>Bus de datos -&gt; registro de instrucción</translation>
+    </message>
+    <message>
+        <source>Command Register -&gt; Address Bus</source>
+        <translation>Registro de instrucción -&gt; bus de direcciones</translation>
+    </message>
+    <message>
+        <source>Command Operation Code sets Micro Program Counter</source>
+        <translation>El código de operación de la instrucción fija el contador de microprograma</translation>
+    </message>
+    <message>
+        <source>Reset Micro Program Counter</source>
+        <translation>Poner a cero el contador de microprograma</translation>
+    </message>
+    <message>
+        <source>Program Counter -&gt;Address Bus</source>
+        <translation>Contador de programa -&gt; bus de direcciones</translation>
+    </message>
+    <message>
+        <source>Increment Program Counter</source>
+        <translation>Incrementar el contador de programa</translation>
+    </message>
+    <message>
+        <source>Increment Program Counter if ALU=0</source>
+        <translation>Incrementar el contador de programa si ALU=0</translation>
+    </message>
+    <message>
+        <source>Command Operand -&gt; Program Counter</source>
+        <translation>Operando de la instrucción -&gt; contador de programa</translation>
+    </message>
+    <message>
+        <source>Reset ALU</source>
+        <translation>Poner la ALU a cero</translation>
+    </message>
+    <message>
+        <source>Add Data Bus to ALU</source>
+        <translation>Sumar el bus de datos a la ALU</translation>
+    </message>
+    <message>
+        <source>Subtract Data Bus from ALU</source>
+        <translation>Restar el bus de datos de la ALU</translation>
+    </message>
+    <message>
+        <source>ALU -&gt; Data Bus</source>
+        <translation>ALU -&gt; bus de datos</translation>
+    </message>
+    <message>
+        <source>Increment ALU</source>
+        <translation>Incrementar la ALU</translation>
+    </message>
+    <message>
+        <source>Decrement ALU</source>
+        <translation>Decrementar la ALU</translation>
+    </message>
+    <message>
+        <source>Data Bus -&gt; ALU</source>
+        <translation>Bus de datos -&gt; ALU</translation>
     </message>
 </context>
 <context>
@@ -1623,7 +1691,7 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
 </context>
 <context>
@@ -1642,7 +1710,7 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Address</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>ARITHMETIC LOGIC UNIT</source>
-        <translation>UNITÉ ARITHMÉTIQUE ET LOGIQUE</translation>
+        <translation>UNITÉ ARITHM. ET LOGIQUE</translation>
     </message>
     <message>
         <source>Address Bus</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Control Unit</source>
-        <translation>Unité de commande</translation>
+        <translation>Séquenceur</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -562,6 +562,74 @@
     <message>
         <source>Runs the micro-operation %1 once</source>
         <translation>Exécute une fois la micro-opération %1</translation>
+    </message>
+    <message>
+        <source>Data Bus -&gt; RAM</source>
+        <translation>Bus de données -&gt; RAM</translation>
+    </message>
+    <message>
+        <source>RAM -&gt; Data Bus</source>
+        <translation>RAM -&gt; bus de données</translation>
+    </message>
+    <message>
+        <source>Data Bus -&gt; Command Register</source>
+        <translation>Bus de données -&gt; registre d&apos;instruction</translation>
+    </message>
+    <message>
+        <source>Command Register -&gt; Address Bus</source>
+        <translation>Registre d&apos;instruction -&gt; bus d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Command Operation Code sets Micro Program Counter</source>
+        <translation>Le code opération de l&apos;instruction fixe le compteur de micro-programme</translation>
+    </message>
+    <message>
+        <source>Reset Micro Program Counter</source>
+        <translation>Remettre à zéro le compteur de micro-programme</translation>
+    </message>
+    <message>
+        <source>Program Counter -&gt;Address Bus</source>
+        <translation>Compteur ordinal -&gt; bus d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Increment Program Counter</source>
+        <translation>Incrémenter le compteur ordinal</translation>
+    </message>
+    <message>
+        <source>Increment Program Counter if ALU=0</source>
+        <translation>Incrémenter le compteur ordinal si UAL=0</translation>
+    </message>
+    <message>
+        <source>Command Operand -&gt; Program Counter</source>
+        <translation>Opérande de l&apos;instruction -&gt; compteur ordinal</translation>
+    </message>
+    <message>
+        <source>Reset ALU</source>
+        <translation>Remettre l&apos;UAL à zéro</translation>
+    </message>
+    <message>
+        <source>Add Data Bus to ALU</source>
+        <translation>Ajouter le bus de données à l&apos;UAL</translation>
+    </message>
+    <message>
+        <source>Subtract Data Bus from ALU</source>
+        <translation>Soustraire le bus de données de l&apos;UAL</translation>
+    </message>
+    <message>
+        <source>ALU -&gt; Data Bus</source>
+        <translation>UAL -&gt; bus de données</translation>
+    </message>
+    <message>
+        <source>Increment ALU</source>
+        <translation>Incrémenter l&apos;UAL</translation>
+    </message>
+    <message>
+        <source>Decrement ALU</source>
+        <translation>Décrémenter l&apos;UAL</translation>
+    </message>
+    <message>
+        <source>Data Bus -&gt; ALU</source>
+        <translation>Bus de données -&gt; UAL</translation>
     </message>
 </context>
 <context>

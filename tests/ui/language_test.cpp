@@ -40,7 +40,7 @@ QStringList SampleTexts(Tfrm_gmain& window) {
       Child<QWidget>(window, "pb_New")->toolTip(),
       Child<QWidget>(window, "pb_ACC_INC")->toolTip(),
       Child<QWidget>(window, "lb_ACC_AC")->accessibleName(),
-      Child<QWidget>(window, "lb_narration")->accessibleName(),
+      Child<QWidget>(window, "lb_narration")->accessibleDescription(),
       bar->findChild<QMenu*>("menu_file")->title(),
       action("act_open_ram")->text(),
       action("act_open_ram")->toolTip(),
@@ -71,7 +71,8 @@ Room RoomFor(QWidget* widget) {
   }
   if (auto* button = qobject_cast<QPushButton*>(widget)) {
     const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-    return {width_of(button->text()) + icon + 8, button->width()};
+    // The button's frame takes two pixels on each side.
+    return {width_of(button->text()) + icon + 4, button->width()};
   }
   if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
     int widest = 0;
@@ -97,6 +98,7 @@ class LanguageTest : public QObject {
   void theToolkitsOwnTextsFollow();
   void isRememberedBetweenRuns();
   void everyCaptionFitsInEveryLanguage();
+  void theDrawingsWordsFitTheirPlaces();
 };
 
 void LanguageTest::switchesAtOnceAndBack() {
@@ -188,6 +190,44 @@ void LanguageTest::everyCaptionFitsInEveryLanguage() {
                               .arg(room.available)));
     }
     QVERIFY(checked > 20);
+  }
+}
+
+// The words drawn in the data path: each has the room the drawing leaves it, between
+// the column lines, the boxes and the values the window puts on the picture.
+void LanguageTest::theDrawingsWordsFitTheirPlaces() {
+  struct Place {
+    const char* word;
+    int px;
+    bool bold;
+    int room;  // in the design's pixels
+  };
+  const Place places[] = {
+      {"MEMORY", 15, true, 300},
+      {"CONTROL UNIT", 15, true, 360},
+      {"ARITHMETIC LOGIC UNIT", 15, true, 260},  // between the column line and the edge
+      {"Address Bus", 18, true, 165},            // up to the address bus's value
+      {"Data Bus", 18, true, 380},
+      {"Instruction", 13, false, 130},
+      {"Register", 13, false, 130},
+      {"Prg. Counter", 13, false, 140},
+      {"Micro", 15, true, 100},
+      {"Code", 15, true, 100},
+      {"Accumulator", 15, true, 240},
+  };
+  for (const Language& language : kLanguages) {
+    UseLanguage(language.code);
+    for (const Place& place : places) {
+      QFont font(QStringLiteral("DejaVu Sans"));
+      font.setPixelSize(place.px);
+      font.setBold(place.bold);
+      const QString text = QCoreApplication::translate("Art", place.word);
+      const int width = QFontMetrics(font).horizontalAdvance(text);
+      QVERIFY2(width <= place.room, qPrintable(QString("%1: \"%2\" is %3 px wide, has %4")
+                                                   .arg(QString::fromLatin1(language.code.data(), 2), text)
+                                                   .arg(width)
+                                                   .arg(place.room)));
+    }
   }
 }
 
