@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3  # the tests read the grade reports back with Python's CSV, XML and JSON readers
   nlohmann-json3-dev libcli11-dev libtomlplusplus-dev
+  # The translations compiled by the build, and the toolkit's own for its dialogs.
+  qt6-l10n-tools qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   xvfb xauth
 )
