@@ -27,7 +27,8 @@ if [[ "${1:-}" == "--inside" ]]; then
   done
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress >/dev/null 2>&1 || exit 77
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
+  # English whatever the desktop speaks: the names checked are the English ones.
+  LC_ALL=C.UTF-8 LANGUAGE= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
   pids+=($!)
   timeout -k 2 30 "$python" "$here/check_tree.py" "${pids[1]}"
   exit $?
