@@ -52,8 +52,10 @@ int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostr
   try {
     micro_path = LoadMachine(state, options, executable_dir);
   } catch (const FileError& e) {
-    PrintError(TranslatedText(e.message()), err);
-    if (options.json) PrintErrorJson(options, e.what(), out);
+    // The message is a person's to read, in the JSON as on standard error.
+    const std::string message = TranslatedText(e.message());
+    PrintError(message, err);
+    if (options.json) PrintErrorJson(options, message, out);
     return kExitUsage;
   }
 
@@ -107,7 +109,7 @@ int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
   switch (result.outcome) {
     case Outcome::kError:
-      PrintError(result.error_id ? TranslatedText(*result.error_id) : result.error, err);
+      PrintError(result.error, err);
       return kExitMicroCodeError;
     case Outcome::kStepLimit:
       PrintError(Fill(Tr("Runner", "the program did not halt within %1 macro steps "

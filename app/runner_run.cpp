@@ -10,6 +10,7 @@
 #include "machine/micro_ops.h"
 #include "machine/sequencer.h"
 #include "machine/trace_csv.h"
+#include "translations/translator.h"
 
 #include <optional>
 
@@ -57,8 +58,7 @@ RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& t
   RunResult result;
   if (run.at_breakpoint) result.outcome = Outcome::kBreakpoint;
   result.steps = run.steps;
-  result.error = run.error;
-  result.error_id = run.error_id;
+  result.error = run.error_id ? TranslatedText(*run.error_id) : run.error;
   switch (run.end) {
     case RunEnd::kHalted:
       result.outcome = Outcome::kHalted;

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/runner_options.h"
 #include "machine/machine_state.h"
-#include "machine/message.h"
 
 namespace tobrin {
 
@@ -22,8 +20,7 @@ struct Expectation {
 struct RunResult {
   Outcome outcome = Outcome::kError;
   int steps = 0;
-  std::string error;  // in English, as the JSON report gives it
-  std::optional<MessageId> error_id;  // the same, for the message printed to a person
+  std::string error;  // in the language in use, a person's to read
   std::vector<Expectation> expectations;
 };
 
