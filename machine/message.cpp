@@ -9,27 +9,30 @@ bool operator==(const MessageArg& a, const MessageArg& b) {
   return *a.Nested() == *b.Nested();
 }
 
-std::string FilledText(const Message& message, const TemplateFor& template_for) {
-  const std::string text = template_for(message.id);
+std::string FillPlaceholders(std::string_view text, std::size_t count,
+                             const std::function<std::string(std::size_t)>& argument) {
   std::string filled;
   filled.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const bool placeholder =
         text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
     const std::size_t n = placeholder ? static_cast<std::size_t>(text[i + 1] - '1') : 0;
-    if (!placeholder || n >= message.args.size()) {
+    if (!placeholder || n >= count) {
       filled += text[i];
       continue;
     }
-    const MessageArg& arg = message.args[n];
-    if (const std::string* plain = arg.Text()) {
-      filled += *plain;
-    } else {
-      filled += FilledText(*arg.Nested(), template_for);
-    }
+    filled += argument(n);
     ++i;
   }
   return filled;
+}
+
+std::string FilledText(const Message& message, const TemplateFor& template_for) {
+  return FillPlaceholders(template_for(message.id), message.args.size(), [&](std::size_t n) {
+    const MessageArg& arg = message.args[n];
+    if (const std::string* plain = arg.Text()) return *plain;
+    return FilledText(*arg.Nested(), template_for);
+  });
 }
 
 std::string EnglishText(const Message& message) {

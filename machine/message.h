@@ -372,9 +372,14 @@ inline Message OutsideText(std::string text) {
   return MakeMessage<MessageId::kOutsideText>(std::move(text));
 }
 
-// The template, with %1..%9 replaced by the arguments in one pass: a placeholder in an
-// argument stays as it is, a placeholder without an argument too. A nested message is
-// written with the same templates first.
+// A text with %1..%9 replaced in one pass by argument(0..count-1): a placeholder in an
+// argument stays as it is, a placeholder without an argument too. The edge fills its own
+// translated texts with it.
+std::string FillPlaceholders(std::string_view text, std::size_t count,
+                             const std::function<std::string(std::size_t)>& argument);
+
+// The template, filled so with the arguments; a nested message is written with the same
+// templates first.
 using TemplateFor = std::function<std::string(MessageId)>;
 std::string FilledText(const Message& message, const TemplateFor& template_for);
 

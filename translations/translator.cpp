@@ -68,19 +68,8 @@ void UseLanguage(std::string_view code) {
 std::string CurrentLanguage() { return Current().code; }
 
 std::string Fill(std::string_view text, std::initializer_list<std::string_view> args) {
-  std::string filled;
-  filled.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-    const auto number = static_cast<std::size_t>(next - '0');
-    if (text[i] == '%' && next >= '1' && next <= '9' && number <= args.size()) {
-      filled += *(args.begin() + (number - 1));
-      ++i;
-    } else {
-      filled += text[i];
-    }
-  }
-  return filled;
+  return FillPlaceholders(text, args.size(),
+                          [&args](std::size_t n) { return std::string(*(args.begin() + n)); });
 }
 
 std::string TranslatedText(const Message& message) {
