@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Address|High|Low|Assembler|Operand</source>
-        <translation>Adresse|High|Low|Assembler|Operand</translation>
+        <translation>Adresse|Höherwertiger Teil|Niederwertiger Teil|Assembler|Operand</translation>
     </message>
     <message>
         <source>Program (RAM)</source>
@@ -696,7 +696,7 @@
     </message>
     <message>
         <source>Re&amp;do</source>
-        <translation>&amp;Wiederholen</translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Toggle &amp;Breakpoint</source>
@@ -1095,7 +1095,7 @@
     </message>
     <message>
         <source>the fetch routine (cells 000..009) must stay as in the standard set: cell %1 holds %2, the standard set %3</source>
-        <translation>die Holroutine (Zellen 000..009) muss wie im Standardsatz bleiben: Zelle %1 enthält %2, der Standardsatz %3</translation>
+        <translation>der Mikrocode der Holphase (Zellen 000..009) muss wie im Standardsatz bleiben: Zelle %1 enthält %2, der Standardsatz %3</translation>
     </message>
     <message>
         <source>did not halt within %1 macro steps</source>
@@ -1693,7 +1693,7 @@ Erstellt mit Qt %2, verwendet unter der GNU Lesser General Public License Versio
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1712,7 +1712,7 @@ Erstellt mit Qt %2, verwendet unter der GNU Lesser General Public License Versio
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Address</source>
@@ -1787,7 +1787,7 @@ Erstellt mit Qt %2, verwendet unter der GNU Lesser General Public License Versio
     </message>
     <message>
         <source>Changed</source>
-        <translation>Geändert</translation>
+        <translation>Änderungen</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,8 @@
     </message>
     <message>
         <source>Address Bus</source>
-        <translation>Bus de direc.</translation>
+        <translation>Bus de
+direcciones</translation>
     </message>
     <message>
         <source>Data Bus</source>
@@ -33,7 +34,7 @@
     </message>
     <message>
         <source>Prg. Counter</source>
-        <translation>Cont. prog.</translation>
+        <translation>Contador de programa</translation>
     </message>
     <message>
         <source>Micro</source>
@@ -345,7 +346,7 @@
     </message>
     <message>
         <source>Address|High|Low|Assembler|Operand</source>
-        <translation>Dirección|Alto|Bajo|Ensamblador|Operando</translation>
+        <translation>Dirección|Parte alta|Parte baja|Ensamblador|Operando</translation>
     </message>
     <message>
         <source>Program (RAM)</source>
@@ -385,7 +386,8 @@
     </message>
     <message>
         <source>Control Unit</source>
-        <translation>Unid. de control</translation>
+        <translation>Unidad de
+control</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -461,7 +463,7 @@
     </message>
     <message>
         <source>One Macro Step</source>
-        <translation>Un paso macro</translation>
+        <translation>Avanzar un paso macro</translation>
     </message>
     <message>
         <source>Runs the next instruction</source>
@@ -493,7 +495,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reiniciar</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Stops a run and resets the registers</source>
@@ -517,7 +519,7 @@
     </message>
     <message>
         <source>One Micro Step</source>
-        <translation>Un paso micro</translation>
+        <translation>Avanzar un paso micro</translation>
     </message>
     <message>
         <source>Runs the next micro-operation</source>
@@ -672,7 +674,7 @@
     </message>
     <message>
         <source>One &amp;Macro Step</source>
-        <translation>Un paso &amp;macro</translation>
+        <translation>Avanzar un paso &amp;macro</translation>
     </message>
     <message>
         <source>&amp;Run Macro Code</source>
@@ -684,7 +686,7 @@
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>&amp;Reiniciar</translation>
+        <translation>&amp;Restablecer</translation>
     </message>
     <message>
         <source>Step &amp;Back</source>
@@ -716,7 +718,7 @@
     </message>
     <message>
         <source>One Micro &amp;Step</source>
-        <translation>Un &amp;paso micro</translation>
+        <translation>Avanzar un &amp;paso micro</translation>
     </message>
     <message>
         <source>&amp;Record Macro</source>
@@ -736,7 +738,7 @@
     </message>
     <message>
         <source>&amp;Narration Line</source>
-        <translation>Línea de &amp;narración</translation>
+        <translation>Línea de &amp;explicación</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -744,7 +746,7 @@
     </message>
     <message>
         <source>&amp;Keyboard Reference</source>
-        <translation>&amp;Referencia del teclado</translation>
+        <translation>Atajos de &amp;teclado</translation>
     </message>
     <message>
         <source>&amp;About Tobrin</source>
@@ -1095,7 +1097,7 @@
     </message>
     <message>
         <source>the fetch routine (cells 000..009) must stay as in the standard set: cell %1 holds %2, the standard set %3</source>
-        <translation>la rutina de búsqueda (celdas 000..009) debe quedar como en el juego estándar: la celda %1 contiene %2, el juego estándar %3</translation>
+        <translation>el microcódigo de la fase de búsqueda (celdas 000..009) debe quedar como en el juego estándar: la celda %1 contiene %2, el juego estándar %3</translation>
     </message>
     <message>
         <source>did not halt within %1 macro steps</source>
@@ -1592,7 +1594,7 @@ Códigos de salida:
     </message>
     <message>
         <source>%1 - Keyboard</source>
-        <translation>%1 - Teclado</translation>
+        <translation>%1 - Atajos de teclado</translation>
     </message>
     <message>
         <source>%1
@@ -1612,7 +1614,7 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
     </message>
     <message>
         <source>Narration</source>
-        <translation>Narración</translation>
+        <translation>Explicación</translation>
     </message>
     <message>
         <source>What the last command did, in words</source>
@@ -1628,7 +1630,7 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
     </message>
     <message>
         <source>One macro step</source>
-        <translation>Un paso macro</translation>
+        <translation>Paso macro</translation>
     </message>
     <message>
         <source>Loaded</source>
@@ -1636,7 +1638,7 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reiniciado</translation>
+        <translation>Restablecido</translation>
     </message>
     <message>
         <source>Mode changed</source>
@@ -1652,11 +1654,11 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>Abrir &amp;recientes</translation>
+        <translation>Archivos &amp;recientes</translation>
     </message>
     <message>
         <source>&amp;Clear Recent</source>
-        <translation>&amp;Borrar recientes</translation>
+        <translation>&amp;Borrar la lista</translation>
     </message>
 </context>
 <context>
@@ -1691,7 +1693,7 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Anular</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1710,7 +1712,7 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Anular</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Address</source>
@@ -1753,7 +1755,7 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
     </message>
     <message>
         <source>reset</source>
-        <translation>reinicio</translation>
+        <translation>restablecimiento</translation>
     </message>
     <message>
         <source>mode</source>

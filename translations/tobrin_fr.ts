@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>ARITHMETIC LOGIC UNIT</source>
-        <translation>UNITÉ ARITHM. ET LOGIQUE</translation>
+        <translation>UNITÉ DE CALCUL</translation>
     </message>
     <message>
         <source>Address Bus</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Register</source>
-        <translation>d&apos;instruct.</translation>
+        <translation>d&apos;instruction</translation>
     </message>
     <message>
         <source>Prg. Counter</source>
-        <translation>Compteur ord.</translation>
+        <translation>Compteur ordinal</translation>
     </message>
     <message>
         <source>Micro</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>RAM Data</source>
-        <translation>Donnée RAM</translation>
+        <translation>Données de la RAM</translation>
     </message>
     <message>
         <source>The RAM cell the address bus selects</source>
@@ -385,7 +385,8 @@
     </message>
     <message>
         <source>Control Unit</source>
-        <translation>Séquenceur</translation>
+        <translation>Unité de
+commande</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -461,7 +462,7 @@
     </message>
     <message>
         <source>One Macro Step</source>
-        <translation>Un pas macro</translation>
+        <translation>Avancer d&apos;un pas macro</translation>
     </message>
     <message>
         <source>Runs the next instruction</source>
@@ -517,7 +518,7 @@
     </message>
     <message>
         <source>One Micro Step</source>
-        <translation>Un pas micro</translation>
+        <translation>Avancer d&apos;un pas micro</translation>
     </message>
     <message>
         <source>Runs the next micro-operation</source>
@@ -525,7 +526,7 @@
     </message>
     <message>
         <source>Record Macro</source>
-        <translation>Enregistrer une macro</translation>
+        <translation>Enregistrement de macro</translation>
     </message>
     <message>
         <source>Records clicked micro-operations as a new macro</source>
@@ -672,7 +673,7 @@
     </message>
     <message>
         <source>One &amp;Macro Step</source>
-        <translation>Un pas &amp;macro</translation>
+        <translation>Avancer d&apos;un pas &amp;macro</translation>
     </message>
     <message>
         <source>&amp;Run Macro Code</source>
@@ -716,11 +717,11 @@
     </message>
     <message>
         <source>One Micro &amp;Step</source>
-        <translation>Un &amp;pas micro</translation>
+        <translation>Avancer d&apos;un &amp;pas micro</translation>
     </message>
     <message>
         <source>&amp;Record Macro</source>
-        <translation>Enregistrer une &amp;macro</translation>
+        <translation>Enregistrement de &amp;macro</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -736,7 +737,7 @@
     </message>
     <message>
         <source>&amp;Narration Line</source>
-        <translation>Ligne de &amp;narration</translation>
+        <translation>Ligne d&apos;&amp;explication</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1095,7 +1096,7 @@
     </message>
     <message>
         <source>the fetch routine (cells 000..009) must stay as in the standard set: cell %1 holds %2, the standard set %3</source>
-        <translation>la routine de recherche d&apos;instruction (cellules 000..009) doit rester celle du jeu standard : la cellule %1 contient %2, le jeu standard %3</translation>
+        <translation>le microcode de la phase de recherche (cellules 000..009) doit rester celui du jeu standard : la cellule %1 contient %2, le jeu standard %3</translation>
     </message>
     <message>
         <source>did not halt within %1 macro steps</source>
@@ -1596,7 +1597,7 @@ Codes de sortie :
     </message>
     <message>
         <source>%1 - Keyboard</source>
-        <translation>%1 - Clavier</translation>
+        <translation>%1 - Raccourcis clavier</translation>
     </message>
     <message>
         <source>%1
@@ -1616,7 +1617,7 @@ Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public 
     </message>
     <message>
         <source>Narration</source>
-        <translation>Narration</translation>
+        <translation>Explication</translation>
     </message>
     <message>
         <source>What the last command did, in words</source>
@@ -1632,7 +1633,7 @@ Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public 
     </message>
     <message>
         <source>One macro step</source>
-        <translation>Un pas macro</translation>
+        <translation>Pas macro</translation>
     </message>
     <message>
         <source>Loaded</source>
@@ -1730,7 +1731,7 @@ Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public 
     </message>
     <message>
         <source>Data</source>
-        <translation>Donnée</translation>
+        <translation>Données</translation>
     </message>
 </context>
 <context>
@@ -1745,7 +1746,7 @@ Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public 
     </message>
     <message>
         <source>step failed</source>
-        <translation>pas en échec</translation>
+        <translation>échec du pas</translation>
     </message>
     <message>
         <source>edit</source>
@@ -1789,7 +1790,7 @@ Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public 
     </message>
     <message>
         <source>Changed</source>
-        <translation>Modifié</translation>
+        <translation>Modifications</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,14 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/caption_room.h"
+
 namespace tobrin {
+namespace {
+
+constexpr int kButtonWidth = 75;
+
+}  // namespace
 
 Tfrm_options::Tfrm_options(QWidget* parent) : QDialog(parent) {
   setObjectName("frm_options");
@@ -39,14 +46,14 @@ Tfrm_options::Tfrm_options(QWidget* parent) : QDialog(parent) {
 
   BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
   BitBtn2->setObjectName("BitBtn2");
-  BitBtn2->setGeometry(48, 184, 75, 30);
+  BitBtn2->setGeometry(48, 184, kButtonWidth, 30);
   BitBtn2->setDefault(true);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
 
   // Escape reaches QDialog::reject on its own, as this button would.
   BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
   BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setGeometry(189, 184, 75, 30);
+  BitBtn1->setGeometry(189, 184, kButtonWidth, 30);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
   RetranslateUi();
 }
@@ -63,6 +70,8 @@ void Tfrm_options::RetranslateUi() {
   lb_attention2->adjustSize();
   BitBtn2->setText(tr("&Ok"));
   BitBtn1->setText(tr("Cancel"));
+  for (QPushButton* button : {BitBtn2, BitBtn1})
+    button->resize(ButtonWidthForCaption(*button, kButtonWidth), button->height());
 }
 
 void Tfrm_options::changeEvent(QEvent* event) {

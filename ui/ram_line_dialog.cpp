@@ -9,9 +9,11 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
+#include "ui/caption_room.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/shape_widget.h"
@@ -26,6 +28,9 @@ static void InitArtResources() {
 
 namespace tobrin {
 namespace {
+
+// The design's width of the buttons in the right-hand column.
+constexpr int kButtonWidth = 75;
 
 struct KeypadKey {
   int digit;
@@ -104,7 +109,7 @@ CellEdit* MakeCellEdit(QWidget* parent, const char* name, int x, int y, int w, i
 
 QPushButton* MakeButton(QWidget* parent, const char* name, int x, int y) {
   auto* button = new QPushButton(parent);
-  Place(button, name, x, y, 75, 40);
+  Place(button, name, x, y, kButtonWidth, 40);
   // No button is the dialog's default; keyPressEvent gives Enter to a focused button only.
   button->setAutoDefault(false);
   return button;
@@ -310,6 +315,12 @@ void Tfrm_ramline::RetranslateUi() {
   bb_Delete->setToolTip(tr("Set Memory Cell to Zero"));
   bb_Write->setToolTip(tr("Write To RAM"));
   BitBtn1->setText(tr("Cancel"));
+  // The buttons stand in one column of one width: the design's, or what the longest
+  // caption needs in the language in use.
+  int column = 0;
+  for (QPushButton* button : {bb_Delete, bb_Write, BitBtn1})
+    column = std::max(column, ButtonWidthForCaption(*button, kButtonWidth));
+  for (QPushButton* button : {bb_Delete, bb_Write, BitBtn1}) button->resize(column, button->height());
   const std::pair<QLabel*, QString> captions[] = {
       {Label1, tr("Address")}, {Label2, tr("Hi")}, {Label3, tr("Lo")}, {Label4, tr("Data")}};
   for (const auto& [label, text] : captions) {

@@ -7,6 +7,7 @@
 #include <QResource>
 #include <QSvgRenderer>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace tobrin {
@@ -95,13 +96,54 @@ constexpr const char* kArtWords[] = {
 
 }  // namespace
 
+namespace {
+
+// A number attribute of a <text> tag, e.g. y="142"; 0 when it has none.
+double Attribute(const QByteArray& tag, const QByteArray& name) {
+  const QByteArray key = ' ' + name + "=\"";
+  const qsizetype from = tag.indexOf(key);
+  if (from < 0) return 0;
+  const qsizetype begin = from + key.size();
+  return tag.mid(begin, tag.indexOf('"', begin) - begin).toDouble();
+}
+
+QByteArray WithAttribute(QByteArray tag, const QByteArray& name, double value) {
+  const QByteArray key = ' ' + name + "=\"";
+  const qsizetype begin = tag.indexOf(key) + key.size();
+  return tag.replace(begin, tag.indexOf('"', begin) - begin, QByteArray::number(value));
+}
+
+// The <text> elements that write `lines` in place of one <text> opened by `tag`: a word
+// that needs a second line keeps its place, its lines spaced as the drawings space the
+// lines of a two-line caption and centred on the word's baseline.
+QByteArray TextLines(const QByteArray& tag, const QStringList& lines) {
+  if (lines.size() == 1) return tag + lines.front().toHtmlEscaped().toUtf8() + "</text>";
+  const double y = Attribute(tag, "y");
+  const double step = std::round(Attribute(tag, "font-size") * kArtLineSpacing);
+  QByteArray written;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const double line_y = y + (double(i) - double(lines.size() - 1) / 2) * step;
+    written += WithAttribute(tag, "y", line_y) + lines.at(i).toHtmlEscaped().toUtf8() + "</text>";
+  }
+  return written;
+}
+
+}  // namespace
+
 QByteArray TranslatedArt(const QByteArray& svg) {
   QByteArray translated = svg;
   for (const char* word : kArtWords) {
     const QString text = QCoreApplication::translate("Art", word);
     if (text == QLatin1String(word)) continue;
-    translated.replace(QByteArray(">") + word + "</text>",
-                       ">" + text.toHtmlEscaped().toUtf8() + "</text>");
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QByteArray end = QByteArray(">") + word + "</text>";
+    for (qsizetype at = translated.indexOf(end); at >= 0; at = translated.indexOf(end, at)) {
+      const qsizetype begin = translated.lastIndexOf("<text", at);
+      const QByteArray tag = translated.mid(begin, at + 1 - begin);
+      const QByteArray replacement = TextLines(tag, lines);
+      translated.replace(begin, at + end.size() - begin, replacement);
+      at = begin + replacement.size();
+    }
   }
   return translated;
 }

@@ -26,8 +26,13 @@ QByteArray BakeArt(const QImage& rendered, QSize box);
 QImage BakedArt(const QString& drawing, QSize box);
 
 // The drawing's words in the language in use: each <text> that holds one of the words the
-// drawings are written with gets its translation. In English the drawing is returned as
-// it is.
+// drawings are written with gets its translation. A translation of more lines ("Bus de\n
+// direcciones") is written line under line, centred on the word's place. In English the
+// drawing is returned as it is.
 QByteArray TranslatedArt(const QByteArray& svg);
+
+// How far apart the lines of a caption lie, in font sizes: the drawings write the
+// instruction register's two-line caption in 13 px with its lines 15 px apart.
+inline constexpr double kArtLineSpacing = 1.15;
 
 }  // namespace tobrin

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "translations/translator.h"
 #include "ui/layout_table.h"
 #include "ui/svg_art.h"
 #include "ui/svg_picture.h"
@@ -56,6 +57,7 @@ class ArtTest : public QObject {
   void bakedArtIsTheDrawingRenderedNow();
   void bakedArtServesOnlyItsOwnBox();
   void bakingLeavesOutWhatItCannotBakeFaithfully();
+  void aWordOfTwoLinesKeepsItsPlace();
 };
 
 void ArtTest::glyphsLookLikeTheToolkitsSvgIcons_data() {
@@ -177,6 +179,33 @@ void ArtTest::bakingLeavesOutWhatItCannotBakeFaithfully() {
   QCOMPARE(size_of("datapath.argb"), qint64(0));
   QVERIFY(QFileInfo::exists(baked.filePath("elsewhere.argb")));
   QCOMPARE(size_of("elsewhere.argb"), qint64(0));
+}
+
+// A translation too long for one line is written on two, one under the other, centred
+// on the word's own baseline and in its own font, so that it stays where the drawing
+// placed the word; in English the drawing is as drawn.
+void ArtTest::aWordOfTwoLinesKeepsItsPlace() {
+  QFile file(":/art/datapath.svg");
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray drawing = file.readAll();
+  const QByteArray tag =
+      R"(<text x="225" y="%1" font-family="DejaVu Sans, Liberation Sans, Arial, sans-serif" )"
+      R"(font-size="18" font-weight="bold" fill="#ffffff">)";
+  QVERIFY(drawing.contains(QByteArray(tag).replace("%1", "142") + "Address Bus</text>"));
+  QCOMPARE(TranslatedArt(drawing), drawing);
+
+  UseLanguage("es");
+  const QByteArray spanish = TranslatedArt(drawing);
+  UseLanguage("en");
+  QCOMPARE(QCoreApplication::translate("Art", "Address Bus"), QString("Address Bus"));
+  // 18 px lines lie 21 px apart, half of it above the word's baseline and half below.
+  const QByteArray two_lines = QByteArray(tag).replace("%1", "131.5") + "Bus de</text>" +
+                               QByteArray(tag).replace("%1", "152.5") + "direcciones</text>";
+  QVERIFY2(spanish.contains(two_lines), spanish.mid(spanish.indexOf("Bus de") - 200, 400).constData());
+  QVERIFY(!spanish.contains("Address Bus"));
+  // Only that word took a second element, and the drawing is still one.
+  QCOMPARE(spanish.count("<text"), drawing.count("<text") + 1);
+  QVERIFY(QSvgRenderer(spanish).isValid());
 }
 
 QTEST_MAIN(ArtTest)

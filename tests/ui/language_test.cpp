@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "translations/translator.h"
@@ -99,6 +100,7 @@ class LanguageTest : public QObject {
   void isRememberedBetweenRuns();
   void everyCaptionFitsInEveryLanguage();
   void theDrawingsWordsFitTheirPlaces();
+  void theCoversNameKeepsClearOfItsEdges();
 };
 
 void LanguageTest::switchesAtOnceAndBack() {
@@ -194,40 +196,79 @@ void LanguageTest::everyCaptionFitsInEveryLanguage() {
 }
 
 // The words drawn in the data path: each has the room the drawing leaves it, between
-// the column lines, the boxes and the values the window puts on the picture.
+// the column lines, the boxes and the values the window puts on the picture. A word
+// may take a second line where the drawing has the height for one; none is shortened
+// to an abbreviation a pupil would have to guess.
 void LanguageTest::theDrawingsWordsFitTheirPlaces() {
   struct Place {
     const char* word;
     int px;
     bool bold;
     int room;  // in the design's pixels
+    int lines = 1;
   };
   const Place places[] = {
       {"MEMORY", 15, true, 300},
       {"CONTROL UNIT", 15, true, 360},
       {"ARITHMETIC LOGIC UNIT", 15, true, 260},  // between the column line and the edge
-      {"Address Bus", 18, true, 165},            // up to the address bus's value
+      // Up to the address bus's value; the bus arrow is high enough for two lines.
+      {"Address Bus", 18, true, 165, 2},
       {"Data Bus", 18, true, 380},
       {"Instruction", 13, false, 130},
       {"Register", 13, false, 130},
-      {"Prg. Counter", 13, false, 140},
+      // Centred under the program counter, between the instruction register's caption
+      // and the zero indicator's "= 0 ?".
+      {"Prg. Counter", 13, false, 160},
       {"Micro", 15, true, 100},
       {"Code", 15, true, 100},
       {"Accumulator", 15, true, 240},
   };
   for (const Language& language : kLanguages) {
     UseLanguage(language.code);
+    const QString code = QString::fromLatin1(language.code.data(), 2);
     for (const Place& place : places) {
       QFont font(QStringLiteral("DejaVu Sans"));
       font.setPixelSize(place.px);
       font.setBold(place.bold);
       const QString text = QCoreApplication::translate("Art", place.word);
-      const int width = QFontMetrics(font).horizontalAdvance(text);
-      QVERIFY2(width <= place.room, qPrintable(QString("%1: \"%2\" is %3 px wide, has %4")
-                                                   .arg(QString::fromLatin1(language.code.data(), 2), text)
-                                                   .arg(width)
-                                                   .arg(place.room)));
+      const QStringList lines = text.split('\n');
+      QVERIFY2(lines.size() <= place.lines,
+               qPrintable(QString("%1: \"%2\" takes %3 lines, has %4").arg(code, text).arg(lines.size()).arg(place.lines)));
+      for (const QString& line : lines) {
+        const int width = QFontMetrics(font).horizontalAdvance(line);
+        QVERIFY2(width <= place.room, qPrintable(QString("%1: \"%2\" is %3 px wide, has %4")
+                                                     .arg(code, line)
+                                                     .arg(width)
+                                                     .arg(place.room)));
+      }
+      // The English design writes "Prg. Counter"; the translations spell their words out.
+      if (language.code != "en") {
+        static const QRegularExpression abbreviation(QStringLiteral("\\w\\.(\\s|$)"));
+        QVERIFY2(!abbreviation.match(text).hasMatch(), qPrintable(QString("%1: \"%2\"").arg(code, text)));
+      }
     }
+  }
+}
+
+// The control unit's cover names it in large letters; the name keeps clear of the
+// cover's edges (half a letter's height at least), on a second line where it must, and
+// is never abbreviated.
+void LanguageTest::theCoversNameKeepsClearOfItsEdges() {
+  for (const Language& language : kLanguages) {
+    UseLanguage(language.code);
+    auto window = ReadyWindow();
+    QVERIFY(window);
+    auto* cover = Child<QLabel>(*window, "pn_hide_ctrl");
+    const QFontMetrics metrics(cover->font());
+    const QString code = QString::fromLatin1(language.code.data(), 2);
+    const QStringList lines = cover->text().split('\n');
+    for (const QString& line : lines) {
+      const int clear = (cover->contentsRect().width() - metrics.horizontalAdvance(line)) / 2;
+      QVERIFY2(clear >= metrics.height() / 2,
+               qPrintable(QString("%1: \"%2\" keeps %3 px from the edges").arg(code, line).arg(clear)));
+      QVERIFY2(!line.contains('.'), qPrintable(QString("%1: \"%2\"").arg(code, line)));
+    }
+    QVERIFY(metrics.lineSpacing() * lines.size() < cover->contentsRect().height() / 2);
   }
 }
 
