@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QResource>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -98,13 +101,30 @@ constexpr const char* kArtWords[] = {
 
 namespace {
 
-// A number attribute of a <text> tag, e.g. y="142"; 0 when it has none.
-double Attribute(const QByteArray& tag, const QByteArray& name) {
+// Where a centred word of the drawings may lie when its translation is wider than the
+// word (in the drawing's pixels): the translation moves over as far as it must to stay
+// between these.
+struct ArtPlace {
+  const char* word;
+  double left, right;
+};
+constexpr ArtPlace kArtPlaces[] = {
+    // Under the program counter: clear of the first line of the instruction register's
+    // caption on its left, and under the control unit's cover (its edge is at 714).
+    {"Prg. Counter", 560, 712},
+};
+
+// An attribute of a <text> tag, e.g. y="142"; empty when it has none.
+QByteArray TextAttribute(const QByteArray& tag, const QByteArray& name) {
   const QByteArray key = ' ' + name + "=\"";
   const qsizetype from = tag.indexOf(key);
-  if (from < 0) return 0;
+  if (from < 0) return {};
   const qsizetype begin = from + key.size();
-  return tag.mid(begin, tag.indexOf('"', begin) - begin).toDouble();
+  return tag.mid(begin, tag.indexOf('"', begin) - begin);
+}
+
+double Attribute(const QByteArray& tag, const QByteArray& name) {
+  return TextAttribute(tag, name).toDouble();
 }
 
 QByteArray WithAttribute(QByteArray tag, const QByteArray& name, double value) {
@@ -113,17 +133,36 @@ QByteArray WithAttribute(QByteArray tag, const QByteArray& name, double value) {
   return tag.replace(begin, tag.indexOf('"', begin) - begin, QByteArray::number(value));
 }
 
+// How wide a line is written in the font the tag names.
+double LineWidth(const QByteArray& tag, const QString& line) {
+  QFont font(QString::fromUtf8(TextAttribute(tag, "font-family").split(',').front().trimmed()));
+  font.setPixelSize(qRound(Attribute(tag, "font-size")));
+  font.setBold(TextAttribute(tag, "font-weight") == "bold");
+  return QFontMetricsF(font).horizontalAdvance(line);
+}
+
+// A centred line kept within its place.
+QByteArray WithinPlace(const QByteArray& tag, const QString& line, const ArtPlace* place) {
+  if (place == nullptr || TextAttribute(tag, "text-anchor") != "middle") return tag;
+  const double half = LineWidth(tag, line) / 2;
+  const double x = Attribute(tag, "x");
+  const double moved = std::max(std::min(x, place->right - half), place->left + half);
+  return moved == x ? tag : WithAttribute(tag, "x", moved);
+}
+
 // The <text> elements that write `lines` in place of one <text> opened by `tag`: a word
 // that needs a second line keeps its place, its lines spaced as the drawings space the
 // lines of a two-line caption and centred on the word's baseline.
-QByteArray TextLines(const QByteArray& tag, const QStringList& lines) {
-  if (lines.size() == 1) return tag + lines.front().toHtmlEscaped().toUtf8() + "</text>";
+QByteArray TextLines(const QByteArray& tag, const QStringList& lines, const ArtPlace* place) {
+  if (lines.size() == 1)
+    return WithinPlace(tag, lines.front(), place) + lines.front().toHtmlEscaped().toUtf8() + "</text>";
   const double y = Attribute(tag, "y");
   const double step = std::round(Attribute(tag, "font-size") * kArtLineSpacing);
   QByteArray written;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const double line_y = y + (double(i) - double(lines.size() - 1) / 2) * step;
-    written += WithAttribute(tag, "y", line_y) + lines.at(i).toHtmlEscaped().toUtf8() + "</text>";
+    written += WithAttribute(WithinPlace(tag, lines.at(i), place), "y", line_y) +
+               lines.at(i).toHtmlEscaped().toUtf8() + "</text>";
   }
   return written;
 }
@@ -136,11 +175,14 @@ QByteArray TranslatedArt(const QByteArray& svg) {
     const QString text = QCoreApplication::translate("Art", word);
     if (text == QLatin1String(word)) continue;
     const QStringList lines = text.split(QLatin1Char('\n'));
+    const ArtPlace* place = nullptr;
+    for (const ArtPlace& known : kArtPlaces)
+      if (std::strcmp(known.word, word) == 0) place = &known;
     const QByteArray end = QByteArray(">") + word + "</text>";
     for (qsizetype at = translated.indexOf(end); at >= 0; at = translated.indexOf(end, at)) {
       const qsizetype begin = translated.lastIndexOf("<text", at);
       const QByteArray tag = translated.mid(begin, at + 1 - begin);
-      const QByteArray replacement = TextLines(tag, lines);
+      const QByteArray replacement = TextLines(tag, lines, place);
       translated.replace(begin, at + end.size() - begin, replacement);
       at = begin + replacement.size();
     }

@@ -27,8 +27,9 @@ QImage BakedArt(const QString& drawing, QSize box);
 
 // The drawing's words in the language in use: each <text> that holds one of the words the
 // drawings are written with gets its translation. A translation of more lines ("Bus de\n
-// direcciones") is written line under line, centred on the word's place. In English the
-// drawing is returned as it is.
+// direcciones") is written line under line, centred on the word's place; a centred word
+// whose translation is wider than its place allows moves over to stay in it. In English
+// the drawing is returned as it is.
 QByteArray TranslatedArt(const QByteArray& svg);
 
 // How far apart the lines of a caption lie, in font sizes: the drawings write the

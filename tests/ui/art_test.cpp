@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +59,7 @@ class ArtTest : public QObject {
   void bakedArtServesOnlyItsOwnBox();
   void bakingLeavesOutWhatItCannotBakeFaithfully();
   void aWordOfTwoLinesKeepsItsPlace();
+  void aWiderWordMovesOverWithinItsPlace();
 };
 
 void ArtTest::glyphsLookLikeTheToolkitsSvgIcons_data() {
@@ -206,6 +208,36 @@ void ArtTest::aWordOfTwoLinesKeepsItsPlace() {
   // Only that word took a second element, and the drawing is still one.
   QCOMPARE(spanish.count("<text"), drawing.count("<text") + 1);
   QVERIFY(QSvgRenderer(spanish).isValid());
+}
+
+// The program counter's caption lies centred under it, and the control unit's cover
+// reaches only a little past it: a longer translation moves left just so far that the
+// cover still hides all of it, and stays clear of the instruction register's caption.
+void ArtTest::aWiderWordMovesOverWithinItsPlace() {
+  QFile file(":/art/datapath.svg");
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray drawing = file.readAll();
+  const QRegularExpression caption(R"re(<text x="([0-9.]+)" y="335" [^>]*text-anchor="middle"[^>]*>([^<]*)</text>)re");
+  QFont font("DejaVu Sans");
+  font.setPixelSize(13);
+  const QFontMetricsF metrics(font);
+  const struct {
+    const char* language;
+    const char* words;
+    double least_move;  // in the drawing's pixels
+  } cases[] = {{"en", "Prg. Counter", 0}, {"fr", "Compteur ordinal", 0}, {"es", "Contador de programa", 15}};
+  for (const auto& c : cases) {
+    UseLanguage(c.language);
+    const QRegularExpressionMatch match = caption.match(TranslatedArt(drawing));
+    UseLanguage("en");
+    QVERIFY2(match.hasMatch(), c.language);
+    QCOMPARE(match.captured(2), QString::fromUtf8(c.words));
+    const double x = match.captured(1).toDouble();
+    const double half = metrics.horizontalAdvance(match.captured(2)) / 2;
+    if (c.least_move == 0) QVERIFY(657 - x < 2);  // at most a touch
+    else QVERIFY(657 - x >= c.least_move);
+    QVERIFY2(x + half <= 714 && x - half >= 468 + 80, qPrintable(QString("%1: %2 .. %3").arg(c.language).arg(x - half).arg(x + half)));
+  }
 }
 
 QTEST_MAIN(ArtTest)

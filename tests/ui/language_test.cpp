@@ -214,11 +214,13 @@ void LanguageTest::theDrawingsWordsFitTheirPlaces() {
       // Up to the address bus's value; the bus arrow is high enough for two lines.
       {"Address Bus", 18, true, 165, 2},
       {"Data Bus", 18, true, 380},
-      {"Instruction", 13, false, 130},
+      // The instruction register's caption; its first line ends clear of the program
+      // counter's caption on the same line.
+      {"Instruction", 13, false, 80},
       {"Register", 13, false, 130},
-      // Centred under the program counter, between the instruction register's caption
-      // and the zero indicator's "= 0 ?".
-      {"Prg. Counter", 13, false, 160},
+      // Under the program counter, from there to the edge of the control unit's cover
+      // (a wider translation moves over within it, away from the box's middle).
+      {"Prg. Counter", 13, false, 152},
       {"Micro", 15, true, 100},
       {"Code", 15, true, 100},
       {"Accumulator", 15, true, 240},
