@@ -330,7 +330,7 @@ direcciones</translation>
     </message>
     <message>
         <source>Set Address Bus value</source>
-        <translation>Valor de Fijar bus de direcciones</translation>
+        <translation>Valor para «Fijar bus de direcciones»</translation>
     </message>
     <message>
         <source>The value Set Address Bus puts on the address bus</source>
@@ -338,7 +338,7 @@ direcciones</translation>
     </message>
     <message>
         <source>Set Data Bus value</source>
-        <translation>Valor de Fijar bus de datos</translation>
+        <translation>Valor para «Fijar bus de datos»</translation>
     </message>
     <message>
         <source>The value Set Data Bus puts on the data bus</source>
@@ -1618,7 +1618,7 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
     </message>
     <message>
         <source>What the last command did, in words</source>
-        <translation>Lo que hizo la última orden, en palabras</translation>
+        <translation>Lo que hizo la última orden, explicado con palabras</translation>
     </message>
     <message>
         <source>Back in time at entry %1</source>

@@ -1621,7 +1621,7 @@ Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public 
     </message>
     <message>
         <source>What the last command did, in words</source>
-        <translation>Ce qu&apos;a fait la dernière commande, en mots</translation>
+        <translation>Ce qu&apos;a fait la dernière commande, dit en toutes lettres</translation>
     </message>
     <message>
         <source>Back in time at entry %1</source>
@@ -1672,7 +1672,7 @@ Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public 
     </message>
     <message>
         <source>Instruction Sets Used</source>
-        <translation>Jeux d&apos;instructions utilisés</translation>
+        <translation>Jeu d&apos;instructions utilisé</translation>
     </message>
     <message>
         <source>Tobrin Mode</source>
