@@ -26,6 +26,7 @@
 #include "files/program_files.h"
 #include "machine/loaded_content.h"
 #include "ui/check_program.h"
+#include "translations/translator.h"
 #include "ui/error_report.h"
 #include "ui_test_support.h"
 
@@ -340,6 +341,34 @@ expect = { 0 = 5001 }
     QVERIFY(!shown.cases.isEmpty());
     QVERIFY2(shown.cases.filter("|failed").isEmpty(), qPrintable(shown.cases.join('\n')));
     QVERIFY(window_->machine() == before);
+    result->close();
+  }
+
+  // The note says in the language in use that the check ran as the grading does.
+  void theNoteIsInTheLanguageInUse_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("de") << "de"
+                        << "Das Programm lief auf dem Mikrocode der Aufgabe, wie bei der "
+                           "Bewertung der Klasse; der Mikrocode im Fenster weicht davon ab.";
+    QTest::newRow("fr") << "fr"
+                        << "Le programme s'est exécuté sur le microcode de l'exercice, comme lors "
+                           "de la notation de la classe ; le microcode de la fenêtre en diffère.";
+    QTest::newRow("es") << "es"
+                        << "El programa se ejecutó con el microcódigo del ejercicio, como al "
+                           "calificar la clase; el microcódigo de la ventana es distinto.";
+  }
+
+  void theNoteIsInTheLanguageInUse() {
+    QFETCH(QString, language);
+    QFETCH(QString, note);
+    UseLanguage(language.toStdString());
+    LoadProgram(kExercises + "minzel_double/solution.mma");
+    Choose(kExercises + "minzel_double.toml");
+    CheckResultDialog* result = Check();
+    UseLanguage("en");
+    QVERIFY(result);
+    QVERIFY2(result->summary->text().contains(note), qPrintable(result->summary->text()));
     result->close();
   }
 
