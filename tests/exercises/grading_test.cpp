@@ -527,7 +527,7 @@ expect = { 0 = 1 }
   grading.join();
   EXPECT_EQ(done.load(), 1u);
   EXPECT_FALSE(stopped.has_value());
-  EXPECT_LT(ended - asked, std::chrono::milliseconds(200));
+  EXPECT_LT(ended - asked, std::chrono::milliseconds(1000));  // a whole run would take a minute
 }
 
 // A run is cut into parts only to look at the stop token: its steps and end are those

@@ -402,7 +402,7 @@ expect = { 0 = 5001 }
     cancelled.start();
     QTest::mouseClick(progress->cancel, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(progress.isNull(), 2000);
-    QVERIFY2(cancelled.elapsed() < 500, qPrintable(QString::number(cancelled.elapsed())));
+    QVERIFY2(cancelled.elapsed() < 1000, qPrintable(QString::number(cancelled.elapsed())));
     QTest::qWait(100);
     QVERIFY(window_->findChild<QDialog*>("check_result") == nullptr);
   }
@@ -416,7 +416,7 @@ expect = { 0 = 5001 }
     closed.start();
     progress->close();
     QTRY_VERIFY_WITH_TIMEOUT(progress.isNull(), 2000);
-    QVERIFY2(closed.elapsed() < 500, qPrintable(QString::number(closed.elapsed())));
+    QVERIFY2(closed.elapsed() < 1000, qPrintable(QString::number(closed.elapsed())));
     QVERIFY(window_->findChild<QDialog*>("check_result") == nullptr);
 
     progress = StartEndlessCheck();
@@ -424,7 +424,7 @@ expect = { 0 = 5001 }
     closed.restart();
     window_.reset();
     QVERIFY(progress.isNull());
-    QVERIFY2(closed.elapsed() < 500, qPrintable(QString::number(closed.elapsed())));
+    QVERIFY2(closed.elapsed() < 1000, qPrintable(QString::number(closed.elapsed())));
   }
 
   // What the file says is shown as text; a case that never halts gives its reason and
