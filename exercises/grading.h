@@ -98,8 +98,8 @@ enum class WhichCases { kAll, kVisible };
 SubmissionResult GradeContent(const PreparedExercise& prepared, const SubmissionContent& content,
                               WhichCases which);
 
-// For a grading that someone waits for: `stop` ends it within some ten thousand steps
-// of being asked, and `progress` hears after each case how many of how many have run
+// For a grading that someone waits for: `stop` ends it within 65536 macro steps (a few
+// milliseconds) of being asked, and `progress` hears after each case how many of how many have run
 // (on the grading's thread).
 struct GradingControl {
   std::stop_token stop;
