@@ -12,6 +12,7 @@
 
 #include "files/file_error.h"
 #include "files/micro_code_files.h"
+#include "files/printable_text.h"
 #include "files/program_files.h"
 #include "files/text_file.h"
 #include "machine/machine_state.h"
@@ -70,7 +71,7 @@ class ExerciseParser {
     try {
       root = toml::parse(text, path_);
     } catch (const toml::parse_error& e) {
-      Fail(static_cast<int>(e.source().begin.line), std::string(e.description()));
+      Fail(ErrorLine(text, e), std::string(e.description()));
     }
     Exercise exercise;
     exercise.path = path_;
@@ -158,6 +159,17 @@ class ExerciseParser {
  private:
   [[noreturn]] void Fail(int line, MessageArg what) const {
     throw LineError(path_, std::max(line, 1), std::move(what));
+  }
+
+  // toml++ places a broken UTF-8 sequence at the character before it, which is on the
+  // line above when the sequence starts a line: the line is counted here instead.
+  static int ErrorLine(std::string_view text, const toml::parse_error& e) {
+    const int reported = static_cast<int>(e.source().begin.line);
+    if (e.description().find("utf-8") == std::string_view::npos) return reported;
+    const std::size_t bad = InvalidUtf8At(text);
+    if (bad == std::string_view::npos) return reported;
+    // Line ends as toml++ counts them: CR LF and LF.
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + bad, '\n'));
   }
 
   static int Line(const toml::node& node) { return static_cast<int>(node.source().begin.line); }

@@ -6,6 +6,8 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <stop_token>
 #include <system_error>
 #include <thread>
 
@@ -63,19 +65,31 @@ std::vector<CheckedValue> Checks(const ExerciseCase& c, const MachineState& stat
   return checks;
 }
 
-CaseResult RunCase(const PreparedExercise& prepared, const SubmissionContent& content,
-                   std::size_t index) {
-  const Exercise& exercise = prepared.exercise;
-  const ExerciseCase& c = exercise.cases[index];
-  const bool pupils_micro_code = exercise.kind == ExerciseKind::kMicroCode;
+// Steps run between two looks at the stop token: a few milliseconds of running.
+constexpr int kStepsBetweenStopChecks = 1 << 16;
 
-  MachineState state;
-  PrepareStartState(state, exercise.minzel_mode);
-  TakeMicroCodeSet(state, pupils_micro_code ? content.micro_code : prepared.micro_code);
-  TakeRam(state, pupils_micro_code ? prepared.programs[index] : content.program);
-  for (const CellAt& cell : c.set) state.SetRam(cell.address, CellValue::FromValue(cell.value));
+// RunToHalt in parts, so that a run of up to two thousand million steps can be stopped;
+// the steps and the end are those of one whole run. Nothing when stopped.
+std::optional<RunRecord> RunStoppably(MachineState& state, int max_steps, const std::stop_token& stop) {
+  int steps = 0;
+  for (;;) {
+    RunRecord part = RunToHalt(state, std::min(kStepsBetweenStopChecks, max_steps - steps));
+    steps += part.steps;
+    if (part.end != RunEnd::kStepLimit || steps >= max_steps) {
+      part.steps = steps;
+      return part;
+    }
+    if (stop.stop_requested()) return std::nullopt;
+  }
+}
 
-  const RunRecord run = RunToHalt(state, c.max_steps);
+std::optional<CaseResult> RunCase(const PreparedExercise& prepared, const SubmissionContent& content,
+                                  std::size_t index, const std::stop_token& stop) {
+  const ExerciseCase& c = prepared.exercise.cases[index];
+  MachineState state = CaseStartState(prepared, content, index);
+  const std::optional<RunRecord> ran = RunStoppably(state, c.max_steps, stop);
+  if (!ran) return std::nullopt;
+  const RunRecord& run = *ran;
   CaseResult result;
   result.case_index = index;
   result.steps = run.steps;
@@ -198,8 +212,37 @@ PreparedExercise PrepareExercise(Exercise exercise, const std::string& executabl
   return prepared;
 }
 
+MachineState CaseStartState(const PreparedExercise& prepared, const SubmissionContent& content,
+                            std::size_t case_index) {
+  const Exercise& exercise = prepared.exercise;
+  const bool pupils_micro_code = exercise.kind == ExerciseKind::kMicroCode;
+  MachineState state;
+  PrepareStartState(state, exercise.minzel_mode);
+  TakeMicroCodeSet(state, pupils_micro_code ? content.micro_code : prepared.micro_code);
+  TakeRam(state, pupils_micro_code ? prepared.programs[case_index] : content.program);
+  for (const CellAt& cell : exercise.cases[case_index].set) {
+    state.SetRam(cell.address, CellValue::FromValue(cell.value));
+  }
+  return state;
+}
+
+GradedOtherwise HowGradingDiffers(const PreparedExercise& prepared, const MachineState& machine) {
+  GradedOtherwise differs;
+  differs.mode = machine.minzel_mode != prepared.exercise.minzel_mode;
+  differs.micro_code = prepared.exercise.kind == ExerciseKind::kProgram &&
+                       MicroCodeSetOf(machine).mpm != prepared.micro_code.mpm;
+  return differs;
+}
+
 SubmissionResult GradeContent(const PreparedExercise& prepared, const SubmissionContent& content,
                               WhichCases which) {
+  // Without a stop token the grading always runs to its end.
+  return *GradeContent(prepared, content, which, GradingControl{});
+}
+
+std::optional<SubmissionResult> GradeContent(const PreparedExercise& prepared,
+                                             const SubmissionContent& content, WhichCases which,
+                                             const GradingControl& control) {
   SubmissionResult result;
   const Exercise& exercise = prepared.exercise;
   if (exercise.kind == ExerciseKind::kMicroCode && exercise.keep_fetch) {
@@ -214,9 +257,13 @@ SubmissionResult GradeContent(const PreparedExercise& prepared, const Submission
       return result;
     }
   }
-  for (const std::size_t i : CasesToRun(exercise, which)) {
-    result.cases.push_back(RunCase(prepared, content, i));
-    result.points += result.cases.back().points;
+  const std::vector<std::size_t> to_run = CasesToRun(exercise, which);
+  for (const std::size_t i : to_run) {
+    std::optional<CaseResult> ran = RunCase(prepared, content, i, control.stop);
+    if (!ran || control.stop.stop_requested()) return std::nullopt;
+    result.points += ran->points;
+    result.cases.push_back(std::move(*ran));
+    if (control.progress) control.progress(result.cases.size(), to_run.size());
   }
   return result;
 }

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,22 @@ struct SubmissionContent {
 // Registers, marks, recording and the mode are left out: every case starts afresh on
 // the exercise's mode, as it does for a file.
 SubmissionContent ContentOf(const MachineState& machine);
+
+// The machine a case starts on, exactly as grading runs it: in the exercise's mode; for a
+// program exercise the submission's RAM on the exercise's micro code set, for a micro
+// code exercise the submission's micro code set running the case's program; then the
+// case's cells written. Grading a class and the window's check both start every case
+// here, so that what passes in the window passes when the teacher grades.
+MachineState CaseStartState(const PreparedExercise& prepared, const SubmissionContent& content,
+                            std::size_t case_index);
+
+// Where a machine the pupil works on is not what its content is graded on: its mode,
+// and for a program exercise its micro code (the names in it play no part in a run).
+struct GradedOtherwise {
+  bool mode = false;
+  bool micro_code = false;
+};
+GradedOtherwise HowGradingDiffers(const PreparedExercise& prepared, const MachineState& machine);
 
 enum class CaseOutcome { kPassed, kWrong, kStepLimit, kMicroCodeError, kNotRun };
 std::string_view CaseOutcomeName(CaseOutcome outcome);  // "passed", "wrong", "step-limit", ...
@@ -79,6 +97,19 @@ enum class WhichCases { kAll, kVisible };
 // may see). Never throws for anything the content holds.
 SubmissionResult GradeContent(const PreparedExercise& prepared, const SubmissionContent& content,
                               WhichCases which);
+
+// For a grading that someone waits for: `stop` ends it within 65536 macro steps (a few
+// milliseconds) of being asked, and `progress` hears after each case how many of how many have run
+// (on the grading's thread).
+struct GradingControl {
+  std::stop_token stop;
+  std::function<void(std::size_t done, std::size_t total)> progress;
+};
+
+// GradeContent that can be stopped: nothing when it was stopped before every case ran.
+std::optional<SubmissionResult> GradeContent(const PreparedExercise& prepared,
+                                             const SubmissionContent& content, WhichCases which,
+                                             const GradingControl& control);
 
 // Reads one submission and grades it against every case. Whatever goes wrong with the
 // submission becomes its error, never an exception.

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <system_error>
+
+#include "files/file_error.h"
 
 namespace tobrin {
 namespace {
@@ -28,9 +31,24 @@ Submission Problem(const std::string& argument, Message problem) {
   return {argument, argument, std::move(text), std::move(problem)};
 }
 
+// Why a folder's entry of a wanted name cannot be graded, found without opening it:
+// opening a pipe or a device would block or read for ever. Nothing for a regular file,
+// also one that a link leads to.
+std::optional<Message> Unreadable(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error) {
+    // A link to nothing or a loop of links: the system's own words say which.
+    return MakeMessage<MessageId::kCannotOpen>(QuotedPath(path.string()), error.message());
+  }
+  if (fs::is_regular_file(status)) return std::nullopt;
+  return MakeMessage<MessageId::kCannotOpen>(QuotedPath(path.string()),
+                                             MakeMessage<MessageId::kNotRegularFile>());
+}
+
 void AddFolder(const std::string& argument, const std::vector<std::string>& extensions,
                std::vector<Submission>& found) {
-  std::vector<fs::path> files;
+  std::vector<fs::path> entries;
   std::error_code error;
   fs::recursive_directory_iterator it(argument, fs::directory_options::skip_permission_denied,
                                       error);
@@ -44,23 +62,31 @@ void AddFolder(const std::string& argument, const std::vector<std::string>& exte
     }
     const std::string extension = path.extension().string();
     if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) continue;
-    if (it->is_regular_file(error)) files.push_back(path);
+    // A folder of that name is searched like any other; every other entry is a pupil's
+    // work, whatever it turns out to be, so that none goes missing from the list.
+    const bool searched_folder = it->is_directory(error) && !it->is_symlink(error);
     error.clear();
+    if (!searched_folder) entries.push_back(path);
   }
   if (error) {
     found.push_back(Problem(argument, MakeMessage<MessageId::kFolderNotSearched>(error.message())));
     return;
   }
-  if (files.empty()) {
+  if (entries.empty()) {
     found.push_back(
         Problem(argument, MakeMessage<MessageId::kFolderHoldsNoFile>(OrList(extensions))));
     return;
   }
-  std::sort(files.begin(), files.end());
+  std::sort(entries.begin(), entries.end());
   const std::string prefix = FolderName(argument);
-  for (const fs::path& file : files) {
-    const std::string inside = file.lexically_relative(argument).generic_string();
-    found.push_back({prefix.empty() ? inside : prefix + "/" + inside, file.string(), ""});
+  for (const fs::path& entry : entries) {
+    const std::string inside = entry.lexically_relative(argument).generic_string();
+    Submission submission{prefix.empty() ? inside : prefix + "/" + inside, entry.string(), ""};
+    if (std::optional<Message> why = Unreadable(entry)) {
+      submission.problem = EnglishText(*why);
+      submission.problem_message = std::move(why);
+    }
+    found.push_back(std::move(submission));
   }
 }
 

@@ -100,4 +100,15 @@ std::string ValidUtf8Text(std::string_view text) {
   return out;
 }
 
+std::size_t InvalidUtf8At(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char32_t c = 0;
+    const std::size_t length = Utf8SequenceLength(text.substr(i), c);
+    if (length == 0) return i;
+    i += length;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace tobrin

@@ -21,4 +21,9 @@ bool IsPrintableText(std::string_view text);
 // that is not part of valid UTF-8 becomes "\xNN", as in PrintableText.
 std::string ValidUtf8Text(std::string_view text);
 
+// Where the first byte that is not part of valid UTF-8 is (overlong forms, surrogates,
+// code points past U+10FFFF and a sequence cut short count as not valid); npos when the
+// whole text is valid.
+std::size_t InvalidUtf8At(std::string_view text);
+
 }  // namespace tobrin

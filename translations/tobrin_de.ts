@@ -162,6 +162,18 @@
         <source>Got</source>
         <translation>Erhalten</translation>
     </message>
+    <message>
+        <source>The program ran on the exercise&apos;s micro code, as it does when the class is graded; the micro code in the window differs from it.</source>
+        <translation>Das Programm lief auf dem Mikrocode der Aufgabe, wie bei der Bewertung der Klasse; der Mikrocode im Fenster weicht davon ab.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Checking the program: %1 of %2 cases done.</source>
+        <translation>Das Programm wird geprüft: %1 von %2 Testfällen fertig.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>

@@ -163,6 +163,18 @@ direcciones</translation>
         <source>Got</source>
         <translation>Obtenido</translation>
     </message>
+    <message>
+        <source>The program ran on the exercise&apos;s micro code, as it does when the class is graded; the micro code in the window differs from it.</source>
+        <translation>El programa se ejecutó con el microcódigo del ejercicio, como al calificar la clase; el microcódigo de la ventana es distinto.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Checking the program: %1 of %2 cases done.</source>
+        <translation>Comprobando el programa: %1 de %2 casos terminados.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>

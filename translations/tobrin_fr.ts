@@ -162,6 +162,18 @@
         <source>Got</source>
         <translation>Obtenu</translation>
     </message>
+    <message>
+        <source>The program ran on the exercise&apos;s micro code, as it does when the class is graded; the micro code in the window differs from it.</source>
+        <translation>Le programme s&apos;est exécuté sur le microcode de l&apos;exercice, comme lors de la notation de la classe ; le microcode de la fenêtre en diffère.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Checking the program: %1 of %2 cases done.</source>
+        <translation>Vérification du programme : %1 cas sur %2 terminés.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>

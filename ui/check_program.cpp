@@ -1,6 +1,5 @@
 #include "ui/check_program.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -10,7 +9,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <exception>
@@ -37,6 +38,7 @@ class CheckWords {
 
 constexpr char kExerciseDialogName[] = "od_exercise";
 constexpr char kResultName[] = "check_result";
+constexpr char kProgressName[] = "check_progress";
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -116,7 +118,7 @@ QString ModeName(bool minzel_mode) {
 }
 
 QString Summary(const PreparedExercise& prepared, const SubmissionResult& result,
-                bool window_minzel_mode, bool own_micro_code) {
+                bool window_minzel_mode, bool other_micro_code) {
   const Exercise& exercise = prepared.exercise;
   QStringList lines;
   lines << (exercise.kind == ExerciseKind::kMicroCode
@@ -126,10 +128,10 @@ QString Summary(const PreparedExercise& prepared, const SubmissionResult& result
     lines << CheckWords::tr("The exercise runs in %1; the window is in %2.")
                  .arg(ModeName(exercise.minzel_mode), ModeName(window_minzel_mode));
   }
-  if (own_micro_code) {
-    lines << QStringLiteral(
-        "The program ran on the micro code in the window, which differs from the "
-        "exercise's; grading the class uses the exercise's.");
+  if (other_micro_code) {
+    lines << CheckWords::tr(
+        "The program ran on the exercise's micro code, as it does when the class is graded; "
+        "the micro code in the window differs from it.");
   }
   if (!result.error.empty()) lines << CheckWords::tr("Not checked: %1").arg(ErrorOf(result.error, result.error_message));
   int passed = 0;
@@ -166,14 +168,6 @@ void AddCase(QTreeWidget* tree, const Exercise& exercise, const SubmissionResult
   }
   item->setExpanded(c.outcome != CaseOutcome::kPassed);
 }
-
-// Restores the cursor however the check ends.
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The chosen exercise file in the file system's own encoding; nothing when cancelled.
 std::optional<std::string> ChooseExercise(QWidget* parent, const std::string& executable_dir) {
@@ -218,7 +212,7 @@ QString ExerciseFolder(const std::string& executable_dir) {
 
 CheckResultDialog::CheckResultDialog(QWidget* parent, const PreparedExercise& prepared,
                                      const SubmissionResult& result, bool window_minzel_mode,
-                                     bool own_micro_code)
+                                     bool other_micro_code)
     : QDialog(parent) {
   const Exercise& exercise = prepared.exercise;
   setObjectName(kResultName);
@@ -239,7 +233,7 @@ CheckResultDialog::CheckResultDialog(QWidget* parent, const PreparedExercise& pr
   task->setReadOnly(true);
   task->setMaximumHeight(task->fontMetrics().lineSpacing() * 8);
 
-  summary = new QLabel(Summary(prepared, result, window_minzel_mode, own_micro_code), this);
+  summary = new QLabel(Summary(prepared, result, window_minzel_mode, other_micro_code), this);
   summary->setObjectName("check_summary");
   summary->setTextFormat(Qt::PlainText);
   summary->setWordWrap(true);
@@ -264,36 +258,141 @@ CheckResultDialog::CheckResultDialog(QWidget* parent, const PreparedExercise& pr
   resize(720, 520);
 }
 
+CheckProgress::CheckProgress(QWidget* parent, PreparedExercise prepared, SubmissionContent content,
+                             bool window_minzel_mode, bool other_micro_code)
+    : QDialog(parent),
+      prepared_(std::make_shared<const PreparedExercise>(std::move(prepared))),
+      window_minzel_mode_(window_minzel_mode),
+      other_micro_code_(other_micro_code) {
+  setObjectName(kProgressName);
+  setWindowTitle(kProgramTitle);
+  // The window stays usable while the cases run: nothing here blocks it.
+  setWindowModality(Qt::NonModal);
+
+  std::size_t total = 0;
+  for (const ExerciseCase& c : prepared_->exercise.cases) total += c.hidden ? 0 : 1;
+  text = new QLabel(this);
+  text->setObjectName("check_progress_text");
+  bar = new QProgressBar(this);
+  bar->setObjectName("check_progress_bar");
+  bar->setRange(0, static_cast<int>(total));
+  auto* buttons = new QDialogButtonBox(this);
+  cancel = buttons->addButton(CheckWords::tr("Cancel"), QDialogButtonBox::RejectRole);
+  cancel->setObjectName("check_cancel");
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text);
+  layout->addWidget(bar);
+  layout->addWidget(buttons);
+  ShowDone(0);
+
+  // The grading runs on copies it owns with the one state it shares with this dialog;
+  // it never touches a widget. Stopping and joining it is the thread's own destructor.
+  auto shared = shared_;
+  auto exercise = prepared_;
+  worker_ = std::jthread([shared, exercise, content = std::move(content)](std::stop_token stop) {
+    GradingControl control;
+    control.stop = stop;
+    control.progress = [&](std::size_t done, std::size_t) { shared->done.store(done); };
+    std::optional<SubmissionResult> result;
+    try {
+      result = GradeContent(*exercise, content, WhichCases::kVisible, control);
+    } catch (const std::exception& e) {
+      const std::lock_guard lock(shared->mutex);
+      shared->failure = e.what();
+    }
+    {
+      const std::lock_guard lock(shared->mutex);
+      shared->result = std::move(result);
+    }
+    shared->finished.store(true);
+  });
+
+  // A look every few tenths of a second is quick enough for a bar and for the result.
+  poll_ = new QTimer(this);
+  poll_->setInterval(50);
+  connect(poll_, &QTimer::timeout, this, [this] { Poll(); });
+  poll_->start();
+  // A check that ends at once shows its result without a progress window flashing up.
+  QTimer::singleShot(300, this, [this] {
+    if (!shared_->finished.load()) show();
+  });
+}
+
+CheckProgress::~CheckProgress() {
+  worker_.request_stop();
+}
+
+void CheckProgress::ShowDone(std::size_t done) {
+  bar->setValue(static_cast<int>(done));
+  text->setText(CheckWords::tr("Checking the program: %1 of %2 cases done.")
+                    .arg(done)
+                    .arg(bar->maximum()));
+}
+
+void CheckProgress::reject() {
+  worker_.request_stop();
+  QDialog::reject();
+  deleteLater();
+}
+
+void CheckProgress::closeEvent(QCloseEvent* event) {
+  worker_.request_stop();
+  QDialog::closeEvent(event);
+  deleteLater();
+}
+
+void CheckProgress::Poll() {
+  ShowDone(shared_->done.load());
+  if (!shared_->finished.load()) return;
+  poll_->stop();
+  worker_.join();
+  std::optional<SubmissionResult> result;
+  std::string failure;
+  {
+    const std::lock_guard lock(shared_->mutex);
+    result = std::move(shared_->result);
+    failure = shared_->failure;
+  }
+  hide();
+  deleteLater();
+  if (!failure.empty()) {
+    QMessageBox box(QMessageBox::Warning, kProgramTitle,
+                    CheckWords::tr("Not checked: %1").arg(Text(PrintableText(failure))),
+                    QMessageBox::Ok, parentWidget());
+    box.setObjectName("check_error");
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return;
+  }
+  if (!result) return;  // stopped
+  auto* dialog = new CheckResultDialog(parentWidget(), *prepared_, *result, window_minzel_mode_,
+                                       other_micro_code_);
+  dialog->show();
+}
+
 QDialog* CheckProgram(QWidget* parent, const MachineState& machine,
                       const std::string& executable_dir) {
   const std::optional<std::string> path = ChooseExercise(parent, executable_dir);
   if (!path) return nullptr;
-  const std::optional<PreparedExercise> prepared = ReadForCheck(parent, *path, executable_dir);
+  std::optional<PreparedExercise> prepared = ReadForCheck(parent, *path, executable_dir);
   if (!prepared) return nullptr;
 
-  // The cases run on machines of their own, built from a copy of what the window holds.
-  // A program runs on the micro code the window holds, as the pupil ran it there; the
-  // result says so when that is not the exercise's set.
-  const SubmissionContent content = ContentOf(machine);
-  PreparedExercise on_window = *prepared;
-  const bool own_micro_code = on_window.exercise.kind == ExerciseKind::kProgram &&
-                              on_window.micro_code != content.micro_code;
-  if (on_window.exercise.kind == ExerciseKind::kProgram) on_window.micro_code = content.micro_code;
-  SubmissionResult result;
-  {
-    const WaitCursor wait;
-    result = GradeContent(on_window, content, WhichCases::kVisible);
-  }
-
-  // One result at a time: a new check replaces the last one's dialog.
+  // One check at a time, one result at a time: a new check ends the last one and
+  // replaces its result.
   if (parent) {
-    for (QDialog* old : parent->findChildren<QDialog*>(kResultName, Qt::FindDirectChildrenOnly)) {
-      old->close();
+    for (const char* name : {kProgressName, kResultName}) {
+      for (QDialog* old : parent->findChildren<QDialog*>(name, Qt::FindDirectChildrenOnly)) {
+        old->close();
+      }
     }
   }
-  auto* dialog = new CheckResultDialog(parent, on_window, result, machine.minzel_mode, own_micro_code);
-  dialog->show();
-  return dialog;
+
+  // The cases run on machines of their own, built from a copy of what the window holds
+  // exactly as grading builds them; the result says where the window differs from that.
+  const GradedOtherwise differs = HowGradingDiffers(*prepared, machine);
+  return new CheckProgress(parent, std::move(*prepared), ContentOf(machine), machine.minzel_mode,
+                           differs.micro_code);
 }
 
 }  // namespace tobrin

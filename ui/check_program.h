@@ -2,27 +2,79 @@
 
 #include <QDialog>
 #include <QString>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "exercises/grading.h"
 #include "machine/machine_state.h"
 
+class QCloseEvent;
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
 class QTreeWidget;
 
 namespace tobrin {
 
 // The window's "Check Program" command: the pupil chooses an exercise file ("od_exercise",
 // starting in the shipped exercises folder), its visible cases run against what the
-// machine holds — its RAM for a program exercise, its micro code set for a micro code
-// exercise — and a "check_result" dialog shows how each case went. The machine is only
-// read: the cases run on machines of their own. An exercise file with a mistake is
-// reported in a message box ("check_error") with its file, line and what is wrong, and
-// nothing else happens. Returns the result dialog, shown without blocking and deleted
-// when closed, or nullptr when the user cancelled or the exercise could not be read.
+// machine holds exactly as `tobrin-run grade` runs them — its RAM on the exercise's mode
+// and micro code for a program exercise, its micro code set on the exercise's programs
+// for a micro code exercise — and a "check_result" dialog shows how each case went. The
+// machine is only read: the cases run on machines of their own, on a thread of their
+// own, while a CheckProgress window shows how far they are and can stop them. An
+// exercise file with a mistake is reported in a message box ("check_error") with its
+// file, line and what is wrong, and nothing else happens. Returns the CheckProgress,
+// which deletes itself when the check ends (replaced by the result dialog, shown without
+// blocking and deleted when closed) or is stopped, or nullptr when the user cancelled or
+// the exercise could not be read.
 QDialog* CheckProgram(QWidget* parent, const MachineState& machine,
                       const std::string& executable_dir);
+
+// A check under way ("check_progress"): shown when it takes longer than a moment, with
+// how many visible cases are done and a button that stops it ("check_cancel"). Closing
+// or deleting it, also with the window it belongs to, stops the grading within a few
+// milliseconds and waits for its thread.
+class CheckProgress : public QDialog {
+ public:
+  CheckProgress(QWidget* parent, PreparedExercise prepared, SubmissionContent content,
+                bool window_minzel_mode, bool other_micro_code);
+  ~CheckProgress() override;
+  void reject() override;
+
+  QLabel* text = nullptr;          // "check_progress_text": cases done of all
+  QProgressBar* bar = nullptr;     // "check_progress_bar"
+  QPushButton* cancel = nullptr;   // "check_cancel"
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // What the grading thread hands over; the window reads it on its timer.
+  struct Shared {
+    std::atomic<std::size_t> done{0};
+    std::atomic<bool> finished{false};
+    std::mutex mutex;  // guards the two below
+    std::optional<SubmissionResult> result;  // nothing when stopped
+    std::string failure;  // what went wrong inside the grading, should anything
+  };
+
+  void ShowDone(std::size_t done);
+  void Poll();
+
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+  std::shared_ptr<const PreparedExercise> prepared_;
+  bool window_minzel_mode_ = false;
+  bool other_micro_code_ = false;
+  QTimer* poll_ = nullptr;
+  std::jthread worker_;  // last: stopped and joined before anything it could reach goes
+};
 
 // The folder the exercise dialog starts in: the shipped exercises found as the standard
 // sets are found, else the current directory.
@@ -36,7 +88,7 @@ class CheckResultDialog : public QDialog {
  public:
   CheckResultDialog(QWidget* parent, const PreparedExercise& prepared,
                     const SubmissionResult& result, bool window_minzel_mode,
-                    bool own_micro_code = false);
+                    bool other_micro_code = false);
 
   QLabel* title = nullptr;           // "check_title"
   QPlainTextEdit* task = nullptr;    // "check_task"

@@ -222,6 +222,54 @@ INSTANTIATE_TEST_SUITE_P(
                     "hidden must be true or false, not a text"},
         ReaderError{"not_utf8", kProgramHead + kCase + "name = \"\xff\"\n", 7, ""}));
 
+// A byte that is not UTF-8 is reported on its own line, wherever on the line it stands,
+// whether the text comes from a file or not.
+struct BrokenUtf8 {
+  const char* name;
+  std::string text;
+  int line;
+};
+
+void PrintTo(const BrokenUtf8& b, std::ostream* os) { *os << b.name; }
+
+class ExerciseBrokenUtf8 : public ExerciseFilesTest,
+                           public ::testing::WithParamInterface<BrokenUtf8> {};
+
+TEST_P(ExerciseBrokenUtf8, IsReportedOnItsOwnLine) {
+  const BrokenUtf8& c = GetParam();
+  const std::string prefix = ", line " + std::to_string(c.line) + ": ";
+  try {
+    ParseExercise(c.text, "ex/bad.toml");
+    FAIL() << "no error for:\n" << c.text;
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("ex/bad.toml" + prefix, 0), 0u) << e.what();
+    EXPECT_NE(std::string(e.what()).find("utf-8"), std::string::npos) << e.what();
+  }
+  const std::string path = WriteText("bad.toml", c.text);
+  try {
+    ReadExercise(path);
+    FAIL() << "no error for the file of:\n" << c.text;
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind(path + prefix, 0), 0u) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ExerciseBrokenUtf8,
+    ::testing::Values(
+        BrokenUtf8{"start_of_line", kProgramHead + "\xff = 1\n" + kCase, 5},
+        BrokenUtf8{"start_of_a_line_of_the_task",
+                   "title = \"T\"\ntask = \"\"\"\nfirst\n\xe9t\xe9\n\"\"\"\nmode = \"tobrin\"\n"
+                   "kind = \"program\"\n" + kCase,
+                   4},
+        BrokenUtf8{"start_of_line_after_crlf",
+                   "title = \"T\"\r\ntask = \"t\"\r\nmode = \"tobrin\"\r\n\xe9\r\n" + kCase, 4},
+        BrokenUtf8{"middle_of_line", kProgramHead + kCase + "name = \"caf\xe9 au lait\"\n", 7},
+        BrokenUtf8{"end_of_line", kProgramHead + kCase + "name = \"caf\xe9\"\n", 7},
+        BrokenUtf8{"first_line", "\xe9" + kProgramHead + kCase, 1},
+        BrokenUtf8{"overlong_form", kProgramHead + "\xc0\xaf = 1\n" + kCase, 5},
+        BrokenUtf8{"last_line_without_line_end", kProgramHead + kCase + "# caf\xc3", 7}));
+
 TEST_F(ExerciseFilesTest, ReadsAFileWithTheLineNumbersOfAnyLineEnds) {
   // CR alone ends a line as CR LF and LF do, as in every text file the program reads.
   const std::string path = WriteText(

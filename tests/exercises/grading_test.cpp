@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -396,6 +399,157 @@ INSTANTIATE_TEST_SUITE_P(
                                  "add_to_memory/solution.mpc", true},
                       MachineRow{"micro_code_wrong", "add_to_memory.toml",
                                  "add_to_memory/wrong.mpc", false}));
+
+// Where a case starts, as grading builds it from what the pupil's machine holds: the
+// exercise's mode always; the exercise's micro code for a program, the teacher's program
+// for micro code. What the window then points out is where its machine differs.
+struct StartRow {
+  const char* name;
+  const char* exercise;     // in data/exercises
+  bool machine_minzel;      // the mode of the pupil's machine
+  bool standard_micro_code; // the machine holds its mode's standard set, else another
+  bool other_mode;          // HowGradingDiffers
+  bool other_micro_code;
+};
+
+void PrintTo(const StartRow& row, std::ostream* os) { *os << row.name; }
+
+class CaseStart : public ::testing::TestWithParam<StartRow> {};
+
+TEST_P(CaseStart, IsTheExercisesMachineWithThePupilsWork) {
+  const StartRow& row = GetParam();
+  const PreparedExercise prepared =
+      PrepareExercise(ReadExercise(SourceDataDir() + "/exercises/" + row.exercise), SourceDataDir());
+  const bool micro_code_exercise = prepared.exercise.kind == ExerciseKind::kMicroCode;
+
+  MachineState machine;
+  PrepareStartState(machine, row.machine_minzel);
+  TakeMicroCodeSet(machine, LoadMicroCodeFiles(
+                                SourceDataDir() + (row.machine_minzel ? "/standard_minzel.mpc" : "/standard.mpc"),
+                                SourceDataDir() + (row.machine_minzel ? "/standard_minzel.nam" : "/standard.nam")));
+  if (!row.standard_micro_code) machine.mpm[150] = 7;
+  machine.op_names[3] = "MINE";  // names never change a run
+  for (int a = 0; a < kRamSize; ++a) machine.SetRam(a, CellValue::FromValue(a + 1000));
+  const SubmissionContent content = ContentOf(machine);
+
+  for (std::size_t i = 0; i < prepared.exercise.cases.size(); ++i) {
+    const ExerciseCase& c = prepared.exercise.cases[i];
+    const MachineState start = CaseStartState(prepared, content, i);
+    EXPECT_EQ(start.minzel_mode, prepared.exercise.minzel_mode) << i;
+    EXPECT_EQ(start.mpm, micro_code_exercise ? machine.mpm : prepared.micro_code.mpm) << i;
+    RamImage ram = micro_code_exercise ? prepared.programs[i] : content.program;
+    for (const CellAt& cell : c.set) ram.SetCell(cell.address, CellValue::FromValue(cell.value));
+    EXPECT_TRUE(RamOf(start) == ram) << i;
+    EXPECT_EQ(start.pc, 0) << i;
+    EXPECT_EQ(start.Acc().Value(), 0) << i;
+  }
+  const GradedOtherwise differs = HowGradingDiffers(prepared, machine);
+  EXPECT_EQ(differs.mode, row.other_mode);
+  EXPECT_EQ(differs.micro_code, row.other_micro_code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CaseStart,
+    ::testing::Values(
+        StartRow{"minzel_exercise_from_a_tobrin_machine", "minzel_double.toml", false, true, true, true},
+        StartRow{"minzel_exercise_from_its_own_machine", "minzel_double.toml", true, true, false, false},
+        StartRow{"minzel_exercise_on_changed_micro_code", "minzel_double.toml", true, false, false, true},
+        StartRow{"program_on_changed_micro_code", "multiply.toml", false, false, false, true},
+        StartRow{"program_from_a_minzel_machine", "multiply.toml", true, true, true, true},
+        StartRow{"micro_code_exercise_on_the_pupils_set", "add_to_memory.toml", false, false, false, false},
+        StartRow{"micro_code_exercise_from_a_minzel_machine", "add_to_memory.toml", true, true, true, false}));
+
+// A Minzel program in a machine of Tobrin mode, with Tobrin's micro code: graded on the
+// Minzel machine, it passes.
+TEST(CaseStartOfAWindow, AMinzelProgramInATobrinMachinePasses) {
+  const std::string folder = SourceDataDir() + "/exercises/";
+  const PreparedExercise prepared =
+      PrepareExercise(ReadExercise(folder + "minzel_double.toml"), SourceDataDir());
+  MachineState machine;
+  PrepareStartState(machine, false);
+  TakeMicroCodeSet(machine, LoadMicroCodeFiles(SourceDataDir() + "/standard.mpc",
+                                               SourceDataDir() + "/standard.nam"));
+  TakeRam(machine, LoadProgramFile(folder + "minzel_double/solution.mma"));
+  const SubmissionResult result = GradeContent(prepared, ContentOf(machine), WhichCases::kVisible);
+  EXPECT_TRUE(result.passed()) << result.error;
+  EXPECT_EQ(result.cases.size(), 4u);
+}
+
+// A check someone waits for hears after each case how far it is, and stops soon after it
+// is asked to, also in the middle of a run of two thousand million steps.
+TEST_F(ExerciseFilesTest, AGradingTellsItsProgressAndStopsWhenAsked) {
+  const PreparedExercise prepared =
+      PrepareExercise(ParseExercise(kAddExercise, PathOf("add.toml")), SourceDataDir());
+  SubmissionContent content;
+  for (const auto& [address, value] : kAdd) content.program.SetCell(address, CellValue::FromValue(value));
+  std::vector<std::pair<std::size_t, std::size_t>> heard;
+  GradingControl control;
+  control.progress = [&](std::size_t done, std::size_t total) { heard.emplace_back(done, total); };
+  const std::optional<SubmissionResult> whole =
+      GradeContent(prepared, content, WhichCases::kAll, control);
+  ASSERT_TRUE(whole.has_value());
+  EXPECT_TRUE(whole->passed());
+  EXPECT_EQ(heard, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 3}, {2, 3}, {3, 3}}));
+
+  // A case that ends at once, then two that would run for a minute each: JMP 000.
+  const PreparedExercise endless = PrepareExercise(ParseExercise(R"(title = "loop"
+task = ""
+mode = "tobrin"
+kind = "program"
+max_steps = 2000000000
+[[case]]
+max_steps = 10
+expect = { 0 = 1 }
+[[case]]
+expect = { 0 = 1 }
+[[case]]
+expect = { 0 = 1 }
+)",
+                                                                 PathOf("loop.toml")),
+                                                   SourceDataDir());
+  SubmissionContent loop;
+  loop.program.SetCell(0, CellValue::FromValue(5000));
+  std::atomic<std::size_t> done{0};
+  std::stop_source stop;
+  GradingControl stoppable;
+  stoppable.stop = stop.get_token();
+  stoppable.progress = [&](std::size_t d, std::size_t) { done = d; };
+  std::optional<SubmissionResult> stopped = SubmissionResult{};
+  std::chrono::steady_clock::time_point ended;
+  std::thread grading([&] {
+    stopped = GradeContent(endless, loop, WhichCases::kAll, stoppable);
+    ended = std::chrono::steady_clock::now();
+  });
+  for (int i = 0; i < 500 && done.load() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // well into the second case
+  const auto asked = std::chrono::steady_clock::now();
+  stop.request_stop();
+  grading.join();
+  EXPECT_EQ(done.load(), 1u);
+  EXPECT_FALSE(stopped.has_value());
+  EXPECT_LT(ended - asked, std::chrono::milliseconds(1000));  // a whole run would take a minute
+}
+
+// A run is cut into parts only to look at the stop token: its steps and end are those
+// of one whole run, across many parts.
+TEST_F(ExerciseFilesTest, ALongRunCountsItsStepsAsOneRun) {
+  const PreparedExercise prepared = PrepareExercise(ParseExercise(R"(title = "loop"
+task = ""
+mode = "tobrin"
+kind = "program"
+[[case]]
+max_steps = 300001
+expect = { 0 = 1 }
+)",
+                                                                  PathOf("loop.toml")),
+                                                    SourceDataDir());
+  SubmissionContent loop;
+  loop.program.SetCell(0, CellValue::FromValue(5000));
+  const SubmissionResult r = GradeContent(prepared, loop, WhichCases::kAll);
+  ASSERT_EQ(r.cases.size(), 1u);
+  EXPECT_EQ(r.cases[0].outcome, CaseOutcome::kStepLimit);
+  EXPECT_EQ(r.cases[0].steps, 300001);
+}
 
 TEST(RunToHalt, TellsAHaltFromTheStepLimitAndARefusal) {
   // The fetch routine; operation 01 is "stopp", "mc:=0"; operation 02 restarts itself

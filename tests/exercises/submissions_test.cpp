@@ -4,8 +4,12 @@
 #include "exercises/submissions.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "exercises/exercise_reader.h"
+#include "exercises/grading.h"
 #include "exercises_test_support.h"
 
 namespace tobrin::test {
@@ -79,6 +83,93 @@ TEST_F(FindSubmissionsTest, SubmissionsThatWouldShareANameAreNamedByTheirPaths) 
   EXPECT_EQ(found[1].name, PathOf("other/ben.ram"));
   EXPECT_EQ(found[2].name, "lone.ram");
 }
+
+// Whatever a pupil's folder holds under a wanted name is listed: what cannot be read is
+// a failed entry with its reason, found without opening it (a pipe would block for
+// ever), beside the readable work of the same folder.
+struct FolderEntry {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;  // makes class/pupil.ram
+  const char* reason;  // part of the entry's error; "" for one that is graded
+};
+
+void PrintTo(const FolderEntry& e, std::ostream* os) { *os << e.name; }
+
+class FolderEntryKinds : public ExerciseFilesTest,
+                         public ::testing::WithParamInterface<FolderEntry> {};
+
+TEST_P(FolderEntryKinds, AreListedAndWhatCannotBeReadSaysWhy) {
+  const FolderEntry& row = GetParam();
+  WriteRam("class/anna.ram", {{0, 10000}});
+  row.make(dir_ / "class" / "pupil.ram");
+  const PreparedExercise prepared = PrepareExercise(
+      ParseExercise("title = \"t\"\ntask = \"\"\nmode = \"tobrin\"\nkind = \"program\"\n"
+                    "[[case]]\nexpect = { 0 = 10000 }\n",
+                    PathOf("ex.toml")),
+      SourceDataDir());
+
+  const std::vector<Submission> found = FindSubmissions(prepared.exercise, {PathOf("class")});
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].name, "class/anna.ram");
+  EXPECT_EQ(found[1].name, "class/pupil.ram");
+  EXPECT_EQ(found[1].path, PathOf("class/pupil.ram"));
+
+  const std::vector<SubmissionResult> graded = GradeSubmissions(prepared, found, 1);
+  EXPECT_TRUE(graded[0].passed()) << graded[0].error;
+  const std::string reason = row.reason;
+  if (reason.empty()) {
+    EXPECT_TRUE(found[1].problem.empty()) << found[1].problem;
+    EXPECT_TRUE(graded[1].error.empty()) << graded[1].error;
+  } else {
+    EXPECT_NE(found[1].problem.find(reason), std::string::npos) << found[1].problem;
+    EXPECT_NE(found[1].problem.find(PathOf("class/pupil.ram")), std::string::npos)
+        << found[1].problem;
+    ASSERT_TRUE(found[1].problem_message.has_value());
+    EXPECT_EQ(EnglishText(*found[1].problem_message), found[1].problem);
+    EXPECT_EQ(graded[1].error, found[1].problem);
+    EXPECT_FALSE(graded[1].passed());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FolderEntryKinds,
+    ::testing::Values(
+        FolderEntry{"regular_file",
+                    [](const std::filesystem::path& p) {
+                      std::filesystem::copy_file(p.parent_path() / "anna.ram", p);
+                    },
+                    ""},
+        FolderEntry{"link_to_a_regular_file",
+                    [](const std::filesystem::path& p) {
+                      std::filesystem::create_symlink("anna.ram", p);
+                    },
+                    ""},
+        FolderEntry{"fifo",
+                    [](const std::filesystem::path& p) {
+                      ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                    },
+                    "it is not a regular file"},
+        FolderEntry{"link_to_a_device",
+                    [](const std::filesystem::path& p) {
+                      std::filesystem::create_symlink("/dev/zero", p);
+                    },
+                    "it is not a regular file"},
+        FolderEntry{"link_to_a_folder",
+                    [](const std::filesystem::path& p) {
+                      std::filesystem::create_directories(p.parent_path().parent_path() / "elsewhere");
+                      std::filesystem::create_symlink("../elsewhere", p);
+                    },
+                    "it is not a regular file"},
+        FolderEntry{"dangling_link",
+                    [](const std::filesystem::path& p) {
+                      std::filesystem::create_symlink("gone.ram", p);
+                    },
+                    "No such file or directory"},
+        FolderEntry{"loop_of_links",
+                    [](const std::filesystem::path& p) {
+                      std::filesystem::create_symlink("pupil.ram", p);
+                    },
+                    "Too many levels of symbolic links"}));
 
 }  // namespace
 }  // namespace tobrin::test

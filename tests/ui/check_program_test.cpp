@@ -7,7 +7,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QShortcut>
+#include <QAction>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -21,6 +26,7 @@
 #include "files/program_files.h"
 #include "machine/loaded_content.h"
 #include "ui/check_program.h"
+#include "translations/translator.h"
 #include "ui/error_report.h"
 #include "ui_test_support.h"
 
@@ -129,9 +135,60 @@ class CheckProgramTest : public QObject {
     window_->visualize();
   }
 
+  // Starts a check and waits for its result; nothing when none came.
   CheckResultDialog* Check() {
-    QDialog* dialog = CheckProgram(window_.get(), window_->machine(), window_->executable_dir());
-    return dynamic_cast<CheckResultDialog*>(dialog);
+    QPointer<QDialog> progress =
+        CheckProgram(window_.get(), window_->machine(), window_->executable_dir());
+    if (!progress) return nullptr;
+    QElapsedTimer waited;
+    waited.start();
+    while (progress && waited.elapsed() < 20'000) QTest::qWait(10);
+    return window_->findChild<CheckResultDialog*>("check_result");
+  }
+
+  // A RAM that jumps between cells 0 and 1 for ever, and an exercise whose cases let it.
+  QString EndlessExercise() {
+    QFile file(dir_->filePath("endless.toml"));
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(R"(title = "Endless"
+task = "Never halts."
+mode = "tobrin"
+kind = "program"
+max_steps = 2000000000
+
+[[case]]
+name = "quick"
+max_steps = 10
+expect = { 0 = 5001 }
+
+[[case]]
+name = "long"
+expect = { 0 = 5001 }
+
+[[case]]
+name = "longer"
+expect = { 0 = 5001 }
+)");
+    MachineState& machine = window_->MachineForTests();
+    machine.SetRam(0, CellValue::FromValue(5001));
+    machine.SetRam(1, CellValue::FromValue(5000));
+    window_->visualize();
+    return file.fileName();
+  }
+
+  // Starts the endless check and waits until its progress window shows the quick case done.
+  QPointer<CheckProgress> StartEndlessCheck() {
+    Choose(EndlessExercise());
+    QPointer<CheckProgress> progress = dynamic_cast<CheckProgress*>(
+        CheckProgram(window_.get(), window_->machine(), window_->executable_dir()));
+    if (!progress) return progress;
+    QElapsedTimer waited;
+    waited.start();
+    while (progress && !(progress->isVisible() && progress->bar->value() == 1) &&
+           waited.elapsed() < 10'000) {
+      QTest::qWait(10);
+    }
+    return progress;
   }
 
  private slots:
@@ -230,33 +287,144 @@ class CheckProgramTest : public QObject {
     result->close();
   }
 
-  // The pupil's program runs on the micro code the window holds, as it ran there; the
-  // result says when that is not the exercise's set.
-  void aProgramRunsOnTheWindowsMicroCode() {
-    LoadProgram(kExercises + "multiply/solution.ram");
+  // The pupil's program runs on the exercise's mode and micro code, as the teacher's
+  // grading runs it, whatever the window holds; the result says where the window differs.
+  void aProgramRunsAsGradingRunsIt_data() {
+    QTest::addColumn<QString>("exercise");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("windowMinzel");
+    QTest::addColumn<bool>("haltingMicroCode");  // every instruction of the window halts
+    QTest::addColumn<QStringList>("notes");      // what the summary points out
+    const QString micro_note =
+        "The program ran on the exercise's micro code, as it does when the class is graded; the "
+        "micro code in the window differs from it.";
+    const QString mode_note = "The exercise runs in Minzel mode; the window is in Tobrin mode.";
+    QTest::newRow("Minzel exercise, Tobrin window")
+        << "minzel_double.toml" << "minzel_double/solution.mma" << false << false
+        << QStringList{mode_note, micro_note};
+    QTest::newRow("Minzel exercise, Minzel window") << "minzel_double.toml"
+                                                    << "minzel_double/solution.mma" << true
+                                                    << false << QStringList{};
+    QTest::newRow("other micro code in the window")
+        << "multiply.toml" << "multiply/solution.ram" << false << true << QStringList{micro_note};
+    QTest::newRow("the exercise's micro code")
+        << "multiply.toml" << "multiply/solution.ram" << false << false << QStringList{};
+  }
+
+  void aProgramRunsAsGradingRunsIt() {
+    QFETCH(QString, exercise);
+    QFETCH(QString, program);
+    QFETCH(bool, windowMinzel);
+    QFETCH(bool, haltingMicroCode);
+    QFETCH(QStringList, notes);
+
     MachineState& machine = window_->MachineForTests();
-    // Every instruction now halts as soon as it is fetched.
-    for (int address = kStepsPerOp; address < kMpmSize; ++address) machine.mpm[address] = STOPP;
+    PrepareStartState(machine, windowMinzel);
+    LoadStandardSet(machine, window_->executable_dir());
+    LoadProgram(kExercises + program);
+    if (haltingMicroCode) {
+      for (int address = kStepsPerOp; address < kMpmSize; ++address) machine.mpm[address] = STOPP;
+    }
+    window_->visualize();
     const MachineState before = window_->machine();
 
-    Choose(kExercises + "multiply.toml");
+    Choose(kExercises + exercise);
     CheckResultDialog* result = Check();
     QVERIFY(result);
-    QVERIFY2(result->summary->text().contains("differs from the exercise's"),
-             qPrintable(result->summary->text()));
+    const QString summary = result->summary->text();
+    for (const QString& note : notes) QVERIFY2(summary.contains(note), qPrintable(summary));
+    if (notes.isEmpty()) {
+      QVERIFY2(!summary.contains("differs") && !summary.contains("the window is in"),
+               qPrintable(summary));
+    }
     const Shown shown = ShownIn(result->cases);
-    QVERIFY2(shown.cases.filter("|failed").size() > 0, qPrintable(shown.cases.join('\n')));
+    QVERIFY(!shown.cases.isEmpty());
+    QVERIFY2(shown.cases.filter("|failed").isEmpty(), qPrintable(shown.cases.join('\n')));
     QVERIFY(window_->machine() == before);
     result->close();
+  }
 
-    // With the exercise's own set the same program passes, and nothing is pointed out.
-    LoadStandardSet(window_->MachineForTests(), window_->executable_dir());
-    Choose(kExercises + "multiply.toml");
-    result = Check();
+  // The note says in the language in use that the check ran as the grading does.
+  void theNoteIsInTheLanguageInUse_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("de") << "de"
+                        << "Das Programm lief auf dem Mikrocode der Aufgabe, wie bei der "
+                           "Bewertung der Klasse; der Mikrocode im Fenster weicht davon ab.";
+    QTest::newRow("fr") << "fr"
+                        << "Le programme s'est exécuté sur le microcode de l'exercice, comme lors "
+                           "de la notation de la classe ; le microcode de la fenêtre en diffère.";
+    QTest::newRow("es") << "es"
+                        << "El programa se ejecutó con el microcódigo del ejercicio, como al "
+                           "calificar la clase; el microcódigo de la ventana es distinto.";
+  }
+
+  void theNoteIsInTheLanguageInUse() {
+    QFETCH(QString, language);
+    QFETCH(QString, note);
+    UseLanguage(language.toStdString());
+    LoadProgram(kExercises + "minzel_double/solution.mma");
+    Choose(kExercises + "minzel_double.toml");
+    CheckResultDialog* result = Check();
+    UseLanguage("en");
     QVERIFY(result);
-    QVERIFY(!result->summary->text().contains("differs"));
-    QVERIFY(ShownIn(result->cases).cases.filter("|failed").isEmpty());
+    QVERIFY2(result->summary->text().contains(note), qPrintable(result->summary->text()));
     result->close();
+  }
+
+  // A long check runs beside the window: a key still does its command, the progress
+  // shows the cases done, and Cancel ends the check at once without a result.
+  void aLongCheckLeavesTheWindowUsableAndCanBeCancelled() {
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QPointer<CheckProgress> progress = StartEndlessCheck();
+    QVERIFY(progress);
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->bar->value(), 1);
+    QCOMPARE(progress->bar->maximum(), 3);
+    QCOMPARE(progress->text->text(), QString("Checking the program: 1 of 3 cases done."));
+    QCOMPARE(progress->cancel->text(), QString("Cancel"));
+
+    // The progress window came to the front; the pupil goes back to the main window.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window_->windowHandle());
+    QCOMPARE(window_->machine().pc, 0);
+    QElapsedTimer answered;
+    answered.start();
+    QTest::keyClick(window_.get(), Qt::Key_F8);  // one macro step: JMP 001
+    QTRY_COMPARE_WITH_TIMEOUT(window_->machine().pc, 1, 2000);
+    QVERIFY2(answered.elapsed() < 1000, qPrintable(QString::number(answered.elapsed())));
+    QVERIFY(progress);  // still checking
+
+    QElapsedTimer cancelled;
+    cancelled.start();
+    QTest::mouseClick(progress->cancel, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(progress.isNull(), 2000);
+    QVERIFY2(cancelled.elapsed() < 1000, qPrintable(QString::number(cancelled.elapsed())));
+    QTest::qWait(100);
+    QVERIFY(window_->findChild<QDialog*>("check_result") == nullptr);
+  }
+
+  // Closing the progress window stops the check as Cancel does; closing the main window
+  // in the middle of a check stops it too, at once and without touching what is gone.
+  void closingStopsTheCheck() {
+    QPointer<CheckProgress> progress = StartEndlessCheck();
+    QVERIFY(progress);
+    QElapsedTimer closed;
+    closed.start();
+    progress->close();
+    QTRY_VERIFY_WITH_TIMEOUT(progress.isNull(), 2000);
+    QVERIFY2(closed.elapsed() < 1000, qPrintable(QString::number(closed.elapsed())));
+    QVERIFY(window_->findChild<QDialog*>("check_result") == nullptr);
+
+    progress = StartEndlessCheck();
+    QVERIFY(progress);
+    closed.restart();
+    window_.reset();
+    QVERIFY(progress.isNull());
+    QVERIFY2(closed.elapsed() < 1000, qPrintable(QString::number(closed.elapsed())));
   }
 
   // What the file says is shown as text; a case that never halts gives its reason and
