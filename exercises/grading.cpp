@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <stop_token>
 #include <system_error>
 #include <thread>
 
@@ -65,12 +64,13 @@ std::vector<CheckedValue> Checks(const ExerciseCase& c, const MachineState& stat
   return checks;
 }
 
-// Steps run between two looks at the stop token: a few milliseconds of running.
+// Steps run between two questions whether to stop: a few milliseconds of running.
 constexpr int kStepsBetweenStopChecks = 1 << 16;
 
 // RunToHalt in parts, so that a run of up to two thousand million steps can be stopped;
 // the steps and the end are those of one whole run. Nothing when stopped.
-std::optional<RunRecord> RunStoppably(MachineState& state, int max_steps, const std::stop_token& stop) {
+std::optional<RunRecord> RunStoppably(MachineState& state, int max_steps,
+                                      const std::function<bool()>& stop_requested) {
   int steps = 0;
   for (;;) {
     RunRecord part = RunToHalt(state, std::min(kStepsBetweenStopChecks, max_steps - steps));
@@ -79,15 +79,15 @@ std::optional<RunRecord> RunStoppably(MachineState& state, int max_steps, const 
       part.steps = steps;
       return part;
     }
-    if (stop.stop_requested()) return std::nullopt;
+    if (stop_requested && stop_requested()) return std::nullopt;
   }
 }
 
 std::optional<CaseResult> RunCase(const PreparedExercise& prepared, const SubmissionContent& content,
-                                  std::size_t index, const std::stop_token& stop) {
+                                  std::size_t index, const std::function<bool()>& stop_requested) {
   const ExerciseCase& c = prepared.exercise.cases[index];
   MachineState state = CaseStartState(prepared, content, index);
-  const std::optional<RunRecord> ran = RunStoppably(state, c.max_steps, stop);
+  const std::optional<RunRecord> ran = RunStoppably(state, c.max_steps, stop_requested);
   if (!ran) return std::nullopt;
   const RunRecord& run = *ran;
   CaseResult result;
@@ -236,7 +236,7 @@ GradedOtherwise HowGradingDiffers(const PreparedExercise& prepared, const Machin
 
 SubmissionResult GradeContent(const PreparedExercise& prepared, const SubmissionContent& content,
                               WhichCases which) {
-  // Without a stop token the grading always runs to its end.
+  // Without a stop function the grading always runs to its end.
   return *GradeContent(prepared, content, which, GradingControl{});
 }
 
@@ -259,8 +259,8 @@ std::optional<SubmissionResult> GradeContent(const PreparedExercise& prepared,
   }
   const std::vector<std::size_t> to_run = CasesToRun(exercise, which);
   for (const std::size_t i : to_run) {
-    std::optional<CaseResult> ran = RunCase(prepared, content, i, control.stop);
-    if (!ran || control.stop.stop_requested()) return std::nullopt;
+    std::optional<CaseResult> ran = RunCase(prepared, content, i, control.stop_requested);
+    if (!ran || (control.stop_requested && control.stop_requested())) return std::nullopt;
     result.points += ran->points;
     result.cases.push_back(std::move(*ran));
     if (control.progress) control.progress(result.cases.size(), to_run.size());

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -98,11 +97,13 @@ enum class WhichCases { kAll, kVisible };
 SubmissionResult GradeContent(const PreparedExercise& prepared, const SubmissionContent& content,
                               WhichCases which);
 
-// For a grading that someone waits for: `stop` ends it within 65536 macro steps (a few
-// milliseconds) of being asked, and `progress` hears after each case how many of how many have run
-// (on the grading's thread).
+// For a grading that someone waits for: once `stop_requested` says yes the grading ends
+// within 65536 macro steps (a few milliseconds), and `progress` hears after each case how
+// many of how many have run. Both are called on the grading's thread. A plain function
+// rather than a std::stop_token, so that the core builds where the standard library has
+// no stop tokens.
 struct GradingControl {
-  std::stop_token stop;
+  std::function<bool()> stop_requested;
   std::function<void(std::size_t done, std::size_t total)> progress;
 };
 

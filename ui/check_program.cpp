@@ -292,7 +292,7 @@ CheckProgress::CheckProgress(QWidget* parent, PreparedExercise prepared, Submiss
   auto exercise = prepared_;
   worker_ = std::jthread([shared, exercise, content = std::move(content)](std::stop_token stop) {
     GradingControl control;
-    control.stop = stop;
+    control.stop_requested = [&stop] { return stop.stop_requested(); };
     control.progress = [&](std::size_t done, std::size_t) { shared->done.store(done); };
     std::optional<SubmissionResult> result;
     try {

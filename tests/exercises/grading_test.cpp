@@ -510,9 +510,9 @@ expect = { 0 = 1 }
   SubmissionContent loop;
   loop.program.SetCell(0, CellValue::FromValue(5000));
   std::atomic<std::size_t> done{0};
-  std::stop_source stop;
+  std::atomic<bool> stop{false};
   GradingControl stoppable;
-  stoppable.stop = stop.get_token();
+  stoppable.stop_requested = [&stop] { return stop.load(); };
   stoppable.progress = [&](std::size_t d, std::size_t) { done = d; };
   std::optional<SubmissionResult> stopped = SubmissionResult{};
   std::chrono::steady_clock::time_point ended;
@@ -523,7 +523,7 @@ expect = { 0 = 1 }
   for (int i = 0; i < 500 && done.load() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));  // well into the second case
   const auto asked = std::chrono::steady_clock::now();
-  stop.request_stop();
+  stop = true;
   grading.join();
   EXPECT_EQ(done.load(), 1u);
   EXPECT_FALSE(stopped.has_value());
