@@ -127,7 +127,7 @@ QString Summary(const PreparedExercise& prepared, const SubmissionResult& result
                  .arg(ModeName(exercise.minzel_mode), ModeName(window_minzel_mode));
   }
   if (own_micro_code) {
-    lines << QStringLiteral(
+    lines << CheckWords::tr(
         "The program ran on the micro code in the window, which differs from the "
         "exercise's; grading the class uses the exercise's.");
   }
@@ -188,6 +188,9 @@ std::optional<std::string> ChooseExercise(QWidget* parent, const std::string& ex
     dialog->setDirectory(ExerciseFolder(executable_dir));
     if (parent == nullptr) owned.reset(dialog);
   }
+  // In the language in use, which may have changed since the dialog was made.
+  const QStringList filters = {CheckWords::tr("Exercises (*.toml)")};
+  if (dialog->nameFilters() != filters) dialog->setNameFilters(filters);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
   return QFile::encodeName(dialog->selectedFiles().constFirst()).toStdString();
 }
