@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -65,10 +66,18 @@ void FillKeyboardReference(QTableWidget* table) {
 void FitToContent(QDialog* dialog, QTableWidget* table) {
   table->updateGeometry();
   dialog->layout()->activate();
-  QSize wanted = dialog->layout()->sizeHint();
+  const QSize content = dialog->layout()->sizeHint();
+  QSize wanted = content;
   if (QScreen* screen = dialog->screen()) {
-    const QSize frame = dialog->frameGeometry().size() - dialog->geometry().size();
-    wanted = wanted.boundedTo(screen->availableGeometry().size() - frame);
+    // A dialog not shown yet has no frame: the window's tells how large one is.
+    QWidget* framed = dialog->isVisible() ? dialog : dialog->parentWidget()->window();
+    const QSize room =
+        screen->availableGeometry().size() - (framed->frameGeometry().size() - framed->geometry().size());
+    // Too low for the screen, the table scrolls, and its scroll bar takes room beside
+    // the commands.
+    if (content.height() > room.height())
+      wanted.rwidth() += table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    wanted = wanted.boundedTo(room);
   }
   dialog->resize(wanted);
 }

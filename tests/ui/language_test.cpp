@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -530,11 +531,13 @@ void LanguageTest::keyboardReferenceKeepsKeysApartAndShowsEverything() {
     // Each column is as wide as its longest text, so no key runs into its command and
     // nothing is cut.
     const QFontMetrics metrics(table->font());
+    // A cell keeps a margin on either side of its text.
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
     for (int r = 0; r < table->rowCount(); ++r) {
       if (table->columnSpan(r, 0) > 1) continue;
       for (int c = 0; c < 2; ++c) {
         const QString text = table->item(r, c)->text();
-        QVERIFY2(metrics.horizontalAdvance(text) < table->columnWidth(c),
+        QVERIFY2(metrics.horizontalAdvance(text) + margins <= table->columnWidth(c),
                  qPrintable(QString("%1: \"%2\" is wider than its column").arg(code, text)));
       }
     }
@@ -557,7 +560,8 @@ void LanguageTest::keyboardReferenceKeepsKeysApartAndShowsEverything() {
       QVERIFY2(table->viewport()->rect().contains(cell),
                qPrintable(QString("%1: row %2 cannot be seen").arg(code).arg(r)));
     }
-    // The whole table shows at once where the screen has the room.
+    // The whole table shows at once where the screen has the room (the small screen's
+    // run scrolls).
     const int rows_height = table->verticalHeader()->length();
     if (table->verticalScrollBar()->maximum() > 0)
       QVERIFY2(dialog->frameGeometry().height() >= screen.height() - 60,
