@@ -9,6 +9,7 @@
 
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
+#include "app/runner_run.h"
 #include "machine/machine_state.h"
 #include "translations/translator.h"
 
@@ -258,7 +259,10 @@ void ParseRunnerArgs(const std::vector<std::string>& args, RunnerCommandLine& li
 }
 
 std::string RunnerHelpText() {
-  return Tr("Runner", R"(Usage: tobrin-run [options] PROGRAM
+  std::string outcomes;
+  for (Outcome outcome : kOutcomes)
+    outcomes += (outcomes.empty() ? "\"" : ", \"") + std::string(OutcomeName(outcome)) + "\"";
+  return Fill(Tr("Runner", R"(Usage: tobrin-run [options] PROGRAM
        tobrin-run grade [options] EXERCISE SUBMISSION...
 
 Runs a Tobrin program without the window, as "Run Macro Code" would, until the
@@ -289,11 +293,12 @@ Options:
                      accumulator after it, e.g. "pc 003  05 010 JMP  acc 00 042"
                      (with --json these lines go to standard error)
   --json             print the final state as one JSON object instead: program,
-                     mode, micro_code, outcome ("halted", "step-limit" or "error"),
-                     halted, steps, error (only for an error), registers (pc, ab,
-                     db, ins_op, ins_ad, acc, mpc_op, mpc_mc; words as hi * 1000 + lo),
-                     ram (the cells not 0: address, value, hi, lo) and expectations
-                     (address, expected, got, met).
+                     mode, micro_code, outcome, halted, steps, error (only for
+                     an error), registers (pc, ab, db, ins_op, ins_ad, acc,
+                     mpc_op, mpc_mc; words as hi * 1000 + lo), ram (the cells
+                     not 0: address, value, hi, lo) and expectations (address,
+                     expected, got, met). The outcome is one of
+                     %1.
                      A usage or file error gives an object too: program and mode
                      where known, micro_code if --micro was read, outcome "error",
                      halted false, and error, the message.
@@ -349,7 +354,7 @@ Exit codes:
   4  the micro code ended the run with an error (it ran past cell 199, or an
      instruction never returned to 000 with "mc:=0")
   5  the run stopped at a --break address before the program halted
-)");
+)"), {outcomes});
 }
 
 }  // namespace tobrin

@@ -40,20 +40,6 @@ int CharacterCount(std::string_view utf8) {
       std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-std::string_view OutcomeName(Outcome outcome) {
-  switch (outcome) {
-    case Outcome::kHalted:
-      return "halted";
-    case Outcome::kStepLimit:
-      return "step-limit";
-    case Outcome::kError:
-      return "error";
-    case Outcome::kBreakpoint:
-      return "breakpoint";
-  }
-  return "";
-}
-
 std::string_view ModeName(bool minzel_mode) {
   return minzel_mode ? "minzel" : "tobrin";
 }

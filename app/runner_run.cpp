@@ -16,6 +16,20 @@
 
 namespace tobrin {
 
+std::string_view OutcomeName(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kHalted:
+      return "halted";
+    case Outcome::kStepLimit:
+      return "step-limit";
+    case Outcome::kError:
+      return "error";
+    case Outcome::kBreakpoint:
+      return "breakpoint";
+  }
+  return "";
+}
+
 // Micro code first, then the program, as the window has its set loaded before a
 // program is opened; the program's kind has already chosen the mode.
 std::string LoadMachine(MachineState& state, const RunnerOptions& options,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/runner_options.h"
@@ -10,6 +12,12 @@
 namespace tobrin {
 
 enum class Outcome { kHalted, kStepLimit, kError, kBreakpoint };
+
+// Every way a run ends, and the word --json gives for each ("halted", "step-limit", ...);
+// the help lists the words from here.
+inline constexpr std::array kOutcomes = {Outcome::kHalted, Outcome::kStepLimit,
+                                         Outcome::kBreakpoint, Outcome::kError};
+std::string_view OutcomeName(Outcome outcome);
 
 struct Expectation {
   CellAssignment cell;

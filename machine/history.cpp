@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "machine/micro_ops.h"
 #include "machine/number_text.h"
 #include "machine/sequencer.h"
 
@@ -19,6 +20,15 @@ enum Field : std::int32_t {
 constexpr std::int32_t kRamHiBase = 1000;
 constexpr std::int32_t kRamLoBase = 2000;
 constexpr std::int32_t kMpmBase = 3000;
+
+// A micro program cell as the grid shows it, by its mnemonic ("---" for an empty cell);
+// a code no micro-operation has keeps its digits.
+std::string MicroOpWord(int code) {
+  std::string_view word = OpMnemonic(code);
+  while (!word.empty() && word.front() == ' ') word.remove_prefix(1);
+  while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+  return word.empty() ? ZeroPadded(code, 2) : std::string(word);
+}
 
 std::int32_t* FieldOf(MachineState& s, std::int32_t field) {
   static_assert(sizeof(bool) == 1);
@@ -173,8 +183,7 @@ std::vector<Message> DescribeDiffMessages(const StateDiff& diff) {
   for (const FieldChange& f : diff.fields) {
     if (f.field >= kMpmBase) {
       lines.push_back(MakeMessage<MessageId::kChangedMicroCodeCell>(
-          ZeroPadded(f.field - kMpmBase, 3), ZeroPadded(f.old_value, 2),
-          ZeroPadded(f.new_value, 2)));
+          ZeroPadded(f.field - kMpmBase, 3), MicroOpWord(f.old_value), MicroOpWord(f.new_value)));
     }
   }
   for (const NameChange& n : diff.names) {

@@ -655,24 +655,24 @@
         <translation>&amp;Neuer RAM</translation>
     </message>
     <message>
-        <source>&amp;Open RAM...</source>
-        <translation>RAM ö&amp;ffnen...</translation>
+        <source>&amp;Open RAM…</source>
+        <translation>RAM ö&amp;ffnen…</translation>
     </message>
     <message>
-        <source>&amp;Save RAM as Tobrin File...</source>
-        <translation>RAM als Tobrin-Datei &amp;speichern...</translation>
+        <source>&amp;Save RAM as Tobrin File…</source>
+        <translation>RAM als Tobrin-Datei &amp;speichern…</translation>
     </message>
     <message>
-        <source>&amp;Export RAM as Minzel File...</source>
-        <translation>RAM als Minzel-Datei &amp;exportieren...</translation>
+        <source>&amp;Export RAM as Minzel File…</source>
+        <translation>RAM als Minzel-Datei &amp;exportieren…</translation>
     </message>
     <message>
-        <source>&amp;Check Program...</source>
-        <translation>Programm &amp;prüfen...</translation>
+        <source>&amp;Check Program…</source>
+        <translation>Programm &amp;prüfen…</translation>
     </message>
     <message>
-        <source>O&amp;ptions (Tobrin/Minzel Mode)...</source>
-        <translation>&amp;Optionen (Tobrin-/Minzel-Modus)...</translation>
+        <source>O&amp;ptions (Tobrin/Minzel Mode)…</source>
+        <translation>&amp;Optionen (Tobrin-/Minzel-Modus)…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -711,7 +711,7 @@
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <source>Toggle &amp;Breakpoint</source>
+        <source>&amp;Toggle Breakpoint</source>
         <translation>&amp;Haltepunkt umschalten</translation>
     </message>
     <message>
@@ -719,15 +719,15 @@
         <translation>&amp;Mikrocode</translation>
     </message>
     <message>
-        <source>&amp;Open Micro Program Memory...</source>
-        <translation>Mikroprogrammspeicher ö&amp;ffnen...</translation>
+        <source>&amp;Open Micro Program Memory…</source>
+        <translation>Mikroprogrammspeicher ö&amp;ffnen…</translation>
     </message>
     <message>
-        <source>&amp;Save Micro Program...</source>
-        <translation>Mikroprogramm &amp;speichern...</translation>
+        <source>&amp;Save Micro Program…</source>
+        <translation>Mikroprogramm &amp;speichern…</translation>
     </message>
     <message>
-        <source>One Micro &amp;Step</source>
+        <source>One &amp;Micro Step</source>
         <translation>Ein &amp;Mikroschritt</translation>
     </message>
     <message>
@@ -743,8 +743,8 @@
         <translation>S&amp;teuerwerk anzeigen</translation>
     </message>
     <message>
-        <source>&amp;Timeline...</source>
-        <translation>&amp;Zeitleiste...</translation>
+        <source>&amp;Timeline…</source>
+        <translation>&amp;Zeitleiste…</translation>
     </message>
     <message>
         <source>&amp;Narration Line</source>
@@ -1166,6 +1166,21 @@
     </message>
 </context>
 <context>
+    <name>RamViewPane</name>
+    <message>
+        <source>Insert Cell before</source>
+        <translation>Zelle davor einfügen</translation>
+    </message>
+    <message>
+        <source>Delete Current Cell</source>
+        <translation>Aktuelle Zelle löschen</translation>
+    </message>
+    <message>
+        <source>Toggle Breakpoint (F9)</source>
+        <translation>Haltepunkt umschalten (F9)</translation>
+    </message>
+</context>
+<context>
     <name>Runner</name>
     <message>
         <source>Usage: tobrin-run [options] PROGRAM
@@ -1199,11 +1214,12 @@ Options:
                      accumulator after it, e.g. &quot;pc 003  05 010 JMP  acc 00 042&quot;
                      (with --json these lines go to standard error)
   --json             print the final state as one JSON object instead: program,
-                     mode, micro_code, outcome (&quot;halted&quot;, &quot;step-limit&quot; or &quot;error&quot;),
-                     halted, steps, error (only for an error), registers (pc, ab,
-                     db, ins_op, ins_ad, acc, mpc_op, mpc_mc; words as hi * 1000 + lo),
-                     ram (the cells not 0: address, value, hi, lo) and expectations
-                     (address, expected, got, met).
+                     mode, micro_code, outcome, halted, steps, error (only for
+                     an error), registers (pc, ab, db, ins_op, ins_ad, acc,
+                     mpc_op, mpc_mc; words as hi * 1000 + lo), ram (the cells
+                     not 0: address, value, hi, lo) and expectations (address,
+                     expected, got, met). The outcome is one of
+                     %1.
                      A usage or file error gives an object too: program and mode
                      where known, micro_code if --micro was read, outcome &quot;error&quot;,
                      halted false, and error, the message.
@@ -1293,12 +1309,12 @@ Optionen:
                      danach, z. B. &quot;pc 003  05 010 JMP  acc 00 042&quot;
                      (mit --json gehen die Zeilen auf die Standardfehlerausgabe)
   --json             stattdessen den Endzustand als ein JSON-Objekt ausgeben:
-                     program, mode, micro_code, outcome (&quot;halted&quot;, &quot;step-limit&quot;
-                     oder &quot;error&quot;), halted, steps, error (nur bei einem Fehler),
-                     registers (pc, ab, db, ins_op, ins_ad, acc, mpc_op, mpc_mc;
-                     Wörter als hi * 1000 + lo), ram (die Zellen ungleich 0:
-                     address, value, hi, lo) und expectations (address,
-                     expected, got, met).
+                     program, mode, micro_code, outcome, halted, steps, error
+                     (nur bei einem Fehler), registers (pc, ab, db, ins_op,
+                     ins_ad, acc, mpc_op, mpc_mc; Wörter als hi * 1000 + lo),
+                     ram (die Zellen ungleich 0: address, value, hi, lo) und
+                     expectations (address, expected, got, met). outcome ist
+                     eines von %1.
                      Ein Aufruf- oder Dateifehler ergibt ebenfalls ein Objekt:
                      program und mode, soweit bekannt, micro_code, falls --micro
                      gelesen wurde, outcome &quot;error&quot;, halted false und error, die
@@ -1671,6 +1687,18 @@ Erstellt mit Qt %2, verwendet unter der GNU Lesser General Public License Versio
     <message>
         <source>&amp;Clear Recent</source>
         <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Menübefehl</translation>
+    </message>
+    <message>
+        <source>Stopped at breakpoint %1</source>
+        <translation>Am Haltepunkt %1 gestoppt</translation>
     </message>
 </context>
 <context>

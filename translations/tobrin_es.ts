@@ -657,24 +657,24 @@ control</translation>
         <translation>&amp;Nueva RAM</translation>
     </message>
     <message>
-        <source>&amp;Open RAM...</source>
-        <translation>&amp;Abrir RAM...</translation>
+        <source>&amp;Open RAM…</source>
+        <translation>&amp;Abrir RAM…</translation>
     </message>
     <message>
-        <source>&amp;Save RAM as Tobrin File...</source>
-        <translation>&amp;Guardar RAM como archivo Tobrin...</translation>
+        <source>&amp;Save RAM as Tobrin File…</source>
+        <translation>&amp;Guardar RAM como archivo Tobrin…</translation>
     </message>
     <message>
-        <source>&amp;Export RAM as Minzel File...</source>
-        <translation>E&amp;xportar RAM como archivo Minzel...</translation>
+        <source>&amp;Export RAM as Minzel File…</source>
+        <translation>E&amp;xportar RAM como archivo Minzel…</translation>
     </message>
     <message>
-        <source>&amp;Check Program...</source>
-        <translation>&amp;Comprobar programa...</translation>
+        <source>&amp;Check Program…</source>
+        <translation>&amp;Comprobar programa…</translation>
     </message>
     <message>
-        <source>O&amp;ptions (Tobrin/Minzel Mode)...</source>
-        <translation>&amp;Opciones (modo Tobrin/Minzel)...</translation>
+        <source>O&amp;ptions (Tobrin/Minzel Mode)…</source>
+        <translation>&amp;Opciones (modo Tobrin/Minzel)…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -713,7 +713,7 @@ control</translation>
         <translation>Re&amp;hacer</translation>
     </message>
     <message>
-        <source>Toggle &amp;Breakpoint</source>
+        <source>&amp;Toggle Breakpoint</source>
         <translation>Activar/desactivar punto de &amp;interrupción</translation>
     </message>
     <message>
@@ -721,16 +721,12 @@ control</translation>
         <translation>&amp;Microcódigo</translation>
     </message>
     <message>
-        <source>&amp;Open Micro Program Memory...</source>
-        <translation>&amp;Abrir memoria de microprograma...</translation>
+        <source>&amp;Open Micro Program Memory…</source>
+        <translation>&amp;Abrir memoria de microprograma…</translation>
     </message>
     <message>
-        <source>&amp;Save Micro Program...</source>
-        <translation>&amp;Guardar microprograma...</translation>
-    </message>
-    <message>
-        <source>One Micro &amp;Step</source>
-        <translation>Avanzar un &amp;paso micro</translation>
+        <source>&amp;Save Micro Program…</source>
+        <translation>&amp;Guardar microprograma…</translation>
     </message>
     <message>
         <source>&amp;Record Macro</source>
@@ -745,8 +741,8 @@ control</translation>
         <translation>Mostrar &amp;unidad de control</translation>
     </message>
     <message>
-        <source>&amp;Timeline...</source>
-        <translation>Línea de &amp;tiempo...</translation>
+        <source>&amp;Timeline…</source>
+        <translation>Línea de &amp;tiempo…</translation>
     </message>
     <message>
         <source>&amp;Narration Line</source>
@@ -791,6 +787,10 @@ control</translation>
     <message>
         <source>&amp;High Contrast</source>
         <translation>Alto &amp;contraste</translation>
+    </message>
+    <message>
+        <source>One &amp;Micro Step</source>
+        <translation>Avanzar un &amp;paso micro</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1168,21 @@ control</translation>
     </message>
 </context>
 <context>
+    <name>RamViewPane</name>
+    <message>
+        <source>Insert Cell before</source>
+        <translation>Insertar celda antes</translation>
+    </message>
+    <message>
+        <source>Delete Current Cell</source>
+        <translation>Eliminar la celda actual</translation>
+    </message>
+    <message>
+        <source>Toggle Breakpoint (F9)</source>
+        <translation>Activar/desactivar punto de interrupción (F9)</translation>
+    </message>
+</context>
+<context>
     <name>Runner</name>
     <message>
         <source>Usage: tobrin-run [options] PROGRAM
@@ -1201,11 +1216,12 @@ Options:
                      accumulator after it, e.g. &quot;pc 003  05 010 JMP  acc 00 042&quot;
                      (with --json these lines go to standard error)
   --json             print the final state as one JSON object instead: program,
-                     mode, micro_code, outcome (&quot;halted&quot;, &quot;step-limit&quot; or &quot;error&quot;),
-                     halted, steps, error (only for an error), registers (pc, ab,
-                     db, ins_op, ins_ad, acc, mpc_op, mpc_mc; words as hi * 1000 + lo),
-                     ram (the cells not 0: address, value, hi, lo) and expectations
-                     (address, expected, got, met).
+                     mode, micro_code, outcome, halted, steps, error (only for
+                     an error), registers (pc, ab, db, ins_op, ins_ad, acc,
+                     mpc_op, mpc_mc; words as hi * 1000 + lo), ram (the cells
+                     not 0: address, value, hi, lo) and expectations (address,
+                     expected, got, met). The outcome is one of
+                     %1.
                      A usage or file error gives an object too: program and mode
                      where known, micro_code if --micro was read, outcome &quot;error&quot;,
                      halted false, and error, the message.
@@ -1295,12 +1311,12 @@ Opciones:
                      después de ella, p. ej. &quot;pc 003  05 010 JMP  acc 00 042&quot;
                      (con --json estas líneas van a la salida de error estándar)
   --json             mostrar en su lugar el estado final como un objeto JSON:
-                     program, mode, micro_code, outcome (&quot;halted&quot;, &quot;step-limit&quot;
-                     o &quot;error&quot;), halted, steps, error (solo si hay un error),
-                     registers (pc, ab, db, ins_op, ins_ad, acc, mpc_op, mpc_mc;
-                     palabras como hi * 1000 + lo), ram (las celdas distintas
-                     de 0: address, value, hi, lo) y expectations (address,
-                     expected, got, met).
+                     program, mode, micro_code, outcome, halted, steps, error
+                     (solo si hay un error), registers (pc, ab, db, ins_op,
+                     ins_ad, acc, mpc_op, mpc_mc; palabras como hi * 1000 + lo),
+                     ram (las celdas distintas de 0: address, value, hi, lo) y
+                     expectations (address, expected, got, met). outcome es
+                     uno de %1.
                      Un error de uso o de archivo también da un objeto: program
                      y mode cuando se conocen, micro_code si se leyó --micro,
                      outcome &quot;error&quot;, halted false, y error, el mensaje.
@@ -1671,6 +1687,18 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
     <message>
         <source>&amp;Clear Recent</source>
         <translation>&amp;Borrar la lista</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Stopped at breakpoint %1</source>
+        <translation>Parado en el punto de interrupción %1</translation>
     </message>
 </context>
 <context>

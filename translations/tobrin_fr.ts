@@ -656,24 +656,24 @@ commande</translation>
         <translation>&amp;Nouvelle RAM</translation>
     </message>
     <message>
-        <source>&amp;Open RAM...</source>
-        <translation>&amp;Ouvrir la RAM...</translation>
+        <source>&amp;Open RAM…</source>
+        <translation>&amp;Ouvrir la RAM…</translation>
     </message>
     <message>
-        <source>&amp;Save RAM as Tobrin File...</source>
-        <translation>&amp;Enregistrer la RAM comme fichier Tobrin...</translation>
+        <source>&amp;Save RAM as Tobrin File…</source>
+        <translation>&amp;Enregistrer la RAM comme fichier Tobrin…</translation>
     </message>
     <message>
-        <source>&amp;Export RAM as Minzel File...</source>
-        <translation>E&amp;xporter la RAM en fichier Minzel...</translation>
+        <source>&amp;Export RAM as Minzel File…</source>
+        <translation>E&amp;xporter la RAM en fichier Minzel…</translation>
     </message>
     <message>
-        <source>&amp;Check Program...</source>
-        <translation>&amp;Vérifier le programme...</translation>
+        <source>&amp;Check Program…</source>
+        <translation>&amp;Vérifier le programme…</translation>
     </message>
     <message>
-        <source>O&amp;ptions (Tobrin/Minzel Mode)...</source>
-        <translation>O&amp;ptions (mode Tobrin/Minzel)...</translation>
+        <source>O&amp;ptions (Tobrin/Minzel Mode)…</source>
+        <translation>O&amp;ptions (mode Tobrin/Minzel)…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -712,7 +712,7 @@ commande</translation>
         <translation>Ré&amp;tablir</translation>
     </message>
     <message>
-        <source>Toggle &amp;Breakpoint</source>
+        <source>&amp;Toggle Breakpoint</source>
         <translation>&amp;Basculer le point d&apos;arrêt</translation>
     </message>
     <message>
@@ -720,16 +720,12 @@ commande</translation>
         <translation>&amp;Microcode</translation>
     </message>
     <message>
-        <source>&amp;Open Micro Program Memory...</source>
-        <translation>&amp;Ouvrir la mémoire de micro-programme...</translation>
+        <source>&amp;Open Micro Program Memory…</source>
+        <translation>&amp;Ouvrir la mémoire de micro-programme…</translation>
     </message>
     <message>
-        <source>&amp;Save Micro Program...</source>
-        <translation>&amp;Enregistrer le micro-programme...</translation>
-    </message>
-    <message>
-        <source>One Micro &amp;Step</source>
-        <translation>Avancer d&apos;un &amp;pas micro</translation>
+        <source>&amp;Save Micro Program…</source>
+        <translation>&amp;Enregistrer le micro-programme…</translation>
     </message>
     <message>
         <source>&amp;Record Macro</source>
@@ -744,8 +740,8 @@ commande</translation>
         <translation>Afficher l&apos;&amp;unité de commande</translation>
     </message>
     <message>
-        <source>&amp;Timeline...</source>
-        <translation>&amp;Chronologie...</translation>
+        <source>&amp;Timeline…</source>
+        <translation>&amp;Chronologie…</translation>
     </message>
     <message>
         <source>&amp;Narration Line</source>
@@ -790,6 +786,10 @@ commande</translation>
     <message>
         <source>&amp;High Contrast</source>
         <translation>C&amp;ontraste élevé</translation>
+    </message>
+    <message>
+        <source>One &amp;Micro Step</source>
+        <translation>Avancer d&apos;un &amp;pas micro</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1167,21 @@ commande</translation>
     </message>
 </context>
 <context>
+    <name>RamViewPane</name>
+    <message>
+        <source>Insert Cell before</source>
+        <translation>Insérer une cellule avant</translation>
+    </message>
+    <message>
+        <source>Delete Current Cell</source>
+        <translation>Supprimer la cellule courante</translation>
+    </message>
+    <message>
+        <source>Toggle Breakpoint (F9)</source>
+        <translation>Basculer le point d&apos;arrêt (F9)</translation>
+    </message>
+</context>
+<context>
     <name>Runner</name>
     <message>
         <source>Usage: tobrin-run [options] PROGRAM
@@ -1200,11 +1215,12 @@ Options:
                      accumulator after it, e.g. &quot;pc 003  05 010 JMP  acc 00 042&quot;
                      (with --json these lines go to standard error)
   --json             print the final state as one JSON object instead: program,
-                     mode, micro_code, outcome (&quot;halted&quot;, &quot;step-limit&quot; or &quot;error&quot;),
-                     halted, steps, error (only for an error), registers (pc, ab,
-                     db, ins_op, ins_ad, acc, mpc_op, mpc_mc; words as hi * 1000 + lo),
-                     ram (the cells not 0: address, value, hi, lo) and expectations
-                     (address, expected, got, met).
+                     mode, micro_code, outcome, halted, steps, error (only for
+                     an error), registers (pc, ab, db, ins_op, ins_ad, acc,
+                     mpc_op, mpc_mc; words as hi * 1000 + lo), ram (the cells
+                     not 0: address, value, hi, lo) and expectations (address,
+                     expected, got, met). The outcome is one of
+                     %1.
                      A usage or file error gives an object too: program and mode
                      where known, micro_code if --micro was read, outcome &quot;error&quot;,
                      halted false, and error, the message.
@@ -1294,12 +1310,13 @@ Options :
                      après celle-ci, p. ex. &quot;pc 003  05 010 JMP  acc 00 042&quot;
                      (avec --json, ces lignes vont sur la sortie d&apos;erreur)
   --json             afficher plutôt l&apos;état final comme un seul objet JSON :
-                     program, mode, micro_code, outcome (&quot;halted&quot;, &quot;step-limit&quot;
-                     ou &quot;error&quot;), halted, steps, error (seulement en cas
-                     d&apos;erreur), registers (pc, ab, db, ins_op, ins_ad, acc,
-                     mpc_op, mpc_mc ; mots sous la forme hi * 1000 + lo), ram
-                     (les cellules non nulles : address, value, hi, lo) et
-                     expectations (address, expected, got, met).
+                     program, mode, micro_code, outcome, halted, steps, error
+                     (seulement en cas d&apos;erreur), registers (pc, ab, db,
+                     ins_op, ins_ad, acc, mpc_op, mpc_mc ; mots sous la forme
+                     hi * 1000 + lo), ram (les cellules non nulles : address,
+                     value, hi, lo) et expectations (address, expected, got,
+                     met). outcome vaut l&apos;un de
+                     %1.
                      Une erreur d&apos;utilisation ou de fichier donne aussi un
                      objet : program et mode s&apos;ils sont connus, micro_code si
                      --micro a été lu, outcome &quot;error&quot;, halted false, et error,
@@ -1674,6 +1691,18 @@ Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public 
     <message>
         <source>&amp;Clear Recent</source>
         <translation>&amp;Effacer la liste</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Stopped at breakpoint %1</source>
+        <translation>Interrompu au point d&apos;arrêt %1</translation>
     </message>
 </context>
 <context>

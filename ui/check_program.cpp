@@ -182,6 +182,9 @@ std::optional<std::string> ChooseExercise(QWidget* parent, const std::string& ex
     dialog->setDirectory(ExerciseFolder(executable_dir));
     if (parent == nullptr) owned.reset(dialog);
   }
+  // In the language in use, which may have changed since the dialog was made.
+  const QStringList filters = {CheckWords::tr("Exercises (*.toml)")};
+  if (dialog->nameFilters() != filters) dialog->setNameFilters(filters);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
   return QFile::encodeName(dialog->selectedFiles().constFirst()).toStdString();
 }

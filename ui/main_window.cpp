@@ -27,6 +27,7 @@
 #include "ui/ram_line_dialog.h"
 #include "ui/ram_view_pane.h"
 #include "ui/svg_picture.h"
+#include "ui/text_formats.h"
 #include "ui/timeline_window.h"
 #include "ui/toolbar_pane.h"
 #include "translations/translator.h"
@@ -195,6 +196,8 @@ void Tfrm_gmain::ConnectMenuCommands() {
     connect(action, &QAction::triggered, this, std::move(handler));
   };
   on("act_check_program", Guard([this] { CheckProgramAgainstExercise(); }));
+  // The entry clicks the drawn button first; its tick then shows what the click did.
+  on("act_show_control_unit", [this] { ShowControlUnitChecked(); });
   on("act_quit", [this] { close(); });
   on("act_step_back", [this] { JumpCommand([this] { return StepBack(); }); });
   on("act_macro_step_back", [this] { JumpCommand([this] { return MacroStepBack(); }); });
@@ -253,6 +256,7 @@ void Tfrm_gmain::changeEvent(QEvent* event) {
     ApplyLayoutTexts(controls_, MainWindowDesign());
     ApplyMenuTexts(menu_bar_, drawn_area_);
     RetranslateOwnTexts();
+    if (ram_view_) ram_view_->RetranslateMenu();
     ShowRecentFiles(LoadViewSettings().recent_files);
     ShowLanguageChosen();
     visualize();
@@ -610,6 +614,9 @@ void Tfrm_gmain::RunTick() {
   if (Blinking()) return;
   if (!run_leaves_breakpoint_ && breakpoints_.StopsBefore(state)) {
     StopRunTimer();
+    // Nothing changed, so the command itself tells nothing: the stop is told here.
+    if (NarrationLineShown())
+      lb_narration->SetValue(tr("Stopped at breakpoint %1").arg(Digits(state.pc, 3)));
     return;
   }
   run_leaves_breakpoint_ = false;
@@ -642,6 +649,13 @@ void Tfrm_gmain::ToggleControlUnit() { toolbar_->ToggleControlUnitMark(); }
 
 void Tfrm_gmain::CoverControlUnitUnlessChecked() {
   data_path_->SetCovered(!toolbar_->ControlUnitMarked());
+  ShowControlUnitChecked();
+}
+
+// The menu's entry is ticked while the control unit is shown, however it was shown.
+void Tfrm_gmain::ShowControlUnitChecked() {
+  if (auto* action = menu_bar_ ? menu_bar_->findChild<QAction*>("act_show_control_unit") : nullptr)
+    action->setChecked(!ControlUnitHidden());
 }
 
 }  // namespace tobrin

@@ -94,6 +94,7 @@ class Tfrm_gmain : public QWidget {
   void HideSplash();
   void ToggleControlUnit();
   void CoverControlUnitUnlessChecked();
+  void ShowControlUnitChecked();
   void SetAddressBusFromField();
   void SetDataBusFromField();
   void ClearProgram();

@@ -20,12 +20,12 @@ namespace {
 // clang-format off
 constexpr std::array kCommands = {
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&File"), "act_new_ram", QT_TRANSLATE_NOOP("Menu", "&New RAM"), "Ctrl+N", "pb_New"},
-    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&File"), "act_open_ram", QT_TRANSLATE_NOOP("Menu", "&Open RAM..."), "Ctrl+O", "bb_LoadRAM"},
-    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&File"), "act_save_ram", QT_TRANSLATE_NOOP("Menu", "&Save RAM as Tobrin File..."), "Ctrl+S", "pb_saveram"},
-    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&File"), "act_export_minzel", QT_TRANSLATE_NOOP("Menu", "&Export RAM as Minzel File..."), "Ctrl+E",
+    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&File"), "act_open_ram", QT_TRANSLATE_NOOP("Menu", "&Open RAM…"), "Ctrl+O", "bb_LoadRAM"},
+    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&File"), "act_save_ram", QT_TRANSLATE_NOOP("Menu", "&Save RAM as Tobrin File…"), "Ctrl+S", "pb_saveram"},
+    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&File"), "act_export_minzel", QT_TRANSLATE_NOOP("Menu", "&Export RAM as Minzel File…"), "Ctrl+E",
                 "pb_saveram_mzl"},
-    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&File"), "act_check_program", QT_TRANSLATE_NOOP("Menu", "&Check Program..."), "Ctrl+K", {}, true},
-    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&File"), "act_options", QT_TRANSLATE_NOOP("Menu", "O&ptions (Tobrin/Minzel Mode)..."), {}, "bb_Options",
+    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&File"), "act_check_program", QT_TRANSLATE_NOOP("Menu", "&Check Program…"), "Ctrl+K", {}, true},
+    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&File"), "act_options", QT_TRANSLATE_NOOP("Menu", "O&ptions (Tobrin/Minzel Mode)…"), {}, "bb_Options",
                 true},
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&File"), "act_quit", QT_TRANSLATE_NOOP("Menu", "&Quit"), "Ctrl+Q", {}, true},
 
@@ -36,17 +36,18 @@ constexpr std::array kCommands = {
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&Run"), "act_step_back", QT_TRANSLATE_NOOP("Menu", "Step &Back"), "Ctrl+Z", {}, true},
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&Run"), "act_macro_step_back", QT_TRANSLATE_NOOP("Menu", "Macro Step Bac&k"), "Shift+F8"},
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&Run"), "act_redo", QT_TRANSLATE_NOOP("Menu", "Re&do"), "Ctrl+Y"},
-    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&Run"), "act_toggle_breakpoint", QT_TRANSLATE_NOOP("Menu", "Toggle &Breakpoint"), "F9", {}, true},
+    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&Run"), "act_toggle_breakpoint", QT_TRANSLATE_NOOP("Menu", "&Toggle Breakpoint"), "F9", {}, true},
 
-    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&Micro Code"), "act_open_micro_code", QT_TRANSLATE_NOOP("Menu", "&Open Micro Program Memory..."),
+    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&Micro Code"), "act_open_micro_code", QT_TRANSLATE_NOOP("Menu", "&Open Micro Program Memory…"),
                 "Ctrl+Shift+O", "bb_LOAD_MPM"},
-    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&Micro Code"), "act_save_micro_code", QT_TRANSLATE_NOOP("Menu", "&Save Micro Program..."), "Ctrl+Shift+S",
+    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&Micro Code"), "act_save_micro_code", QT_TRANSLATE_NOOP("Menu", "&Save Micro Program…"), "Ctrl+Shift+S",
                 "bb_SAVE_MPM"},
-    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&Micro Code"), "act_micro_step", QT_TRANSLATE_NOOP("Menu", "One Micro &Step"), "F7", "pb_microstep", true},
+    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&Micro Code"), "act_micro_step", QT_TRANSLATE_NOOP("Menu", "One &Micro Step"), "F7", "pb_microstep", true},
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&Micro Code"), "act_record", QT_TRANSLATE_NOOP("Menu", "&Record Macro"), "Ctrl+M", "bb_Makro"},
 
-    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&View"), "act_show_control_unit", QT_TRANSLATE_NOOP("Menu", "Show &Control Unit"), "Ctrl+U", "BitBtn2"},
-    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&View"), "act_timeline", QT_TRANSLATE_NOOP("Menu", "&Timeline..."), "Ctrl+T"},
+    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&View"), "act_show_control_unit", QT_TRANSLATE_NOOP("Menu", "Show &Control Unit"), "Ctrl+U", "BitBtn2",
+                false, true},
+    MenuCommand{QT_TRANSLATE_NOOP("Menu", "&View"), "act_timeline", QT_TRANSLATE_NOOP("Menu", "&Timeline…"), "Ctrl+T"},
     MenuCommand{QT_TRANSLATE_NOOP("Menu", "&View"), "act_narration", QT_TRANSLATE_NOOP("Menu", "&Narration Line"), "Ctrl+Shift+N", {}, true, true},
     // Many keyboards type plus with Shift only, so "=" on the same key zooms in as well.
     MenuCommand{.menu = QT_TRANSLATE_NOOP("Menu", "&View"), .name = "act_zoom_in", .text = QT_TRANSLATE_NOOP("Menu", "Zoom &In"), .keys = "Ctrl++",
@@ -93,22 +94,21 @@ QString MenuText(std::string_view text) {
   return QCoreApplication::translate("Menu", std::string(text).c_str());
 }
 
-QString KeyboardReferenceText() {
-  QString text;
+QList<KeyboardReferenceSection> KeyboardReference() {
+  QList<KeyboardReferenceSection> sections;
   std::string_view menu;
   for (const MenuCommand& command : kCommands) {
     if (command.keys.empty()) continue;
-    if (command.menu != menu) {
-      if (!menu.empty()) text += '\n';
-      text += MenuText(command.menu).remove('&') + '\n';
+    if (sections.isEmpty() || command.menu != menu) {
+      sections.append({MenuText(command.menu).remove('&'), {}});
       menu = command.menu;
     }
-    text += "  " + ShortcutText(command.keys).leftJustified(14) + MenuText(command.text).remove('&');
+    QString keys = ShortcutText(command.keys);
     if (!command.also_keys.empty())
-      text += QCoreApplication::translate("Menu", " (also %1)").arg(ShortcutText(command.also_keys));
-    text += '\n';
+      keys += QCoreApplication::translate("Menu", " (also %1)").arg(ShortcutText(command.also_keys));
+    sections.last().keys_and_commands.append({keys, MenuText(command.text).remove('&')});
   }
-  return text;
+  return sections;
 }
 
 QMenuBar* BuildMenuBar(QWidget* parent, QWidget* drawn_area) {
@@ -162,7 +162,7 @@ void ApplyMenuTexts(QMenuBar* bar, QWidget* drawn_area) {
     menu->setTitle(MenuText(command.menu));
     auto* action = menu->findChild<QAction*>(ToQString(command.name));
     action->setText(MenuText(command.text));
-    QString tip = MenuText(command.text).remove('&').remove(QStringLiteral("..."));
+    QString tip = MenuText(command.text).remove('&').remove(QChar(0x2026));
     if (!command.keys.empty()) tip += " (" + ShortcutText(command.keys) + ")";
     action->setToolTip(tip);
     if (command.button.empty() || command.keys.empty()) continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <span>
 #include <string_view>
@@ -36,8 +38,16 @@ QMenuBar* BuildMenuBar(QWidget* parent, QWidget* drawn_area);
 // drawn controls' tooltips; the tooltips must have just been set from the layout.
 void ApplyMenuTexts(QMenuBar* bar, QWidget* drawn_area);
 
-// Every command with a shortcut, one per line: "Ctrl+O    Open RAM...", menu by menu.
-QString KeyboardReferenceText();
+// One menu's commands that have shortcuts, in the language in use: the menu's title
+// and, per command, its keys ("Ctrl+O", "Ctrl++ (also Ctrl+=)") and what it does
+// ("Open RAM…"), without accelerators.
+struct KeyboardReferenceSection {
+  QString menu;
+  QList<QPair<QString, QString>> keys_and_commands;
+};
+
+// Every command with a shortcut, menu by menu in the menu bar's order.
+QList<KeyboardReferenceSection> KeyboardReference();
 
 // The text a tooltip or the keyboard reference shows for a shortcut, e.g. "Ctrl+O".
 QString ShortcutText(std::string_view keys);

@@ -1,6 +1,7 @@
 #include "ui/ram_view_pane.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
@@ -89,10 +90,18 @@ RamViewPane::RamViewPane(const BuiltControls& built, QWidget* menu_owner)
   sg_RAM->on_wheel = [this](QWheelEvent* event) { return RepaintBeforeWheel(event); };
   pmInsertDelete = new QMenu(menu_owner);
   pmInsertDelete->setObjectName("pmInsertDelete");
-  pmInsertDelete->addAction("Insert Cell before")->setObjectName("mi_insert");
-  pmInsertDelete->addAction("Delete Current Cell")->setObjectName("mi_delete");
+  pmInsertDelete->addAction(QString())->setObjectName("mi_insert");
+  pmInsertDelete->addAction(QString())->setObjectName("mi_delete");
   pmInsertDelete->addSeparator();
-  pmInsertDelete->addAction("Toggle Breakpoint (F9)")->setObjectName("mi_breakpoint");
+  pmInsertDelete->addAction(QString())->setObjectName("mi_breakpoint");
+  RetranslateMenu();
+}
+
+void RamViewPane::RetranslateMenu() {
+  auto item = [this](const char* name) { return pmInsertDelete->findChild<QAction*>(name); };
+  item("mi_insert")->setText(QCoreApplication::translate("RamViewPane", "Insert Cell before"));
+  item("mi_delete")->setText(QCoreApplication::translate("RamViewPane", "Delete Current Cell"));
+  item("mi_breakpoint")->setText(QCoreApplication::translate("RamViewPane", "Toggle Breakpoint (F9)"));
 }
 
 void RamViewPane::Connect(QObject* context, const Handlers& handlers) {

@@ -56,6 +56,8 @@ class RamViewPane {
   int CurrentAddress() const;
   // Opens the popup menu at the mouse.
   void PopUpMenu();
+  // Puts the popup menu's items into the language in use.
+  void RetranslateMenu();
 
  private:
   // The wheel repaints the program view with row 990 marked first; then the grid's

@@ -264,6 +264,28 @@ TEST(History, EntriesTellWhatEachChangeDid) {
             (std::vector<std::string>{"mpc 033 → 000", "instruction mark 005 → 006"}));
 }
 
+// A micro program cell is told by its operations, as the micro program's grid shows
+// them; a code no operation has keeps its digits.
+TEST(History, DescribesMicroProgramCellsByTheirOperations) {
+  struct Case {
+    int before, after;
+    std::string told;
+  };
+  const Case cases[] = {
+      {0, MPC_FIN, "mpm 110: --- → ins->mc"},
+      {ACC_INC, RAM_FDB, "mpm 110: acc++ → db->ram"},
+      {STOPP, 0, "mpm 110: stopp → ---"},
+      {ACC_INC, 42, "mpm 110: acc++ → 42"},
+  };
+  for (const Case& c : cases) {
+    MachineState before;
+    before.mpm[110] = c.before;
+    MachineState after = before;
+    after.mpm[110] = c.after;
+    EXPECT_EQ(DescribeDiff(DiffStates(before, after)), std::vector<std::string>{c.told});
+  }
+}
+
 TEST(History, MacroStepBackGoesToTheStartOfTheInstruction) {
   MachineState machine;
   test::PlaceSmallInstructionSet(machine);

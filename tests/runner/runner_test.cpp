@@ -1,8 +1,10 @@
 #include "app/runner.h"
+#include "app/runner_run.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -310,6 +312,33 @@ TEST_F(RunnerWithFixtures, JsonTellsAStepLimitFromAHalt) {
   EXPECT_FALSE(json.at("halted").get<bool>());
   EXPECT_EQ(json.at("steps").get<int>(), 25);
   EXPECT_TRUE(json.at("expectations").empty());
+}
+
+// The help's --json paragraph names every outcome word a run can give, and only those.
+TEST_F(RunnerWithFixtures, HelpNamesEveryOutcomeARunGives) {
+  const std::string endless = WriteRam("endless.ram", {{0, 5000}});
+  const std::string micro = WriteMicroCode("past_end", {{190, 16}}, {{19, "RUN"}});
+  const std::string failing = WriteRam("prog.ram", {{0, 19000}});
+  const std::vector<std::vector<std::string>> runs = {
+      {"--json", ExamplePath("add.ram")},
+      {"--json", "--max-steps", "25", endless},
+      {"--json", "--break", "2", ExamplePath("add.ram")},
+      {"--json", "--micro", micro, failing},
+  };
+  std::set<std::string> given;
+  for (const std::vector<std::string>& args : runs)
+    given.insert(Json::parse(RunRunner(args).out).at("outcome").get<std::string>());
+  std::set<std::string> known;
+  for (Outcome outcome : kOutcomes) known.insert(std::string(OutcomeName(outcome)));
+  EXPECT_EQ(given, known);
+
+  const std::string help = RunRunner({"--help"}).out;
+  const std::size_t json = help.find("\n  --json");
+  const std::size_t next = help.find("\n  --", json + 1);
+  ASSERT_NE(json, std::string::npos);
+  const std::string paragraph = help.substr(json, next - json);
+  for (const std::string& word : known)
+    EXPECT_NE(paragraph.find('"' + word + '"'), std::string::npos) << word << " in" << paragraph;
 }
 
 TEST_F(RunnerWithFixtures, JsonStaysValidForAnyProgramName) {

@@ -23,6 +23,10 @@ for language in de_DE fr_FR es_ES; do
   # The options are the same words in every language.
   expect "$language help" "--max-steps" "$help"
   expect "$language help" "--trace-csv" "$help"
+  # So are the outcome words --json gives.
+  for word in halted step-limit breakpoint error; do
+    expect "$language help" "\"$word\"" "$help"
+  done
 done
 
 # German as a teacher in Germany sees it; the outcome word in the JSON is not translated.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "machine/micro_ops.h"
 #include "ui/layout_table.h"
@@ -140,6 +141,30 @@ class LayoutAccessibilityTest : public QObject {
       }
       QCOMPARE(heading, c.heading);
     }
+  }
+
+  // The names and descriptions are ours, spelled right: a misspelling of the design's
+  // own texts (the spin box's hint, the options dialog's warning) is not carried into
+  // what a screen reader says, except where it reads out such a text as it stands.
+  void NamesAndDescriptionsCarryNoMisspelling() {
+    auto window = MakeWindow();
+    Child<QWidget>(*window, "pn_splash")->hide();
+    QStringList heard;
+    QStringList names;
+    std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* at, int depth) {
+      if (at == nullptr || depth > 40) return;
+      names << at->text(QAccessible::Name);
+      for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description}) {
+        const QString text = at->text(kind);
+        for (const char* wrong : {"Memomry", "Programm ", "Changeing", " ist "})
+          if (text.contains(QLatin1String(wrong))) heard << text;
+      }
+      for (int i = 0; i < at->childCount(); ++i) walk(at->child(i), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(window.get()), 0);
+    QVERIFY2(heard.isEmpty(), qPrintable(heard.join('\n')));
+    // The walk reached the controls, the recording slot among them.
+    QVERIFY(names.contains(QStringLiteral("Address of the new Macro")));
   }
 };
 

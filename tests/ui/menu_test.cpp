@@ -8,7 +8,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
@@ -41,7 +41,7 @@ using testing::ChooseFile;
 QString Plain(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
       .remove('&')
-      .remove("...");
+      .remove(QChar(0x2026));
 }
 
 QWidget* TopLevel(const QString& name) {
@@ -207,14 +207,29 @@ class MenuTest : public QObject {
       auto* reference = w_->findChild<QWidget*>("keyboard_reference");
       QVERIFY(reference);
       QVERIFY(reference->isVisible());
-      QCOMPARE(reference->findChild<QPlainTextEdit*>("keyboard_reference_text")->toPlainText(),
-               KeyboardReferenceText());
+      auto* table = reference->findChild<QTableWidget*>("keyboard_reference_table");
+      QVERIFY(table);
+      QCOMPARE(table->item(0, 0)->text(), QString("File"));
+      QCOMPARE(table->item(1, 0)->text(), ShortcutText("Ctrl+N"));
+      QCOMPARE(table->item(1, 1)->text(), QString("New RAM"));
     } else if (effect == "control unit") {
+      // The entry is ticked while the control unit shows, however it came to show.
+      auto* entry = Child<QAction>(*w_, "act_show_control_unit");
+      QVERIFY(entry->isCheckable());
       QVERIFY(w_->ControlUnitHidden());
+      QVERIFY(!entry->isChecked());
       Press(keys);
       QVERIFY(!w_->ControlUnitHidden());
+      QVERIFY(entry->isChecked());
       Press(keys);
       QVERIFY(w_->ControlUnitHidden());
+      QVERIFY(!entry->isChecked());
+      Click("BitBtn2");
+      QVERIFY(!w_->ControlUnitHidden());
+      QVERIFY(entry->isChecked());
+      entry->trigger();
+      QVERIFY(w_->ControlUnitHidden());
+      QVERIFY(!entry->isChecked());
     } else if (effect == "micro step shown" || effect == "micro step hidden") {
       const bool shown = effect == "micro step shown";
       ShowControlUnit(shown);
@@ -349,6 +364,31 @@ class MenuTest : public QObject {
     in_readme.sort();
     in_menus.sort();
     QCOMPARE(in_readme, in_menus);
+  }
+
+  // The About box closes as any window does: with OK, with Escape, and with the title
+  // bar's close (which Alt+F4 also sends).
+  void aboutBoxClosesEveryWay_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("close") << "close";
+  }
+  void aboutBoxClosesEveryWay() {
+    QFETCH(QString, how);
+    auto closed = std::make_shared<bool>(false);
+    auto seen = testing::AnswerNext<QMessageBox>([how, closed](QMessageBox* box) {
+      QCOMPARE(box->objectName(), QString("about"));
+      if (how == "ok") box->button(QMessageBox::Ok)->click();
+      if (how == "escape") QTest::keyClick(box, Qt::Key_Escape);
+      if (how == "close") box->close();
+      *closed = !box->isVisible();
+      // A box that stayed open would hold the test: it goes, and the test fails.
+      if (box->isVisible()) box->done(0);
+    }, w_.get());
+    Child<QAction>(*w_, "act_about")->trigger();
+    QVERIFY(*seen);
+    QVERIFY2(*closed, qPrintable(how));
   }
 
   // Check Program reads the exercise chosen in the file dialog and shows the result

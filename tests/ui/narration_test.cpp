@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "machine/loaded_content.h"
+#include "translations/translator.h"
+#include "ui/string_grid.h"
 #include "ui/layout_table.h"
 #include "ui/value_label.h"
 #include "ui/view_settings.h"
@@ -28,6 +30,8 @@ class NarrationTest : public QObject {
   void isOffAtStartAndLiesUnderTheDrawnArea();
   void tellsWhatEachCommandDid();
   void isRememberedBetweenRuns();
+  void tellsMicroCodeByItsOperations();
+  void tellsABreakpointStop();
 };
 
 void NarrationTest::isOffAtStartAndLiesUnderTheDrawnArea() {
@@ -120,6 +124,65 @@ void NarrationTest::isRememberedBetweenRuns() {
   QVERIFY(window);
   QVERIFY(Child<ValueLabel>(*window, "lb_narration")->isHidden());
   QFile::remove(ViewSettingsPath());
+}
+
+// A recorded click changes a micro program cell: told by the operations, as the micro
+// program's grid shows them, not by their codes.
+void NarrationTest::tellsMicroCodeByItsOperations() {
+  auto window = ReadyWindow();
+  QVERIFY(window);
+  window->ShowNarrationLine(true);
+  auto* line = Child<ValueLabel>(*window, "lb_narration");
+  QTest::mouseClick(Button(*window, "BitBtn2"), Qt::LeftButton);
+  const int slot = Child<QSpinBox>(*window, "se_address")->value();
+  QTest::mouseClick(Button(*window, "bb_Makro"), Qt::LeftButton);
+  QVERIFY(window->machine().recording);
+  QCOMPARE(window->machine().mpm[slot], 0);
+
+  QTest::mouseClick(Button(*window, "pb_ACC_INC"), Qt::LeftButton);
+  QVERIFY(FinishBlink(*window));
+  const QString told = QString::fromUtf8("mpm %1: --- → acc++").arg(slot, 3, 10, QChar('0'));
+  QVERIFY2(line->text().contains(told), qPrintable(line->text()));
+
+  UseLanguage("de");
+  QTest::mouseClick(Button(*window, "pb_RAM_TDB"), Qt::LeftButton);
+  QVERIFY(FinishBlink(*window));
+  const QString next = QString::fromUtf8("mpm %1: --- → ram->db").arg(slot + 1, 3, 10, QChar('0'));
+  QVERIFY2(line->text().contains(next), qPrintable(line->text()));
+  UseLanguage("en");
+}
+
+// A run that stops before an instruction with a breakpoint says where it stopped, in
+// the language in use.
+void NarrationTest::tellsABreakpointStop() {
+  auto window = ReadyWindow();
+  QVERIFY(window);
+  window->ShowNarrationLine(true);
+  auto* line = Child<ValueLabel>(*window, "lb_narration");
+  window->Change([](MachineState& s) {
+    RamImage image = RamOf(s);
+    image.hi[0] = 1, image.lo[0] = 20;  // LOAD 20
+    image.hi[1] = 3, image.lo[1] = 21;  // ADD 21
+    image.hi[2] = 10, image.lo[2] = 0;  // HALT
+    TakeRam(s, image);
+  });
+  Child<StringGrid>(*window, "sg_RAM")->SelectRow(2);  // address 001
+  Child<QAction>(*window, "act_toggle_breakpoint")->trigger();
+  QVERIFY(window->breakpoints().IsMarked(1));
+  Child<QTimer>(*window, "tm_run")->setInterval(5);
+
+  for (const char* code : {"en", "de"}) {
+    UseLanguage(code);
+    QTest::mouseClick(Button(*window, "pb_macro_reset"), Qt::LeftButton);
+    QTest::mouseClick(Button(*window, "pb_macro_run"), Qt::LeftButton);
+    QTRY_VERIFY(!Child<QTimer>(*window, "tm_run")->isActive());
+    QCOMPARE(window->machine().pc, 1);
+    const QString expected = Tfrm_gmain::tr("Stopped at breakpoint %1").arg("001");
+    QCOMPARE(line->text(), expected);
+    if (QString(code) == "en") QCOMPARE(line->text(), QString("Stopped at breakpoint 001"));
+    else QVERIFY2(line->text() != QString("Stopped at breakpoint 001"), qPrintable(line->text()));
+  }
+  UseLanguage("en");
 }
 
 QTEST_MAIN(NarrationTest)
