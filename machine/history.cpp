@@ -203,7 +203,7 @@ std::vector<std::string> DescribeDiff(const StateDiff& diff) {
 }
 
 History::History(const MachineState& start, std::size_t bound_bytes) : bound_(bound_bytes) {
-  Chunk& first = chunks_.emplace_back();
+  Chunk& first = *chunks_.emplace_back(std::make_shared<Chunk>());
   first.checkpoint = start;
   first.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);
   bytes_ = first.bytes.data();
@@ -221,7 +221,8 @@ History::History(const History& other)
       dropped_any_(other.dropped_any_),
       drop_noticed_(other.drop_noticed_),
       rewrites_(other.rewrites_) {
-  bytes_ = chunks_.back().bytes.data();
+  chunks_.back() = std::make_shared<Chunk>(*other.chunks_.back());
+  bytes_ = chunks_.back()->bytes.data();
 }
 
 History& History::operator=(const History& other) {
@@ -241,7 +242,7 @@ History::History(History&& other) noexcept
       dropped_any_(other.dropped_any_),
       drop_noticed_(other.drop_noticed_),
       rewrites_(other.rewrites_) {
-  bytes_ = chunks_.back().bytes.data();
+  bytes_ = chunks_.back()->bytes.data();
 }
 
 History& History::operator=(History&& other) noexcept {
@@ -256,11 +257,11 @@ History& History::operator=(History&& other) noexcept {
   dropped_any_ = other.dropped_any_;
   drop_noticed_ = other.drop_noticed_;
   rewrites_ = other.rewrites_;
-  bytes_ = chunks_.back().bytes.data();
+  bytes_ = chunks_.back()->bytes.data();
   return *this;
 }
 
-std::size_t History::MemoryBytes() const { return memory_ + ChunkBytes(chunks_.back()); }
+std::size_t History::MemoryBytes() const { return memory_ + ChunkBytes(*chunks_.back()); }
 
 bool History::TakeDroppedNotice() {
   if (!dropped_any_ || drop_noticed_) return false;
@@ -276,14 +277,14 @@ std::size_t History::ChunkBytes(const Chunk& chunk) const {
 }
 
 void History::StartChunk(const MachineState& state) {
-  Chunk& open = chunks_.back();
+  Chunk& open = *chunks_.back();
   open.fill = fill_;
   // A closed chunk keeps only the bytes it uses: runs are short, and a chunk that ends
   // at its entry count fills a small part of its buffer.
   open.bytes.resize(fill_);
   open.bytes.shrink_to_fit();
   memory_ += ChunkBytes(open);
-  Chunk& next = chunks_.emplace_back();
+  Chunk& next = *chunks_.emplace_back(std::make_shared<Chunk>());
   next.first = end_;
   open_first_ = end_;
   next.checkpoint = state;
@@ -294,9 +295,9 @@ void History::StartChunk(const MachineState& state) {
 }
 
 void History::EnforceBound() {
-  const std::size_t open = ChunkBytes(chunks_.back());
+  const std::size_t open = ChunkBytes(*chunks_.back());
   while (chunks_.size() > 1 && memory_ + open > bound_) {
-    memory_ -= ChunkBytes(chunks_.front());
+    memory_ -= ChunkBytes(*chunks_.front());
     chunks_.pop_front();
     dropped_any_ = true;
   }
@@ -333,18 +334,18 @@ void History::RecordChange(const MachineState& before, const MachineState& after
   if (RoomForRun() == 0) StartChunk(before);
   last_ = fill_;
   bytes_[fill_++] = kDiffCode;
-  chunks_.back().diffs.push_back({kind, code, std::move(diff)});
+  chunks_.back()->diffs.push_back({kind, code, std::move(diff)});
   ++end_;
   ++position_;
   // A large diff may take the history past its bound without filling a chunk.
-  if (ChunkBytes(chunks_.back()) > kHistoryChunkBytes * 4) StartChunk(after);
+  if (ChunkBytes(*chunks_.back()) > kHistoryChunkBytes * 4) StartChunk(after);
   EnforceBound();
 }
 
 std::size_t History::ChunkIndexFor(std::int64_t p) const {
   // The last chunk whose checkpoint lies at or before p.
   const auto it = std::upper_bound(chunks_.begin(), chunks_.end(), p,
-                                   [](std::int64_t v, const Chunk& c) { return v < c.first; });
+                                   [](std::int64_t v, const std::shared_ptr<Chunk>& c) { return v < c->first; });
   return static_cast<std::size_t>(it - chunks_.begin()) - 1;
 }
 
@@ -352,8 +353,7 @@ template <class Visit>
 void History::Replay(const Chunk& chunk, MachineState& state, std::int64_t p,
                      Visit&& visit) const {
   state = chunk.checkpoint;
-  const std::size_t index = static_cast<std::size_t>(&chunk - &chunks_[0]);
-  const std::uint8_t* bytes = index + 1 == chunks_.size() ? bytes_ : chunk.bytes.data();
+  const std::uint8_t* bytes = chunk.bytes.data();
   std::size_t at = 0;
   std::size_t diff = 0;
   std::int64_t n = chunk.first;
@@ -409,13 +409,13 @@ void History::Replay(const Chunk& chunk, MachineState& state, std::int64_t p,
 MachineState History::StateAt(std::int64_t p) const {
   p = std::clamp(p, FirstPosition(), end_);
   MachineState state;
-  Replay(chunks_[ChunkIndexFor(p)], state, p, [](auto&&...) {});
+  Replay(*chunks_[ChunkIndexFor(p)], state, p, [](auto&&...) {});
   return state;
 }
 
 void History::JumpTo(MachineState& state, std::int64_t p) {
   p = std::clamp(p, FirstPosition(), end_);
-  Replay(chunks_[ChunkIndexFor(p)], state, p, [](auto&&...) {});
+  Replay(*chunks_[ChunkIndexFor(p)], state, p, [](auto&&...) {});
   position_ = p;
 }
 
@@ -434,7 +434,7 @@ bool History::Redo(MachineState& state) {
 std::int64_t History::PreviousInstructionStart() const {
   // Chunk by chunk backwards from the one holding the current position.
   for (std::size_t i = ChunkIndexFor(position_) + 1; i-- > 0;) {
-    const Chunk& chunk = chunks_[i];
+    const Chunk& chunk = *chunks_[i];
     const std::int64_t upto = std::min(position_, EndOf(i));
     std::int64_t found = -1;
     MachineState state;
@@ -463,12 +463,12 @@ std::vector<EntryInfo> History::Entries(std::int64_t first, std::int64_t count) 
   // lie before `first`: the replay starts at the chunk's checkpoint, and a chunk that
   // begins inside an instruction takes the address from the one before it.
   std::size_t i = ChunkIndexFor(first - 1);
-  int instruction_address = chunks_[i].checkpoint.pc;
-  for (; i < chunks_.size() && chunks_[i].first < last; ++i) {
+  int instruction_address = chunks_[i]->checkpoint.pc;
+  for (; i < chunks_.size() && chunks_[i]->first < last; ++i) {
     MachineState state;
     bool pending = false;
     MachineState pending_before;
-    Replay(chunks_[i], state, std::min(last, EndOf(i)),
+    Replay(*chunks_[i], state, std::min(last, EndOf(i)),
            [&](std::int64_t number, Stored stored, int clicked_code, const MachineState& before,
                const Diff* diff) {
              if (pending) entries.back().diff = DiffStates(pending_before, before);
@@ -502,6 +502,52 @@ std::vector<EntryInfo> History::Entries(std::int64_t first, std::int64_t count) 
   return entries;
 }
 
+bool History::VisitEntries(
+    std::int64_t first, std::int64_t last,
+    const std::function<bool(const EntryInfo&, const MachineState&)>& visit) const {
+  first = std::max(first, FirstPosition() + 1);
+  last = std::min(last, end_);
+  if (first > last) return true;
+  // As in Entries: the instruction address is carried along from the chunk's checkpoint.
+  // An entry is handed on once the state after it is known, which is the state before
+  // the next entry or, for a chunk's last entry, the state the replay ends in.
+  std::size_t i = ChunkIndexFor(first - 1);
+  int instruction_address = chunks_[i]->checkpoint.pc;
+  bool go_on = true;
+  EntryInfo info;
+  for (; go_on && i < chunks_.size() && chunks_[i]->first < last; ++i) {
+    MachineState state;
+    bool pending = false;
+    Replay(*chunks_[i], state, std::min(last, EndOf(i)),
+           [&](std::int64_t number, Stored stored, int clicked_code, const MachineState& before,
+               const Diff* diff) {
+             if (pending && go_on) go_on = visit(info, before);
+             pending = false;
+             const bool sequencer = stored == Stored::kSequencer;
+             const bool begins = sequencer && before.MpcAddress() == 0;
+             if (begins) instruction_address = before.pc;
+             if (number < first || !go_on) return;
+             info.number = number;
+             info.begins_instruction = begins;
+             info.instruction_address = instruction_address;
+             info.mpc_address = before.MpcAddress();
+             if (diff != nullptr) {
+               info.kind = diff->kind;
+               info.code = diff->code;
+             } else if (stored == Stored::kFail) {
+               info.kind = EntryKind::kStepFailed;
+               info.code = -1;
+             } else {
+               info.kind = sequencer ? EntryKind::kMicroOp : EntryKind::kClicked;
+               info.code = sequencer ? before.mpm[before.MpcAddress()] : clicked_code;
+             }
+             pending = true;
+           });
+    if (pending && go_on) go_on = visit(info, state);
+  }
+  return go_on;
+}
+
 void History::DropAfterPosition(const MachineState& state) {
   (void)state;
   ++rewrites_;
@@ -509,8 +555,10 @@ void History::DropAfterPosition(const MachineState& state) {
   while (chunks_.size() > i + 1) {
     chunks_.pop_back();
   }
-  Chunk& open = chunks_.back();
-  open.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);  // a closed chunk becomes the open one again
+  // A closed chunk becomes the open one again; a copy shares it, so it gets one of its own.
+  if (chunks_.back().use_count() > 1) chunks_.back() = std::make_shared<Chunk>(*chunks_.back());
+  Chunk& open = *chunks_.back();
+  open.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);
   // Walk the stream to the byte of position_; a run it falls inside keeps its first part.
   std::size_t at = 0;
   std::size_t diffs = 0;
@@ -543,7 +591,7 @@ void History::DropAfterPosition(const MachineState& state) {
   end_ = position_;
   // memory_ counts the closed chunks only; the dropped ones are gone from it.
   memory_ = 0;
-  for (std::size_t c = 0; c + 1 < chunks_.size(); ++c) memory_ += ChunkBytes(chunks_[c]);
+  for (std::size_t c = 0; c + 1 < chunks_.size(); ++c) memory_ += ChunkBytes(*chunks_[c]);
 }
 
 }  // namespace tobrin
