@@ -85,10 +85,9 @@ const FieldChange* Find(const StateDiff& diff, std::int32_t field) {
 }  // namespace
 
 std::size_t StateDiff::Bytes() const {
-  std::size_t bytes = sizeof(StateDiff) + fields.capacity() * sizeof(FieldChange);
-  for (const NameChange& n : names) {
-    bytes += sizeof(NameChange) + n.old_name.capacity() + n.new_name.capacity();
-  }
+  std::size_t bytes = sizeof(StateDiff) + fields.capacity() * sizeof(FieldChange) +
+                      names.capacity() * sizeof(NameChange);
+  for (const NameChange& n : names) bytes += n.old_name.capacity() + n.new_name.capacity();
   return bytes;
 }
 
@@ -205,12 +204,13 @@ std::vector<std::string> DescribeDiff(const StateDiff& diff) {
 History::History(const MachineState& start, std::size_t bound_bytes) : bound_(bound_bytes) {
   Chunk& first = *chunks_.emplace_back(std::make_shared<Chunk>());
   first.checkpoint = start;
-  first.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);
-  bytes_ = first.bytes.data();
+  open_bytes_.resize(kHistoryChunkBytes + kHistoryChunkSpare);
+  bytes_ = open_bytes_.data();
 }
 
 History::History(const History& other)
     : chunks_(other.chunks_),
+      open_bytes_(other.open_bytes_),
       fill_(other.fill_),
       last_(other.last_),
       open_first_(other.open_first_),
@@ -222,7 +222,7 @@ History::History(const History& other)
       drop_noticed_(other.drop_noticed_),
       rewrites_(other.rewrites_) {
   chunks_.back() = std::make_shared<Chunk>(*other.chunks_.back());
-  bytes_ = chunks_.back()->bytes.data();
+  bytes_ = open_bytes_.data();
 }
 
 History& History::operator=(const History& other) {
@@ -232,6 +232,7 @@ History& History::operator=(const History& other) {
 
 History::History(History&& other) noexcept
     : chunks_(std::move(other.chunks_)),
+      open_bytes_(std::move(other.open_bytes_)),
       fill_(other.fill_),
       last_(other.last_),
       open_first_(other.open_first_),
@@ -242,11 +243,12 @@ History::History(History&& other) noexcept
       dropped_any_(other.dropped_any_),
       drop_noticed_(other.drop_noticed_),
       rewrites_(other.rewrites_) {
-  bytes_ = chunks_.back()->bytes.data();
+  bytes_ = open_bytes_.data();
 }
 
 History& History::operator=(History&& other) noexcept {
   chunks_ = std::move(other.chunks_);
+  open_bytes_ = std::move(other.open_bytes_);
   fill_ = other.fill_;
   last_ = other.last_;
   open_first_ = other.open_first_;
@@ -257,11 +259,11 @@ History& History::operator=(History&& other) noexcept {
   dropped_any_ = other.dropped_any_;
   drop_noticed_ = other.drop_noticed_;
   rewrites_ = other.rewrites_;
-  bytes_ = chunks_.back()->bytes.data();
+  bytes_ = open_bytes_.data();
   return *this;
 }
 
-std::size_t History::MemoryBytes() const { return memory_ + ChunkBytes(*chunks_.back()); }
+std::size_t History::MemoryBytes() const { return memory_ + OpenBytes(); }
 
 bool History::TakeDroppedNotice() {
   if (!dropped_any_ || drop_noticed_) return false;
@@ -270,9 +272,12 @@ bool History::TakeDroppedNotice() {
 }
 
 std::size_t History::ChunkBytes(const Chunk& chunk) const {
-  std::size_t bytes = sizeof(Chunk) + chunk.bytes.capacity();
+  // What is reserved, not what is used: the chunk with the counts of its shared pointer
+  // and its place in the list of chunks, its bytes and diffs with the room they have.
+  std::size_t bytes = sizeof(Chunk) + 2 * sizeof(long) + sizeof(std::shared_ptr<Chunk>) +
+                      chunk.bytes.capacity() + chunk.diffs.capacity() * sizeof(Diff);
   for (const std::string& name : chunk.checkpoint.op_names) bytes += name.capacity();
-  for (const Diff& d : chunk.diffs) bytes += d.diff.Bytes();
+  for (const Diff& d : chunk.diffs) bytes += d.diff.Bytes() - sizeof(StateDiff);
   return bytes;
 }
 
@@ -280,22 +285,19 @@ void History::StartChunk(const MachineState& state) {
   Chunk& open = *chunks_.back();
   open.fill = fill_;
   // A closed chunk keeps only the bytes it uses: runs are short, and a chunk that ends
-  // at its entry count fills a small part of its buffer.
-  open.bytes.resize(fill_);
-  open.bytes.shrink_to_fit();
+  // at its entry count fills a small part of the buffer.
+  open.bytes.assign(bytes_, bytes_ + fill_);
   memory_ += ChunkBytes(open);
   Chunk& next = *chunks_.emplace_back(std::make_shared<Chunk>());
   next.first = end_;
   open_first_ = end_;
   next.checkpoint = state;
-  next.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);
-  bytes_ = next.bytes.data();
   fill_ = 0;
   EnforceBound();
 }
 
 void History::EnforceBound() {
-  const std::size_t open = ChunkBytes(*chunks_.back());
+  const std::size_t open = OpenBytes();
   while (chunks_.size() > 1 && memory_ + open > bound_) {
     memory_ -= ChunkBytes(*chunks_.front());
     chunks_.pop_front();
@@ -338,7 +340,7 @@ void History::RecordChange(const MachineState& before, const MachineState& after
   ++end_;
   ++position_;
   // A large diff may take the history past its bound without filling a chunk.
-  if (ChunkBytes(*chunks_.back()) > kHistoryChunkBytes * 4) StartChunk(after);
+  if (OpenBytes() > kHistoryChunkBytes * 4) StartChunk(after);
   EnforceBound();
 }
 
@@ -353,7 +355,7 @@ template <class Visit>
 void History::Replay(const Chunk& chunk, MachineState& state, std::int64_t p,
                      Visit&& visit) const {
   state = chunk.checkpoint;
-  const std::uint8_t* bytes = chunk.bytes.data();
+  const std::uint8_t* bytes = &chunk == chunks_.back().get() ? bytes_ : chunk.bytes.data();
   std::size_t at = 0;
   std::size_t diff = 0;
   std::int64_t n = chunk.first;
@@ -552,26 +554,32 @@ void History::DropAfterPosition(const MachineState& state) {
   (void)state;
   ++rewrites_;
   const std::size_t i = ChunkIndexFor(position_);
+  const bool reopened = chunks_.size() > i + 1;
   while (chunks_.size() > i + 1) {
     chunks_.pop_back();
   }
-  // A closed chunk becomes the open one again; a copy shares it, so it gets one of its own.
-  if (chunks_.back().use_count() > 1) chunks_.back() = std::make_shared<Chunk>(*chunks_.back());
+  if (reopened) {
+    // A closed chunk becomes the open one again; a copy shares it, so it gets one of its
+    // own. Its bytes go back into the buffer.
+    if (chunks_.back().use_count() > 1) chunks_.back() = std::make_shared<Chunk>(*chunks_.back());
+    Chunk& closed = *chunks_.back();
+    std::copy(closed.bytes.begin(), closed.bytes.end(), bytes_);
+    decltype(closed.bytes)().swap(closed.bytes);
+  }
   Chunk& open = *chunks_.back();
-  open.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);
   // Walk the stream to the byte of position_; a run it falls inside keeps its first part.
   std::size_t at = 0;
   std::size_t diffs = 0;
   last_ = 0;
   for (std::int64_t n = open.first; n < position_;) {
     last_ = at;
-    const std::uint8_t byte = open.bytes[at];
+    const std::uint8_t byte = bytes_[at];
     if (byte & kRunBit) {
       std::int64_t count = 0;
       std::uint8_t flags = 0;
-      const std::size_t length = ReadRun(&open.bytes[at], count, flags);
+      const std::size_t length = ReadRun(bytes_ + at, count, flags);
       if (n + count > position_) {
-        at += WriteRun(&open.bytes[at], position_ - n, 0);
+        at += WriteRun(bytes_ + at, position_ - n, 0);
         break;
       }
       at += length;
@@ -587,7 +595,6 @@ void History::DropAfterPosition(const MachineState& state) {
   fill_ = at;
   open_first_ = open.first;
   open.diffs.resize(diffs);
-  bytes_ = open.bytes.data();
   end_ = position_;
   // memory_ counts the closed chunks only; the dropped ones are gone from it.
   memory_ = 0;

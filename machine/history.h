@@ -31,8 +31,11 @@
 // of at most kHistoryChunkEntries entries and kHistoryChunkBytes bytes; each chunk starts
 // with a checkpoint of the state before its first entry (a chunk may begin inside a
 // step: its run ends there and the step goes on in a run of the next chunk), so a jump
-// anywhere applies at most one chunk of entries and never walks the whole history. A
-// closed chunk keeps only the bytes it uses. Undo is the same jump one entry back, so no
+// anywhere applies at most one chunk of entries and never walks the whole history. The
+// open chunk is written into one buffer that the history keeps for as long as it lives;
+// a chunk that closes takes a copy of exactly the bytes it uses. (A buffer of its own
+// for each open chunk, shrunk when it closes, left the heap full of holes too small for
+// the next buffer: a run at the bound grew the process by 1.36 times the bound.) Undo is the same jump one entry back, so no
 // old values are kept for micro-operations at all. A clicked micro-operation is a byte
 // of its own with its code. Rare changes (edits, loads, reset, mode, recording, a click
 // while recording) are stored as a diff of the whole state, old and new values of every
@@ -289,7 +292,7 @@ class History {
   struct Chunk {
     std::int64_t first = 0;         // the position its checkpoint holds
     MachineState checkpoint;
-    std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> bytes;  // sized on use
+    std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> bytes;  // empty while open
     std::size_t fill = 0;
     std::vector<Diff> diffs;
   };
@@ -304,6 +307,8 @@ class History {
   }
   void EnforceBound();
   std::size_t ChunkBytes(const Chunk& chunk) const;
+  // The open chunk with its buffer.
+  std::size_t OpenBytes() const { return ChunkBytes(*chunks_.back()) + open_bytes_.capacity(); }
   std::size_t ChunkIndexFor(std::int64_t p) const;
   // What an entry is in the stream.
   enum class Stored : std::uint8_t { kSequencer, kClicked, kFail, kDiff };
@@ -315,7 +320,9 @@ class History {
 
   // The last one is the open chunk, never shared; the others are closed (see above).
   std::deque<std::shared_ptr<Chunk>> chunks_;
-  // The open chunk's stream, written inline: pointer, fill and the last entry's offset.
+  // The open chunk's stream, written inline: buffer, pointer, fill and the last entry's
+  // offset.
+  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> open_bytes_;
   std::uint8_t* bytes_ = nullptr;
   std::size_t fill_ = 0;
   std::size_t last_ = 0;
