@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -82,6 +83,14 @@ int main(int argc, char** argv) {
     const double ratio = static_cast<double>(peak - before) / static_cast<double>(bound);
     bench::PrintFigure("history RSS growth / bound", ratio, "x", "<= 1.0 x bound + 8 MB",
                        peak - before <= static_cast<long>(bound) + 8 * 1024 * 1024);
+    // A copy at the bound, as saving the timeline takes one: it shares the closed chunks.
+    const auto start = std::chrono::steady_clock::now();
+    const History copy = history;
+    const double copy_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    bench::PrintInfo("copy of a history at its bound", copy_ms, "ms");
+    bench::PrintInfo("its growth of the resident memory",
+                     Mb(static_cast<double>(ResidentBytes() - at_end)), "MB");
     bench::PrintInfo("history own count / bound",
                      static_cast<double>(history.MemoryBytes()) / static_cast<double>(bound), "x");
   }

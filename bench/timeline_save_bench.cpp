@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -97,7 +98,14 @@ Figures SaveThroughWindow(const History& history, const std::string& path) {
   window.StartCsvSave(path);
   longest = std::max(longest, held.nsecsElapsed());  // the start itself
   since_tick.restart();
-  while (window.Saving()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  QEventLoop loop;
+  QTimer done;
+  done.setInterval(10);
+  QObject::connect(&done, &QTimer::timeout, [&] {
+    if (!window.Saving()) loop.quit();
+  });
+  done.start();
+  loop.exec();
   figures.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
   figures.held_ms = static_cast<double>(longest) / 1e6;
   figures.growth_mb = Mb(StatusKb("VmHWM") - rss);
