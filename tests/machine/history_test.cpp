@@ -7,6 +7,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "machine/breakpoints.h"
 #include "machine/editing.h"
@@ -374,6 +375,53 @@ TEST(History, ACopyRecordsOnItsOwn) {
   History moved = std::move(copy);
   MacroStep(other_machine, moved);
   EXPECT_EQ(Differences(moved.StateAt(moved.EndPosition()), other_machine), kNoDifferences);
+}
+
+// A copy shares the closed chunks, and is read on another thread (as the timeline's
+// save does) while the original goes back into a shared chunk, records anew there and
+// runs on until the bound drops every chunk the copy shares: the copy reads as it was.
+TEST(History, ACopyIsReadOnAnotherThreadWhileTheOriginalGoesOn) {
+  MachineState machine;
+  test::PlaceSmallInstructionSet(machine);
+  test::PlaceMicroCode(machine, 5, {PC_FIN, MPC_RST});
+  machine.SetRam(0, {test::kLoad, 20});
+  machine.SetRam(1, {test::kAdd, 21});
+  machine.SetRam(2, {test::kStore, 20});
+  machine.SetRam(3, {5, 1});
+  machine.SetRam(21, {0, 1});
+  History history(machine, 12 * (kHistoryChunkBytes + sizeof(MachineState)));
+  while (history.EndPosition() < 6 * kHistoryChunkEntries) MacroStep(machine, history);
+  const History copy = history;
+  const MachineState copy_end = copy.StateAt(copy.EndPosition());
+  const std::int64_t copy_first = copy.FirstPosition();
+
+  std::int64_t visited = 0;
+  std::int64_t last_number = 0;
+  MachineState last_state;
+  std::thread reader([&] {
+    for (int pass = 0; pass < 3; ++pass) {
+      visited = 0;
+      copy.VisitEntries(0, copy.EndPosition(), [&](const EntryInfo& info, const MachineState& after) {
+        ++visited;
+        last_number = info.number;
+        last_state = after;
+        return true;
+      });
+    }
+  });
+  history.JumpTo(machine, history.FirstPosition() + 1000);
+  ExecuteManual(machine, ACC_INC, history);
+  const std::int64_t rewritten = history.EndPosition();
+  EXPECT_EQ(history.Entries(rewritten, 1).at(0).kind, EntryKind::kClicked);
+  while (history.FirstPosition() <= copy.EndPosition()) MacroStep(machine, history);
+  reader.join();
+
+  EXPECT_EQ(visited, copy.EndPosition() - copy_first);
+  EXPECT_EQ(last_number, copy.EndPosition());
+  EXPECT_EQ(Differences(last_state, copy_end), kNoDifferences);
+  EXPECT_EQ(copy.FirstPosition(), copy_first);
+  EXPECT_EQ(Differences(copy.StateAt(copy.EndPosition()), copy_end), kNoDifferences);
+  EXPECT_EQ(copy.Entries(rewritten, 1).at(0).kind, EntryKind::kMicroOp);  // not the click
 }
 
 // Every cell of RAM 000..019 holds instruction 6, whose micro code never returns: each
