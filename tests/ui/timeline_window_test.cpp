@@ -450,6 +450,8 @@ class TimelineWindowTest : public QObject {
     QVERIFY(Contents(target) == Contents(Path("expected.csv")));
     QFile::remove(Path("expected.csv"));
 
+    // As long a history again (going back dropped most of it).
+    while (history_->EndPosition() < 1'500'000) MacroStep(machine_, *history_);
     QFile old(target);
     QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
     old.write("keep\r\n");
