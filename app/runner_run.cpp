@@ -66,7 +66,6 @@ RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& t
   if (csv_writer) hooks.observer = &*csv_writer;
   hooks.after_step = [&](const MachineState& after, int instruction_address) {
     if (options.trace) trace << TraceLine(after, instruction_address, name_width) << "\n";
-    if (csv_writer) csv_writer->NextMacroStep();
   };
   const RunRecord run = RunToHalt(state, options.max_steps, hooks);
   RunResult result;

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
+#include <streambuf>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -338,38 +340,52 @@ int CreateTempBeside(const std::string& target, std::string& temp_path) {
   return -1;
 }
 
-TempFile WriteTempFile(const std::string& target, const std::string& content) {
+// A new temporary beside the target, created with the old file's permissions, as it
+// would keep them if it were overwritten in place. Failing to copy them (a file system
+// without modes) does not spoil the content.
+TempFile OpenTempBeside(const std::string& target, int& fd) {
   std::string temp_path;
-  const int fd = CreateTempBeside(target, temp_path);
+  fd = CreateTempBeside(target, temp_path);
   if (fd < 0) throw WriteError(target, errno);
-  TempFile temp(temp_path);
-
-  // A replaced file keeps its permissions, as it would if it were overwritten in place.
-  // Failing to copy them (a file system without modes) does not spoil the content.
   struct stat old_file;
   if (::stat(target.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode)) {
     (void)::fchmod(fd, old_file.st_mode & 07777);
   }
+  return TempFile(temp_path);
+}
 
-  const char* data = content.data();
-  std::size_t left = content.size();
+// 0, or the errno of the write that failed.
+int WriteAll(int fd, const char* data, std::size_t left) {
   while (left > 0) {
     const ssize_t written = ::write(fd, data, left);
     if (written < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      throw WriteError(target, error);
+      return errno;
     }
     data += written;
     left -= static_cast<std::size_t>(written);
   }
+  return 0;
+}
+
+// Makes the content durable and closes the file; throws naming the target.
+void FinishTemp(const std::string& target, int fd) {
   if (::fsync(fd) != 0) {
     const int error = errno;
     ::close(fd);
     throw WriteError(target, error);
   }
   if (::close(fd) != 0) throw WriteError(target, errno);
+}
+
+TempFile WriteTempFile(const std::string& target, const std::string& content) {
+  int fd = -1;
+  TempFile temp = OpenTempBeside(target, fd);
+  if (const int error = WriteAll(fd, content.data(), content.size()); error != 0) {
+    ::close(fd);
+    throw WriteError(target, error);
+  }
+  FinishTemp(target, fd);
   return temp;
 }
 
@@ -390,10 +406,81 @@ std::string ResolvedTarget(const std::string& path) {
   throw WriteError(path, ELOOP);
 }
 
+// The stream's buffer: full buffers go to the file descriptor, the first failure is kept.
+class FdBuffer : public std::streambuf {
+ public:
+  explicit FdBuffer(int fd) : fd_(fd), buffer_(new char[kBufferBytes]) {
+    setp(buffer_.get(), buffer_.get() + kBufferBytes);
+  }
+  int Error() const { return error_; }
+  bool Flush() {
+    if (error_ == 0) error_ = WriteAll(fd_, pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    setp(buffer_.get(), buffer_.get() + kBufferBytes);
+    return error_ == 0;
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!Flush()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override { return Flush() ? 0 : -1; }
+
+ private:
+  int fd_;
+  std::unique_ptr<char[]> buffer_;
+  int error_ = 0;
+};
+
 }  // namespace
 
 void WriteFileAtomically(const std::string& path, const std::string& content) {
   WriteFilesAtomically({{path, content}});
+}
+
+struct AtomicFileWriter::Impl {
+  Impl(std::string target_path, int descriptor, TempFile file)
+      : target(std::move(target_path)), fd(descriptor), temp(std::move(file)), buffer(fd),
+        stream(&buffer) {}
+  ~Impl() {
+    if (fd >= 0) ::close(fd);
+  }
+  std::string target;
+  int fd;
+  TempFile temp;
+  FdBuffer buffer;
+  std::ostream stream;
+};
+
+AtomicFileWriter::AtomicFileWriter(const std::string& path) {
+  const std::string target = ResolvedTarget(path);
+  RemoveLeftovers(SplitPath(target));
+  int fd = -1;
+  TempFile temp = OpenTempBeside(target, fd);
+  impl_ = std::make_unique<Impl>(target, fd, std::move(temp));
+}
+
+AtomicFileWriter::~AtomicFileWriter() = default;
+
+std::ostream& AtomicFileWriter::Stream() { return impl_->stream; }
+
+const std::string& AtomicFileWriter::TemporaryPath() const { return impl_->temp.path(); }
+
+void AtomicFileWriter::Commit() {
+  Impl& impl = *impl_;
+  if (!impl.buffer.Flush() || !impl.stream) {
+    throw WriteError(impl.target, impl.buffer.Error() != 0 ? impl.buffer.Error() : EIO);
+  }
+  const int fd = std::exchange(impl.fd, -1);
+  FinishTemp(impl.target, fd);
+  if (std::rename(impl.temp.path().c_str(), impl.target.c_str()) != 0) {
+    throw WriteError(impl.target, errno);
+  }
+  impl.temp.Keep();
 }
 
 void WriteFilesAtomically(const std::vector<FileContent>& requested) {

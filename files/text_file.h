@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <new>
 #include <string>
@@ -104,6 +105,32 @@ std::string JoinCrLf(const std::vector<std::string>& lines);
 // target at the end. A symbolic link is followed to the file it names, which is
 // created when it does not exist yet. Throws FileError naming the file and the reason.
 void WriteFileAtomically(const std::string& path, const std::string& content);
+
+// The same for a file written piece by piece, so that the memory needed does not grow
+// with the file: the content goes through Stream() to the same kind of unique temporary
+// beside the target (the link followed, the old file's permissions kept), and Commit
+// puts it in place of the target. A writer destroyed without Commit (a failure, a
+// cancel) removes its temporary: the old file stays as it was.
+class AtomicFileWriter {
+ public:
+  // Creates the temporary. Throws FileError naming the file and the reason.
+  explicit AtomicFileWriter(const std::string& path);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  // Buffered; a write that fails leaves the stream bad, and Commit reports why.
+  std::ostream& Stream();
+  // Writes what is buffered, waits until the disk has it and renames the temporary over
+  // the target. Throws FileError naming the target and the reason ("No space left on
+  // device"); the temporary is removed then.
+  void Commit();
+  const std::string& TemporaryPath() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 // The same for several files that belong together: all are written to temporaries
 // first, and the targets are replaced only when every temporary is complete.

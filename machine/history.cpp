@@ -95,10 +95,9 @@ const FieldChange* Find(const StateDiff& diff, std::int32_t field) {
 }  // namespace
 
 std::size_t StateDiff::Bytes() const {
-  std::size_t bytes = sizeof(StateDiff) + fields.capacity() * sizeof(FieldChange);
-  for (const NameChange& n : names) {
-    bytes += sizeof(NameChange) + n.old_name.capacity() + n.new_name.capacity();
-  }
+  std::size_t bytes = sizeof(StateDiff) + fields.capacity() * sizeof(FieldChange) +
+                      names.capacity() * sizeof(NameChange);
+  for (const NameChange& n : names) bytes += n.old_name.capacity() + n.new_name.capacity();
   return bytes;
 }
 
@@ -212,14 +211,15 @@ std::vector<std::string> DescribeDiff(const StateDiff& diff) {
 }
 
 History::History(const MachineState& start, std::size_t bound_bytes) : bound_(bound_bytes) {
-  Chunk& first = chunks_.emplace_back();
+  Chunk& first = *chunks_.emplace_back(std::make_shared<Chunk>());
   first.checkpoint = start;
-  first.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);
-  bytes_ = first.bytes.data();
+  open_bytes_.resize(kHistoryChunkBytes + kHistoryChunkSpare);
+  bytes_ = open_bytes_.data();
 }
 
 History::History(const History& other)
     : chunks_(other.chunks_),
+      open_bytes_(other.open_bytes_),
       fill_(other.fill_),
       last_(other.last_),
       open_first_(other.open_first_),
@@ -230,7 +230,8 @@ History::History(const History& other)
       dropped_any_(other.dropped_any_),
       drop_noticed_(other.drop_noticed_),
       rewrites_(other.rewrites_) {
-  bytes_ = chunks_.back().bytes.data();
+  chunks_.back() = std::make_shared<Chunk>(*other.chunks_.back());
+  bytes_ = open_bytes_.data();
 }
 
 History& History::operator=(const History& other) {
@@ -240,6 +241,7 @@ History& History::operator=(const History& other) {
 
 History::History(History&& other) noexcept
     : chunks_(std::move(other.chunks_)),
+      open_bytes_(std::move(other.open_bytes_)),
       fill_(other.fill_),
       last_(other.last_),
       open_first_(other.open_first_),
@@ -250,11 +252,12 @@ History::History(History&& other) noexcept
       dropped_any_(other.dropped_any_),
       drop_noticed_(other.drop_noticed_),
       rewrites_(other.rewrites_) {
-  bytes_ = chunks_.back().bytes.data();
+  bytes_ = open_bytes_.data();
 }
 
 History& History::operator=(History&& other) noexcept {
   chunks_ = std::move(other.chunks_);
+  open_bytes_ = std::move(other.open_bytes_);
   fill_ = other.fill_;
   last_ = other.last_;
   open_first_ = other.open_first_;
@@ -265,11 +268,11 @@ History& History::operator=(History&& other) noexcept {
   dropped_any_ = other.dropped_any_;
   drop_noticed_ = other.drop_noticed_;
   rewrites_ = other.rewrites_;
-  bytes_ = chunks_.back().bytes.data();
+  bytes_ = open_bytes_.data();
   return *this;
 }
 
-std::size_t History::MemoryBytes() const { return memory_ + ChunkBytes(chunks_.back()); }
+std::size_t History::MemoryBytes() const { return memory_ + OpenBytes(); }
 
 bool History::TakeDroppedNotice() {
   if (!dropped_any_ || drop_noticed_) return false;
@@ -278,34 +281,34 @@ bool History::TakeDroppedNotice() {
 }
 
 std::size_t History::ChunkBytes(const Chunk& chunk) const {
-  std::size_t bytes = sizeof(Chunk) + chunk.bytes.capacity();
+  // What is reserved, not what is used: the chunk with the counts of its shared pointer
+  // and its place in the list of chunks, its bytes and diffs with the room they have.
+  std::size_t bytes = sizeof(Chunk) + 2 * sizeof(long) + sizeof(std::shared_ptr<Chunk>) +
+                      chunk.bytes.capacity() + chunk.diffs.capacity() * sizeof(Diff);
   for (const std::string& name : chunk.checkpoint.op_names) bytes += name.capacity();
-  for (const Diff& d : chunk.diffs) bytes += d.diff.Bytes();
+  for (const Diff& d : chunk.diffs) bytes += d.diff.Bytes() - sizeof(StateDiff);
   return bytes;
 }
 
 void History::StartChunk(const MachineState& state) {
-  Chunk& open = chunks_.back();
+  Chunk& open = *chunks_.back();
   open.fill = fill_;
   // A closed chunk keeps only the bytes it uses: runs are short, and a chunk that ends
-  // at its entry count fills a small part of its buffer.
-  open.bytes.resize(fill_);
-  open.bytes.shrink_to_fit();
+  // at its entry count fills a small part of the buffer.
+  open.bytes.assign(bytes_, bytes_ + fill_);
   memory_ += ChunkBytes(open);
-  Chunk& next = chunks_.emplace_back();
+  Chunk& next = *chunks_.emplace_back(std::make_shared<Chunk>());
   next.first = end_;
   open_first_ = end_;
   next.checkpoint = state;
-  next.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);
-  bytes_ = next.bytes.data();
   fill_ = 0;
   EnforceBound();
 }
 
 void History::EnforceBound() {
-  const std::size_t open = ChunkBytes(chunks_.back());
+  const std::size_t open = OpenBytes();
   while (chunks_.size() > 1 && memory_ + open > bound_) {
-    memory_ -= ChunkBytes(chunks_.front());
+    memory_ -= ChunkBytes(*chunks_.front());
     chunks_.pop_front();
     dropped_any_ = true;
   }
@@ -342,18 +345,18 @@ void History::RecordChange(const MachineState& before, const MachineState& after
   if (RoomForRun() == 0) StartChunk(before);
   last_ = fill_;
   bytes_[fill_++] = kDiffCode;
-  chunks_.back().diffs.push_back({kind, code, std::move(diff)});
+  chunks_.back()->diffs.push_back({kind, code, std::move(diff)});
   ++end_;
   ++position_;
   // A large diff may take the history past its bound without filling a chunk.
-  if (ChunkBytes(chunks_.back()) > kHistoryChunkBytes * 4) StartChunk(after);
+  if (OpenBytes() > kHistoryChunkBytes * 4) StartChunk(after);
   EnforceBound();
 }
 
 std::size_t History::ChunkIndexFor(std::int64_t p) const {
   // The last chunk whose checkpoint lies at or before p.
   const auto it = std::upper_bound(chunks_.begin(), chunks_.end(), p,
-                                   [](std::int64_t v, const Chunk& c) { return v < c.first; });
+                                   [](std::int64_t v, const std::shared_ptr<Chunk>& c) { return v < c->first; });
   return static_cast<std::size_t>(it - chunks_.begin()) - 1;
 }
 
@@ -361,8 +364,7 @@ template <class Visit>
 void History::Replay(const Chunk& chunk, MachineState& state, std::int64_t p,
                      Visit&& visit) const {
   state = chunk.checkpoint;
-  const std::size_t index = static_cast<std::size_t>(&chunk - &chunks_[0]);
-  const std::uint8_t* bytes = index + 1 == chunks_.size() ? bytes_ : chunk.bytes.data();
+  const std::uint8_t* bytes = &chunk == chunks_.back().get() ? bytes_ : chunk.bytes.data();
   std::size_t at = 0;
   std::size_t diff = 0;
   std::int64_t n = chunk.first;
@@ -418,13 +420,13 @@ void History::Replay(const Chunk& chunk, MachineState& state, std::int64_t p,
 MachineState History::StateAt(std::int64_t p) const {
   p = std::clamp(p, FirstPosition(), end_);
   MachineState state;
-  Replay(chunks_[ChunkIndexFor(p)], state, p, [](auto&&...) {});
+  Replay(*chunks_[ChunkIndexFor(p)], state, p, [](auto&&...) {});
   return state;
 }
 
 void History::JumpTo(MachineState& state, std::int64_t p) {
   p = std::clamp(p, FirstPosition(), end_);
-  Replay(chunks_[ChunkIndexFor(p)], state, p, [](auto&&...) {});
+  Replay(*chunks_[ChunkIndexFor(p)], state, p, [](auto&&...) {});
   position_ = p;
 }
 
@@ -443,7 +445,7 @@ bool History::Redo(MachineState& state) {
 std::int64_t History::PreviousInstructionStart() const {
   // Chunk by chunk backwards from the one holding the current position.
   for (std::size_t i = ChunkIndexFor(position_) + 1; i-- > 0;) {
-    const Chunk& chunk = chunks_[i];
+    const Chunk& chunk = *chunks_[i];
     const std::int64_t upto = std::min(position_, EndOf(i));
     std::int64_t found = -1;
     MachineState state;
@@ -472,12 +474,12 @@ std::vector<EntryInfo> History::Entries(std::int64_t first, std::int64_t count) 
   // lie before `first`: the replay starts at the chunk's checkpoint, and a chunk that
   // begins inside an instruction takes the address from the one before it.
   std::size_t i = ChunkIndexFor(first - 1);
-  int instruction_address = chunks_[i].checkpoint.pc;
-  for (; i < chunks_.size() && chunks_[i].first < last; ++i) {
+  int instruction_address = chunks_[i]->checkpoint.pc;
+  for (; i < chunks_.size() && chunks_[i]->first < last; ++i) {
     MachineState state;
     bool pending = false;
     MachineState pending_before;
-    Replay(chunks_[i], state, std::min(last, EndOf(i)),
+    Replay(*chunks_[i], state, std::min(last, EndOf(i)),
            [&](std::int64_t number, Stored stored, int clicked_code, const MachineState& before,
                const Diff* diff) {
              if (pending) entries.back().diff = DiffStates(pending_before, before);
@@ -511,28 +513,82 @@ std::vector<EntryInfo> History::Entries(std::int64_t first, std::int64_t count) 
   return entries;
 }
 
+bool History::VisitEntries(
+    std::int64_t first, std::int64_t last,
+    const std::function<bool(const EntryInfo&, const MachineState&)>& visit) const {
+  first = std::max(first, FirstPosition() + 1);
+  last = std::min(last, end_);
+  if (first > last) return true;
+  // As in Entries: the instruction address is carried along from the chunk's checkpoint.
+  // An entry is handed on once the state after it is known, which is the state before
+  // the next entry or, for a chunk's last entry, the state the replay ends in.
+  std::size_t i = ChunkIndexFor(first - 1);
+  int instruction_address = chunks_[i]->checkpoint.pc;
+  bool go_on = true;
+  EntryInfo info;
+  for (; go_on && i < chunks_.size() && chunks_[i]->first < last; ++i) {
+    MachineState state;
+    bool pending = false;
+    Replay(*chunks_[i], state, std::min(last, EndOf(i)),
+           [&](std::int64_t number, Stored stored, int clicked_code, const MachineState& before,
+               const Diff* diff) {
+             if (pending && go_on) go_on = visit(info, before);
+             pending = false;
+             const bool sequencer = stored == Stored::kSequencer;
+             const bool begins = sequencer && before.MpcAddress() == 0;
+             if (begins) instruction_address = before.pc;
+             if (number < first || !go_on) return;
+             info.number = number;
+             info.begins_instruction = begins;
+             info.instruction_address = instruction_address;
+             info.mpc_address = before.MpcAddress();
+             if (diff != nullptr) {
+               info.kind = diff->kind;
+               info.code = diff->code;
+             } else if (stored == Stored::kFail) {
+               info.kind = EntryKind::kStepFailed;
+               info.code = -1;
+             } else {
+               info.kind = sequencer ? EntryKind::kMicroOp : EntryKind::kClicked;
+               info.code = sequencer ? before.mpm[before.MpcAddress()] : clicked_code;
+             }
+             pending = true;
+           });
+    if (pending && go_on) go_on = visit(info, state);
+  }
+  return go_on;
+}
+
 void History::DropAfterPosition(const MachineState& state) {
   (void)state;
   ++rewrites_;
   const std::size_t i = ChunkIndexFor(position_);
+  const bool reopened = chunks_.size() > i + 1;
   while (chunks_.size() > i + 1) {
     chunks_.pop_back();
   }
-  Chunk& open = chunks_.back();
-  open.bytes.resize(kHistoryChunkBytes + kHistoryChunkSpare);  // a closed chunk becomes the open one again
+  if (reopened) {
+    // A closed chunk becomes the open one again; a copy shares it, so it gets one of its
+    // own. Its bytes go back into the buffer.
+    if (chunks_.back().use_count() > 1) chunks_.back() = std::make_shared<Chunk>(*chunks_.back());
+    Chunk& closed = *chunks_.back();
+    std::copy(closed.bytes.begin(), closed.bytes.end(), bytes_);
+    decltype(closed.bytes)().swap(closed.bytes);
+  }
+  Chunk& open = *chunks_.back();
   // Walk the stream to the byte of position_; a run it falls inside keeps its first part.
   std::size_t at = 0;
   std::size_t diffs = 0;
   last_ = 0;
   for (std::int64_t n = open.first; n < position_;) {
     last_ = at;
-    const std::uint8_t byte = open.bytes[at];
+    const std::uint8_t byte = bytes_[at];
     if (byte & kRunBit) {
       std::int64_t count = 0;
       std::uint8_t flags = 0;
-      const std::size_t length = ReadRun(&open.bytes[at], count, flags);
+      const std::size_t length = ReadRun(bytes_ + at, count, flags);
       if (n + count > position_) {
-        at += WriteRun(&open.bytes[at], position_ - n, 0);
+        at += WriteRun(bytes_ + at, position_ - n, 0);
         break;
       }
       at += length;
@@ -548,11 +604,10 @@ void History::DropAfterPosition(const MachineState& state) {
   fill_ = at;
   open_first_ = open.first;
   open.diffs.resize(diffs);
-  bytes_ = open.bytes.data();
   end_ = position_;
   // memory_ counts the closed chunks only; the dropped ones are gone from it.
   memory_ = 0;
-  for (std::size_t c = 0; c + 1 < chunks_.size(); ++c) memory_ += ChunkBytes(chunks_[c]);
+  for (std::size_t c = 0; c + 1 < chunks_.size(); ++c) memory_ += ChunkBytes(*chunks_[c]);
 }
 
 }  // namespace tobrin

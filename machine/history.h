@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -30,8 +31,11 @@
 // of at most kHistoryChunkEntries entries and kHistoryChunkBytes bytes; each chunk starts
 // with a checkpoint of the state before its first entry (a chunk may begin inside a
 // step: its run ends there and the step goes on in a run of the next chunk), so a jump
-// anywhere applies at most one chunk of entries and never walks the whole history. A
-// closed chunk keeps only the bytes it uses. Undo is the same jump one entry back, so no
+// anywhere applies at most one chunk of entries and never walks the whole history. The
+// open chunk is written into one buffer that the history keeps for as long as it lives;
+// a chunk that closes takes a copy of exactly the bytes it uses. (A buffer of its own
+// for each open chunk, shrunk when it closes, left the heap full of holes too small for
+// the next buffer: a run at the bound grew the process by 1.36 times the bound.) Undo is the same jump one entry back, so no
 // old values are kept for micro-operations at all. A clicked micro-operation is a byte
 // of its own with its code. Rare changes (edits, loads, reset, mode, recording, a click
 // while recording) are stored as a diff of the whole state, old and new values of every
@@ -40,6 +44,11 @@
 //
 // The memory bound drops whole chunks from the oldest end; what is left still starts
 // at a checkpoint and replays exactly. The first entry still held is FirstPosition().
+//
+// A closed chunk is never written again (going back and recording anew reopens the
+// chunk it falls in as a copy of its own when it is shared), so copies of a history
+// share their closed chunks: a copy costs the open chunk and a pointer per chunk, and
+// can be read on another thread while the original goes on recording.
 //
 // Positions: position p is the state after the first p entries ever recorded (entries
 // are numbered 1, 2, ...; position 0 is the state when the history began). A history
@@ -137,13 +146,14 @@ class History {
  public:
   // The state at position 0, and the most memory the history may hold.
   explicit History(const MachineState& start, std::size_t bound_bytes = kDefaultHistoryBound);
-  // A copy is a history of its own: its open chunk is its own to write into.
+  // A copy is a history of its own: its open chunk is its own to write into, the closed
+  // chunks are shared (see above).
   History(const History& other);
   History& operator=(const History& other);
   History(History&& other) noexcept;
   History& operator=(History&& other) noexcept;
 
-  std::int64_t FirstPosition() const { return chunks_.front().first; }
+  std::int64_t FirstPosition() const { return chunks_.front()->first; }
   std::int64_t EndPosition() const { return end_; }
   std::int64_t Position() const { return position_; }
   // What the history holds now, the open chunk included; kept within the bound.
@@ -172,6 +182,12 @@ class History {
   MachineState StateAt(std::int64_t p) const;
   // The entries first..first+count-1 (clipped to what is held), with what each changed.
   std::vector<EntryInfo> Entries(std::int64_t first, std::int64_t count) const;
+  // Calls visit(info, after) for the entries first..last (clipped to what is held) in
+  // order, with the state after each; info.diff stays empty (a file of millions of
+  // entries wants the states, not a diff of each). Stops early when visit returns false;
+  // returns false then.
+  bool VisitEntries(std::int64_t first, std::int64_t last,
+                    const std::function<bool(const EntryInfo&, const MachineState&)>& visit) const;
 
   // Records a rare change: state before and after. A change that changed nothing is
   // not recorded. code names the micro-operation of a click, -1 otherwise.
@@ -276,7 +292,7 @@ class History {
   struct Chunk {
     std::int64_t first = 0;         // the position its checkpoint holds
     MachineState checkpoint;
-    std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> bytes;  // sized on use
+    std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> bytes;  // empty while open
     std::size_t fill = 0;
     std::vector<Diff> diffs;
   };
@@ -284,13 +300,15 @@ class History {
   void AppendCode(int code);
   void DropAfterPosition(const MachineState& state);
   std::size_t FillOf(std::size_t index) const {
-    return index + 1 == chunks_.size() ? fill_ : chunks_[index].fill;
+    return index + 1 == chunks_.size() ? fill_ : chunks_[index]->fill;
   }
   std::int64_t EndOf(std::size_t index) const {
-    return index + 1 == chunks_.size() ? end_ : chunks_[index + 1].first;
+    return index + 1 == chunks_.size() ? end_ : chunks_[index + 1]->first;
   }
   void EnforceBound();
   std::size_t ChunkBytes(const Chunk& chunk) const;
+  // The open chunk with its buffer.
+  std::size_t OpenBytes() const { return ChunkBytes(*chunks_.back()) + open_bytes_.capacity(); }
   std::size_t ChunkIndexFor(std::int64_t p) const;
   // What an entry is in the stream.
   enum class Stored : std::uint8_t { kSequencer, kClicked, kFail, kDiff };
@@ -300,8 +318,11 @@ class History {
   template <class Visit>
   void Replay(const Chunk& chunk, MachineState& state, std::int64_t p, Visit&& visit) const;
 
-  std::deque<Chunk> chunks_;
-  // The open chunk's stream, written inline: pointer, fill and the last entry's offset.
+  // The last one is the open chunk, never shared; the others are closed (see above).
+  std::deque<std::shared_ptr<Chunk>> chunks_;
+  // The open chunk's stream, written inline: buffer, pointer, fill and the last entry's
+  // offset.
+  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> open_bytes_;
   std::uint8_t* bytes_ = nullptr;
   std::size_t fill_ = 0;
   std::size_t last_ = 0;

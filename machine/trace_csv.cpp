@@ -72,13 +72,28 @@ std::string TraceCsvRow(std::int64_t index, std::int64_t macro_step, int instruc
              std::string());
 }
 
-TraceCsvWriter::TraceCsvWriter(std::ostream& out) : out_(out) {
+TraceCsvWriter::TraceCsvWriter(std::ostream& out, std::int64_t first_index)
+    : out_(out), index_(first_index - 1) {
   out_ << TraceCsvHeader() << "\r\n";
+}
+
+void TraceCsvWriter::CountMacroStep(int mpc_address) {
+  if (mpc_address < 0) return;  // a click or an edit belongs to no step of the sequencer
+  if (mpc_address == 0 && sequencer_seen_) ++macro_step_;
+  sequencer_seen_ = true;
 }
 
 void TraceCsvWriter::AfterMicroOp(const MachineState& after, int code, int instruction_address,
                                   int mpc_address) {
+  CountMacroStep(mpc_address);
   out_ << TraceCsvRow(++index_, macro_step_, instruction_address, mpc_address, code, after)
+       << "\r\n";
+}
+
+void TraceCsvWriter::AfterChange(const MachineState& after, std::string_view operation,
+                                 int instruction_address, int mpc_address) {
+  CountMacroStep(mpc_address);
+  out_ << TraceCsvRow(++index_, macro_step_, instruction_address, mpc_address, operation, after)
        << "\r\n";
 }
 

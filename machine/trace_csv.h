@@ -34,18 +34,29 @@ std::string TraceCsvRow(std::int64_t index, std::int64_t macro_step, int instruc
 std::string TraceCsvField(std::string_view text);
 
 // Writes the header at once, then a row for every micro-operation the sequencer shows
-// it. The caller counts macro steps with NextMacroStep.
+// it, numbered from first_index. The writer counts the macro steps itself, the one way
+// for a run and for a saved timeline alike: a micro-operation the sequencer read at 000
+// begins the next macro step, unless no row of the sequencer came before it (the first
+// rows finish whatever instruction was under way and make macro step 1).
 class TraceCsvWriter : public MicroOpObserver {
  public:
-  explicit TraceCsvWriter(std::ostream& out);
-  void NextMacroStep() { ++macro_step_; }
+  explicit TraceCsvWriter(std::ostream& out, std::int64_t first_index = 1);
+  // mpc_address is -1 for a clicked micro-operation.
   void AfterMicroOp(const MachineState& after, int code, int instruction_address,
                     int mpc_address) override;
+  // A row for a change that was no micro-operation, named by `operation`; mpc_address
+  // is where the sequencer stood when a step failed before running anything, -1 for a
+  // change of anything else (an edit, a load).
+  void AfterChange(const MachineState& after, std::string_view operation,
+                   int instruction_address, int mpc_address);
 
  private:
+  void CountMacroStep(int mpc_address);
+
   std::ostream& out_;
-  std::int64_t index_ = 0;
+  std::int64_t index_;
   std::int64_t macro_step_ = 1;
+  bool sequencer_seen_ = false;
 };
 
 }  // namespace tobrin

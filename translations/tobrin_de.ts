@@ -1848,5 +1848,9 @@ Erstellt mit Qt %2, verwendet unter der GNU Lesser General Public License Versio
         <source>CSV file (*.csv)</source>
         <translation>CSV-Datei (*.csv)</translation>
     </message>
+    <message>
+        <source>Saving the timeline as CSV…</source>
+        <translation>Die Zeitleiste wird als CSV gespeichert…</translation>
+    </message>
 </context>
 </TS>

@@ -1848,5 +1848,9 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
         <source>CSV file (*.csv)</source>
         <translation>Archivo CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Saving the timeline as CSV…</source>
+        <translation>Guardando la línea de tiempo como CSV…</translation>
+    </message>
 </context>
 </TS>

@@ -1852,5 +1852,9 @@ Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public 
         <source>CSV file (*.csv)</source>
         <translation>Fichier CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Saving the timeline as CSV…</source>
+        <translation>Enregistrement de la chronologie en CSV…</translation>
+    </message>
 </context>
 </TS>

@@ -7,12 +7,16 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
+#include <exception>
+#include <ostream>
+#include <thread>
 
 #include "files/printable_text.h"
 #include "files/text_file.h"
@@ -27,8 +31,10 @@
 namespace tobrin {
 namespace {
 
-// Entries read from the history at once while writing a file.
-constexpr std::int64_t kCsvBlock = 4096;
+// Entries written between two looks at the cancel flag and the count of the progress.
+constexpr std::int64_t kCsvProgressEvery = 4096;
+// How often the window's thread looks at a save under way.
+constexpr int kSavePollMs = 50;
 
 bool BySequencer(EntryKind kind) {
   return kind == EntryKind::kMicroOp || kind == EntryKind::kStepFailed;
@@ -254,6 +260,20 @@ TimelineModel::Block TimelineModel::ReadBlock(std::int64_t first) const {
   return block;
 }
 
+// A save under way. The worker reads only its own copy of the history and writes only
+// the atomics and, before it sets `finished`, the error; the window's thread reads
+// those, and joins the thread before it touches anything else.
+struct TimelineWindow::CsvSave {
+  std::unique_ptr<History> snapshot;
+  std::string path;
+  std::int64_t total = 0;
+  std::atomic<std::int64_t> written{0};
+  std::atomic<bool> cancel{false};
+  std::atomic<bool> finished{false};
+  std::exception_ptr error;
+  std::thread thread;
+};
+
 TimelineWindow::TimelineWindow(const History& history, JumpRequest jump, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(&history), jump_(std::move(jump)) {
   setObjectName(QStringLiteral("timeline_window"));
@@ -304,6 +324,18 @@ TimelineWindow::TimelineWindow(const History& history, JumpRequest jump, QWidget
   tm_refresh_->setObjectName(QStringLiteral("tm_timeline_refresh"));
   tm_refresh_->setSingleShot(true);
   connect(tm_refresh_, &QTimer::timeout, this, [this] { UpdateNow(); });
+
+  tm_save_ = new QTimer(this);
+  tm_save_->setObjectName(QStringLiteral("tm_timeline_save"));
+  tm_save_->setInterval(kSavePollMs);
+  connect(tm_save_, &QTimer::timeout, this, [this] { PollSave(); });
+}
+
+TimelineWindow::~TimelineWindow() {
+  if (save_) {
+    save_->cancel = true;
+    save_->thread.join();
+  }
 }
 
 void TimelineWindow::SetHistory(const History& history) {
@@ -399,40 +431,102 @@ void TimelineWindow::SaveAsCsv() {
   const QString file = dialog->selectedFiles().value(0);
   delete dialog;
   if (!chosen || file.isEmpty()) return;
-  // A failure goes to the program's one error report; the old file stays as it was.
-  const std::string path = QFile::encodeName(file).toStdString();
-  Guarded(this, [this, &path] { WriteCsv(*history_, path); });
+  StartCsvSave(QFile::encodeName(file).toStdString());
 }
 
-void TimelineWindow::WriteCsv(const History& history, const std::string& path) {
-  std::string out = TraceCsvHeader() + "\r\n";
-  const std::int64_t first = history.FirstPosition() + 1;
-  MachineState state = history.StateAt(first - 1);
-  // Macro steps are counted from the first entry held; entries before its first fetch
-  // finish an instruction begun earlier and count as the first.
-  std::int64_t macro_step = 1;
-  bool counted = false;
-  for (std::int64_t block = first; block <= history.EndPosition(); block += kCsvBlock) {
-    for (const EntryInfo& info : history.Entries(block, kCsvBlock)) {
-      ApplyNew(state, info.diff);
-      if (BySequencer(info.kind)) {
-        if (info.begins_instruction && counted) ++macro_step;
-        counted = true;
-      }
-      if (info.kind == EntryKind::kMicroOp) {
-        out += TraceCsvRow(info.number, macro_step, info.instruction_address, info.mpc_address,
-                           info.code, state);
-      } else if (info.kind == EntryKind::kClicked) {
-        out += TraceCsvRow(info.number, macro_step, info.instruction_address, -1, info.code, state);
-      } else {
-        out += TraceCsvRow(info.number, macro_step, info.instruction_address,
-                           info.kind == EntryKind::kStepFailed ? info.mpc_address : -1,
-                           KindText(info.kind, info.code, Words::kAsWritten).toStdString(), state);
-      }
-      out += "\r\n";
+bool TimelineWindow::StartCsvSave(const std::string& path) {
+  if (save_) return false;
+  auto save = std::make_unique<CsvSave>();
+  save->snapshot = std::make_unique<History>(*history_);
+  save->path = path;
+  save->total = std::max<std::int64_t>(1, history_->EndPosition() - history_->FirstPosition());
+  CsvSave* job = save.get();
+  save->thread = std::thread([job] {
+    try {
+      WriteCsv(*job->snapshot, job->path, &job->written, &job->cancel);
+    } catch (...) {
+      job->error = std::current_exception();
     }
+    job->finished.store(true, std::memory_order_release);
+  });
+  save_ = std::move(save);
+
+  pb_save_csv_->setEnabled(false);
+  pd_save_ = new QProgressDialog(this);
+  pd_save_->setObjectName(QStringLiteral("pd_save_timeline_csv"));
+  pd_save_->setWindowModality(Qt::NonModal);  // the timeline and the machine go on meanwhile
+  pd_save_->setWindowTitle(tr("Timeline"));
+  pd_save_->setLabelText(tr("Saving the timeline as CSV…"));
+  pd_save_->setAutoClose(false);
+  pd_save_->setAutoReset(false);
+  pd_save_->setRange(0, 1000);
+  pd_save_->setMinimumDuration(300);  // a short save shows no dialog at all
+  pd_save_->setValue(0);
+  connect(pd_save_, &QProgressDialog::canceled, this, [this] {
+    if (save_) save_->cancel = true;
+  });
+  tm_save_->start();
+  return true;
+}
+
+void TimelineWindow::PollSave() {
+  if (!save_) return;
+  if (!save_->finished.load(std::memory_order_acquire)) {
+    if (!pd_save_->wasCanceled()) {
+      const std::int64_t written = save_->written.load(std::memory_order_relaxed);
+      pd_save_->setValue(static_cast<int>(std::min<std::int64_t>(999, written * 1000 / save_->total)));
+    }
+    return;
   }
-  WriteFileAtomically(path, out);
+  FinishSave();
+}
+
+void TimelineWindow::FinishSave() {
+  tm_save_->stop();
+  save_->thread.join();
+  const std::exception_ptr error = save_->error;
+  save_.reset();
+  pd_save_->hide();
+  pd_save_->deleteLater();
+  pd_save_ = nullptr;
+  pb_save_csv_->setEnabled(true);
+  // A failure goes to the program's one error report; the old file stays as it was.
+  if (error) Guarded(this, [&error] { std::rethrow_exception(error); });
+}
+
+bool TimelineWindow::WriteCsv(const History& history, const std::string& path,
+                              std::atomic<std::int64_t>* written,
+                              const std::atomic<bool>* cancel) {
+  AtomicFileWriter file(path);
+  std::ostream& out = file.Stream();
+  const std::int64_t first = history.FirstPosition() + 1;
+  TraceCsvWriter writer(out, first);
+  std::int64_t count = 0;
+  bool cancelled = false;
+  history.VisitEntries(first, history.EndPosition(), [&](const EntryInfo& info,
+                                                          const MachineState& after) {
+    switch (info.kind) {
+      case EntryKind::kMicroOp:
+        writer.AfterMicroOp(after, info.code, info.instruction_address, info.mpc_address);
+        break;
+      case EntryKind::kClicked:
+        writer.AfterMicroOp(after, info.code, info.instruction_address, -1);
+        break;
+      default:
+        writer.AfterChange(after, KindText(info.kind, info.code, Words::kAsWritten).toStdString(),
+                           info.instruction_address,
+                           info.kind == EntryKind::kStepFailed ? info.mpc_address : -1);
+    }
+    if (++count % kCsvProgressEvery != 0) return true;
+    if (written != nullptr) written->store(count, std::memory_order_relaxed);
+    cancelled = cancel != nullptr && cancel->load(std::memory_order_relaxed);
+    // A write that failed (a full disk) ends the walk; Commit tells why.
+    return !cancelled && out.good();
+  });
+  if (cancelled || (cancel != nullptr && cancel->load())) return false;  // the temporary goes
+  file.Commit();
+  if (written != nullptr) written->store(count, std::memory_order_relaxed);
+  return true;
 }
 
 }  // namespace tobrin

@@ -4,15 +4,18 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWidget>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "machine/history.h"
 
 class QLabel;
+class QProgressDialog;
 class QPushButton;
 class QTableView;
 class QTimer;
@@ -90,6 +93,8 @@ class TimelineWindow : public QWidget {
 
   // history must outlive the window (or be replaced with SetHistory first).
   TimelineWindow(const History& history, JumpRequest jump, QWidget* parent = nullptr);
+  // A save under way is cancelled, and waited for.
+  ~TimelineWindow() override;
 
   // After each command. Cheap when called often: the rows and the scroll position are
   // brought up to date at once, or, when that was done less than kRefreshMs ago, once
@@ -99,9 +104,20 @@ class TimelineWindow : public QWidget {
   void SetHistory(const History& history);
 
   // Writes every entry held to a CSV file, in the columns of the worksheet trace: a
-  // header row, then one row per entry with the machine after it. Throws FileError;
-  // a file that could not be written is left as it was.
-  static void WriteCsv(const History& history, const std::string& path);
+  // header row, then one row per entry with the machine after it, streamed to the
+  // file as it is made. Counts the entries written into *written and stops when
+  // *cancel turns true (either may be null); returns false then. Throws FileError. A
+  // file that could not be written, or a save cancelled, leaves the old file as it was.
+  static bool WriteCsv(const History& history, const std::string& path,
+                       std::atomic<std::int64_t>* written = nullptr,
+                       const std::atomic<bool>* cancel = nullptr);
+
+  // Saves the timeline as CSV to path on a thread of its own, from a copy of the
+  // history taken now (it shares the history's closed chunks, so it costs little), while
+  // a progress dialog with Cancel shows how far it got; the machine may go on meanwhile.
+  // An error is reported when the save ends. False when a save is already under way.
+  bool StartCsvSave(const std::string& path);
+  bool Saving() const { return save_ != nullptr; }
 
   const TimelineModel& Model() const { return *model_; }
 
@@ -116,6 +132,8 @@ class TimelineWindow : public QWidget {
   void UpdateNow();
   void RowChosen(int row);
   void SaveAsCsv();
+  void PollSave();
+  void FinishSave();
 
   const History* history_;
   JumpRequest jump_;
@@ -126,6 +144,10 @@ class TimelineWindow : public QWidget {
   QTimer* tm_refresh_;
   QElapsedTimer since_update_;
   bool following_ = false;  // the window moves its own selection: no jump asked
+  struct CsvSave;
+  std::unique_ptr<CsvSave> save_;
+  QProgressDialog* pd_save_ = nullptr;
+  QTimer* tm_save_;
   bool pending_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -246,6 +247,65 @@ TEST(WriteFileAtomically, FailureToReplaceRemovesTheTemporary) {
             "Cannot write \"" + target + "\": Is a directory");
   EXPECT_EQ(DirectoryEntries(dir.path()), Lines{"prog.ram"});
   EXPECT_EQ(ReadBytes(target + "/inside"), "kept");
+}
+
+// Streamed in pieces far larger than its buffer, the file appears whole at Commit and
+// not before; the old one stays until then, with its permissions passed on.
+TEST(AtomicFileWriter, ReplacesTheTargetOnlyAtCommit) {
+  TempDir dir;
+  const std::string path = dir.File("trace.csv");
+  WriteBytes(path, "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  const std::string piece = Repeated("0123456789abcdef", 1000);
+  {
+    AtomicFileWriter writer(path);
+    for (int i = 0; i < 20; ++i) writer.Stream() << piece;
+    EXPECT_EQ(ReadBytes(path), "old");
+    const Lines entries = DirectoryEntries(dir.path());
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_TRUE(entries[0].starts_with(".trace.csv.tobrin-tmp-" + std::to_string(::getpid()) + "-"))
+        << entries[0];
+    EXPECT_EQ(dir.File(entries[0]), writer.TemporaryPath());
+    writer.Commit();
+  }
+  EXPECT_EQ(ReadBytes(path), Repeated(piece, 20));
+  EXPECT_EQ(DirectoryEntries(dir.path()), Lines{"trace.csv"});
+  struct stat status;
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// A writer given up (a cancel, an exception) and a write the system refuses both leave
+// the old file and no temporary; the refusal is told with the system's reason.
+TEST(AtomicFileWriter, GivenUpOrRefusedLeavesTheOldFile) {
+  TempDir dir;
+  const std::string path = dir.File("trace.csv");
+  WriteBytes(path, "old");
+  {
+    AtomicFileWriter writer(path);
+    writer.Stream() << Repeated("x", 100000);
+  }
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(DirectoryEntries(dir.path()), Lines{"trace.csv"});
+
+  // A limit on the file size stands for a full disk: the write fails halfway.
+  struct rlimit old_limit;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  const auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit = old_limit;
+  limit.rlim_cur = 100000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  std::string error;
+  {
+    AtomicFileWriter writer(path);
+    writer.Stream() << Repeated("y", 300000);
+    error = FileErrorOf([&] { writer.Commit(); });
+  }
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  ::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(error, "Cannot write \"" + path + "\": File too large");
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(DirectoryEntries(dir.path()), Lines{"trace.csv"});
 }
 
 TEST(WriteFilesAtomically, NoTargetIsReplacedWhenALaterFileCannotBeWritten) {

@@ -1,11 +1,13 @@
 #include "machine/history.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "machine/breakpoints.h"
 #include "machine/editing.h"
@@ -220,6 +222,56 @@ TEST(History, TheOldestEntriesGoBeyondTheBoundAndTheRestStillReplays) {
   }
 }
 
+// The bytes the history counts are what it reserves (capacities, not sizes), so that
+// the heap it takes never exceeds its own count, and that count stays within the bound.
+// Nor does the heap the process takes from the system grow beyond the bound: chunks
+// dropped at the bound leave holes that the next chunks fit into. Runs long past the
+// bound, with edits (diffs), names and going back (a closed chunk reopened) mixed in.
+TEST(History, TheHeapItTakesIsWhatItCountsAndStaysWithinTheBound) {
+  MachineState machine;
+  test::PlaceSmallInstructionSet(machine);
+  test::PlaceMicroCode(machine, 5, {PC_FIN, MPC_RST});
+  machine.SetRam(0, {test::kLoad, 20});
+  machine.SetRam(1, {test::kAdd, 21});
+  machine.SetRam(2, {test::kStore, 20});
+  machine.SetRam(3, {5, 1});
+  machine.SetRam(21, {0, 1});
+  constexpr std::size_t kBound = 8u << 20;
+  constexpr std::size_t kSlack = 256u << 10;  // malloc's own words beside each block
+  const struct mallinfo2 before = mallinfo2();
+  {
+    History history(machine, kBound);
+    std::size_t most_counted = 0;
+    long long most_in_use = 0;
+    long long most_taken = 0;
+    for (int round = 0; round < 1200; ++round) {
+      for (int step = 0; step < 40000; ++step) MacroStep(machine, history);
+      Recorded(machine, history, EntryKind::kEdit,
+               [round](MachineState& s) { WriteRamCell(s, 100 + round % 50, "0", "7"); });
+      Recorded(machine, history, EntryKind::kLoad, [round](MachineState& s) {
+        s.op_names[12] = "a name longer than a short string " + std::to_string(round);
+      });
+      if (round % 7 == 0) {
+        history.JumpTo(machine, history.EndPosition() - 70000);
+        ExecuteManual(machine, ACC_INC, history);
+      }
+      const struct mallinfo2 now = mallinfo2();
+      most_counted = std::max(most_counted, history.MemoryBytes());
+      const auto in_use = static_cast<long long>(now.uordblks) - static_cast<long long>(before.uordblks);
+      const auto taken = static_cast<long long>(now.arena + now.hblkhd) -
+                         static_cast<long long>(before.arena + before.hblkhd);
+      most_in_use = std::max(most_in_use, in_use);
+      most_taken = std::max(most_taken, taken);
+      ASSERT_LE(in_use, static_cast<long long>(history.MemoryBytes() + kSlack)) << "round " << round;
+    }
+    EXPECT_TRUE(history.DroppedAny());
+    EXPECT_GT(history.FirstPosition(), 4 * (history.EndPosition() - history.FirstPosition()));
+    EXPECT_LE(most_counted, kBound);
+    EXPECT_LE(most_in_use, static_cast<long long>(kBound + kSlack));
+    EXPECT_LE(most_taken, static_cast<long long>(kBound + kSlack));
+  }
+}
+
 TEST(History, EntriesTellWhatEachChangeDid) {
   MachineState machine;
   test::PlaceSmallInstructionSet(machine);
@@ -345,6 +397,53 @@ TEST(History, ACopyRecordsOnItsOwn) {
   History moved = std::move(copy);
   MacroStep(other_machine, moved);
   EXPECT_EQ(Differences(moved.StateAt(moved.EndPosition()), other_machine), kNoDifferences);
+}
+
+// A copy shares the closed chunks, and is read on another thread (as the timeline's
+// save does) while the original goes back into a shared chunk, records anew there and
+// runs on until the bound drops every chunk the copy shares: the copy reads as it was.
+TEST(History, ACopyIsReadOnAnotherThreadWhileTheOriginalGoesOn) {
+  MachineState machine;
+  test::PlaceSmallInstructionSet(machine);
+  test::PlaceMicroCode(machine, 5, {PC_FIN, MPC_RST});
+  machine.SetRam(0, {test::kLoad, 20});
+  machine.SetRam(1, {test::kAdd, 21});
+  machine.SetRam(2, {test::kStore, 20});
+  machine.SetRam(3, {5, 1});
+  machine.SetRam(21, {0, 1});
+  History history(machine, 12 * (kHistoryChunkBytes + sizeof(MachineState)));
+  while (history.EndPosition() < 6 * kHistoryChunkEntries) MacroStep(machine, history);
+  const History copy = history;
+  const MachineState copy_end = copy.StateAt(copy.EndPosition());
+  const std::int64_t copy_first = copy.FirstPosition();
+
+  std::int64_t visited = 0;
+  std::int64_t last_number = 0;
+  MachineState last_state;
+  std::thread reader([&] {
+    for (int pass = 0; pass < 3; ++pass) {
+      visited = 0;
+      copy.VisitEntries(0, copy.EndPosition(), [&](const EntryInfo& info, const MachineState& after) {
+        ++visited;
+        last_number = info.number;
+        last_state = after;
+        return true;
+      });
+    }
+  });
+  history.JumpTo(machine, history.FirstPosition() + 1000);
+  ExecuteManual(machine, ACC_INC, history);
+  const std::int64_t rewritten = history.EndPosition();
+  EXPECT_EQ(history.Entries(rewritten, 1).at(0).kind, EntryKind::kClicked);
+  while (history.FirstPosition() <= copy.EndPosition()) MacroStep(machine, history);
+  reader.join();
+
+  EXPECT_EQ(visited, copy.EndPosition() - copy_first);
+  EXPECT_EQ(last_number, copy.EndPosition());
+  EXPECT_EQ(Differences(last_state, copy_end), kNoDifferences);
+  EXPECT_EQ(copy.FirstPosition(), copy_first);
+  EXPECT_EQ(Differences(copy.StateAt(copy.EndPosition()), copy_end), kNoDifferences);
+  EXPECT_EQ(copy.Entries(rewritten, 1).at(0).kind, EntryKind::kMicroOp);  // not the click
 }
 
 // Every cell of RAM 000..019 holds instruction 6, whose micro code never returns: each

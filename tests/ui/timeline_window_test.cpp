@@ -1,6 +1,6 @@
 // The timeline window: one row per history entry, read on demand; choosing a row asks
 // the owner for a jump; refreshes append, drop and replace rows as the history did;
-// saving writes the worksheet trace's CSV.
+// saving writes the worksheet trace's CSV, off the window's thread.
 
 #include "ui/timeline_window.h"
 
@@ -18,11 +18,17 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QProgressDialog>
 #include <QTest>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <vector>
 
+#include "app/runner.h"
+#include "app/runner_options.h"
+#include "app/runner_run.h"
 #include "machine/editing.h"
 #include "machine/history.h"
 #include "machine/loaded_content.h"
@@ -62,6 +68,29 @@ MachineState ProgramMachine() {
   machine.SetRam(20, {0, 41});
   machine.SetRam(21, {0, 1});
   return machine;
+}
+
+std::string DataDir() { return std::string(TOBRIN_SOURCE_DIR) + "/data"; }
+
+// The standard set and a counting loop that never halts (as the machine benchmark's):
+// 000 LOAD 020, 001 INC, 002 STO 020, 003 JMP 000, set on the example add.ram.
+const std::vector<std::string> kLoopArgs = {"--set", "0=1020", "--set", "1=7000", "--set",
+                                            "2=2020", "--set", "3=5000"};
+
+// The machine the runner runs for these words, and the runner's options.
+MachineState RunnerMachine(const std::vector<std::string>& words) {
+  std::vector<std::string> args = words;
+  args.push_back(DataDir() + "/examples/add.ram");
+  RunnerCommandLine line;
+  ParseRunnerArgs(args, line);
+  MachineState machine;
+  LoadMachine(machine, line.run, DataDir());
+  return machine;
+}
+
+// Leftovers of a save beside a file: its temporaries.
+QStringList Temporaries(const QString& dir) {
+  return QDir(dir).entryList({QStringLiteral(".*tobrin-tmp*")}, QDir::Files | QDir::Hidden);
 }
 
 }  // namespace
@@ -105,6 +134,9 @@ class TimelineWindowTest : public QObject {
     const QRect rect = View()->visualRect(Model().index(row, TimelineModel::kOperationColumn));
     QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, rect.center());
   }
+
+  // Waits until a save under way has ended (its error, if any, reported).
+  void WaitForSave() { QTRY_VERIFY_WITH_TIMEOUT(!window_->Saving(), 120000); }
 
   // Chooses a file in the next file dialog, as the user would: the name typed and
   // the dialog's own Save button pressed.
@@ -325,38 +357,116 @@ class TimelineWindowTest : public QObject {
     QVERIFY(dropped->text().contains(QString::number(first)));
   }
 
-  // The saved timeline of a run is the worksheet trace of that run, byte for byte; an
-  // edit gets a row of its own.
-  void csvSaveWritesEveryEntry() {
+  // The saved timeline of a run is the runner's worksheet trace of the same steps, byte
+  // for byte (macro steps counted the one way, across chunks); an edit gets a row of
+  // its own.
+  void csvSaveIsTheRunnersTrace_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("add.ram halts") << QStringList() << 100;
+    QStringList loop;
+    for (const std::string& word : kLoopArgs) loop << QString::fromStdString(word);
+    QTest::newRow("a loop over several chunks") << loop << 30000;
+  }
+  void csvSaveIsTheRunnersTrace() {
+    QFETCH(QStringList, words);
+    QFETCH(int, steps);
+    std::vector<std::string> args;
+    for (const QString& word : words) args.push_back(word.toStdString());
+    const QString runner_csv = Path("runner.csv");
+    std::vector<std::string> run_args = {"--max-steps", std::to_string(steps), "--trace-csv",
+                                         runner_csv.toStdString()};
+    run_args.insert(run_args.end(), args.begin(), args.end());
+    run_args.push_back(DataDir() + "/examples/add.ram");
+    std::ostringstream out, err;
+    QFile::remove(runner_csv);
+    RunTobrin(run_args, out, err, DataDir());  // halted, or the step limit came first
+    QVERIFY2(QFile::exists(runner_csv), err.str().c_str());
+
+    machine_ = RunnerMachine(args);
     MakeWindow();
-    std::ostringstream trace;
-    TraceCsvWriter writer(trace);
     RunHooks hooks;
     hooks.history = history_.get();
-    hooks.observer = &writer;
-    hooks.after_step = [&writer](const MachineState&, int) { writer.NextMacroStep(); };
-    QCOMPARE(RunToHalt(machine_, 100, hooks).end, RunEnd::kHalted);
+    RunToHalt(machine_, steps, hooks);
+    QVERIFY(history_->EndPosition() > 0);
+    if (steps > 1000) QVERIFY(history_->EndPosition() > 2 * kHistoryChunkEntries);
     RefreshNow();
 
     auto dialog = Choose(Path("run.csv"));
     QTest::mouseClick(testing::Child<QPushButton>(*window_, "pb_save_timeline_csv"),
                       Qt::LeftButton);
     QVERIFY(*dialog);
-    QCOMPARE(Contents(Path("run.csv")), QByteArray::fromStdString(trace.str()));
+    WaitForSave();
+    QVERIFY(Contents(Path("run.csv")) == Contents(runner_csv));
+    QVERIFY(Temporaries(dir_.path()).isEmpty());
 
     Recorded(machine_, *history_, EntryKind::kEdit,
              [](MachineState& s) { WriteRamCell(s, 32, "0", "7"); });
-    dialog = Choose(Path("run.csv"));
-    QTest::mouseClick(testing::Child<QPushButton>(*window_, "pb_save_timeline_csv"),
-                      Qt::LeftButton);
-    QVERIFY(*dialog);
+    QVERIFY(window_->StartCsvSave(Path("run.csv").toStdString()));
+    WaitForSave();
     const QList<QByteArray> lines = Contents(Path("run.csv")).split('\n');
     QCOMPARE(lines.size(), static_cast<int>(history_->EndPosition()) + 2);  // header, rows, ""
     QCOMPARE(lines.front(), QByteArray::fromStdString(TraceCsvHeader() + "\r"));
     QCOMPARE(lines.back(), QByteArray());
+    const QByteArray before_edit = lines.at(lines.size() - 3);
+    const QByteArray step = before_edit.split(',').at(1);
+    const QByteArray instruction = before_edit.split(',').at(2);
     QCOMPARE(lines.at(lines.size() - 2),
-             QByteArray::fromStdString(
-                 TraceCsvRow(history_->EndPosition(), 4, 3, -1, "edit", machine_) + "\r"));
+             QByteArray::fromStdString(TraceCsvRow(history_->EndPosition(), step.toLongLong(),
+                                                   instruction.toInt(), -1, "edit", machine_) +
+                                       "\r"));
+  }
+
+  // A long save runs beside the window: a key pressed meanwhile is handled at once, and
+  // the machine may go on, go back and record anew, while the file gets the entries as
+  // they were when the save began. Cancelled, it leaves the old file as it was and no
+  // temporary behind.
+  void longSaveLeavesTheWindowFreeAndCancelKeepsTheOldFile() {
+    machine_ = RunnerMachine(kLoopArgs);
+    MakeWindow();
+    while (history_->EndPosition() < 1'500'000) MacroStep(machine_, *history_);
+    RefreshNow();
+    const History as_saved = *history_;
+    const QString target = Path("long.csv");
+
+    QVERIFY(window_->StartCsvSave(target.toStdString()));
+    QVERIFY(!window_->StartCsvSave(target.toStdString()));  // one at a time
+    QVERIFY(!testing::Child<QPushButton>(*window_, "pb_save_timeline_csv")->isEnabled());
+    asked_.clear();
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Up);
+    QCOMPARE(asked_.size(), std::size_t{1});
+    QCOMPARE(asked_.front(), static_cast<std::size_t>(history_->EndPosition() - 1));
+    QVERIFY(window_->Saving());
+    // The owner's side meanwhile: back into an early chunk, a new action, a run on.
+    history_->JumpTo(machine_, 1000);
+    ExecuteManual(machine_, ACC_INC, *history_);
+    for (int i = 0; i < 20000; ++i) MacroStep(machine_, *history_);
+    RefreshNow();
+    QVERIFY(window_->Saving());
+    WaitForSave();
+    QVERIFY(testing::Child<QPushButton>(*window_, "pb_save_timeline_csv")->isEnabled());
+    QVERIFY(TimelineWindow::WriteCsv(as_saved, Path("expected.csv").toStdString()));
+    QVERIFY(Contents(target) == Contents(Path("expected.csv")));
+    QFile::remove(Path("expected.csv"));
+
+    // As long a history again (going back dropped most of it).
+    while (history_->EndPosition() < 1'500'000) MacroStep(machine_, *history_);
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write("keep\r\n");
+    old.close();
+    QVERIFY(window_->StartCsvSave(target.toStdString()));
+    QProgressDialog* progress = nullptr;
+    QTRY_VERIFY((progress = window_->findChild<QProgressDialog*>("pd_save_timeline_csv")) &&
+                progress->isVisible());
+    QVERIFY(window_->Saving());
+    QTRY_VERIFY(progress->value() > 0);  // it tells how far it got
+    QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    WaitForSave();
+    QCOMPARE(Contents(target), QByteArray("keep\r\n"));
+    QVERIFY2(Temporaries(dir_.path()).isEmpty(), qPrintable(Temporaries(dir_.path()).join(' ')));
+    QFile::remove(target);
   }
 
   // A file that cannot be written is reported and nothing else changes.
@@ -382,6 +492,7 @@ class TimelineWindowTest : public QObject {
     QTest::mouseClick(testing::Child<QPushButton>(*window_, "pb_save_timeline_csv"),
                       Qt::LeftButton);
     QVERIFY(*dialog);
+    WaitForSave();
     QCOMPARE(report->value(0), QString("error_report"));
     QCOMPARE(report->value(1), QString(kProgramTitle));
     QVERIFY2(report->value(2).contains(target), qPrintable(report->value(2)));
