@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRect>
 #include <QWheelEvent>
 
 #include "ui/colours.h"
@@ -131,6 +132,10 @@ int RamViewPane::AddressAt(const QPoint& point) const {
 int RamViewPane::CurrentAddress() const {
   const int address = ProgramViewAddress(sg_RAM->currentRow());
   return IsRamAddress(address) ? address : -1;
+}
+
+QRect RamViewPane::ProgramViewOnScreen() const {
+  return QRect(sg_RAM->mapToGlobal(QPoint(0, 0)), sg_RAM->size());
 }
 
 void RamViewPane::PopUpMenu() { pmInsertDelete->popup(QCursor::pos()); }
