@@ -31,8 +31,6 @@ constexpr char kOwnFont[] = "tobrin_design_own_font";
 constexpr char kDesignRect[] = "tobrin_design_rect";
 constexpr char kSizedToText[] = "tobrin_design_sized_to_text";
 constexpr char kDesignIcon[] = "tobrin_design_icon";
-constexpr char kDesignMinimum[] = "tobrin_design_minimum";
-constexpr char kDesignMaximum[] = "tobrin_design_maximum";
 constexpr char kStyled[] = "tobrin_zoom_styled";
 // The window's own: its size, and whether it has one fixed size.
 constexpr char kDesignSize[] = "tobrin_design_size";
@@ -105,9 +103,6 @@ void KeepDesign(QWidget* widget, QWidget* window) {
     auto* label = qobject_cast<QLabel*>(widget);
     widget->setProperty(kSizedToText, label && !label->wordWrap() && label->size() == label->sizeHint());
   }
-  if (widget->minimumSize() != QSize(0, 0)) widget->setProperty(kDesignMinimum, widget->minimumSize());
-  if (widget->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
-    widget->setProperty(kDesignMaximum, widget->maximumSize());
   if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->icon().isNull())
     widget->setProperty(kDesignIcon, button->iconSize());
   if (StyleGrows(widget) && !widget->testAttribute(Qt::WA_SetStyle)) widget->setProperty(kStyled, true);
@@ -128,10 +123,6 @@ void ApplyZoom(QWidget* widget, double zoom) {
   if (auto* shape = dynamic_cast<ShapeWidget*>(widget)) shape->SetScale(zoom);
   if (const QVariant icon = widget->property(kDesignIcon); icon.isValid())
     static_cast<QAbstractButton*>(widget)->setIconSize(ZoomedSize(icon.toSize(), zoom));
-  if (const QVariant minimum = widget->property(kDesignMinimum); minimum.isValid())
-    widget->setMinimumSize(ZoomedSize(minimum.toSize(), zoom));
-  if (const QVariant maximum = widget->property(kDesignMaximum); maximum.isValid())
-    widget->setMaximumSize(ZoomedSize(maximum.toSize(), zoom));
   if (const QVariant rect = widget->property(kDesignRect); rect.isValid()) {
     const QRect at = ZoomedRect(rect.toRect(), zoom);
     if (widget->property(kSizedToText).toBool()) {
@@ -182,10 +173,11 @@ void ZoomWindow(QWidget* window, double zoom) {
     if (child->window() == window) widgets.push_back(child);
   }
   for (QWidget* widget : widgets) KeepDesign(widget, window);
-  // Parents first: a panel takes its size before its children their places.
-  for (QWidget* widget : widgets)
-    if (widget != window) ApplyZoom(widget, zoom);
-  ApplyZoom(window, zoom);
+  // Parents first, the window first of all: a label sized to its text is sized in the
+  // font it inherits at the new factor.
+  for (QWidget* widget : widgets) ApplyZoom(widget, zoom);
+  // The window's least size follows its layout's at the new fonts at once.
+  if (window->layout()) window->layout()->activate();
   const QSize design = window->property(kDesignSize).toSize();
   if (window->property(kFixed).toBool()) {
     window->setFixedSize(ZoomedSize(design, zoom));
