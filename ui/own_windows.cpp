@@ -160,8 +160,20 @@ QRect PlaceWindow(const QRect& free, const QRect& beside, QSize size) {
     }
     if (free.contains(at) && !at.intersects(beside)) return at;
   }
-  // No room beside it: over it, centred where the screen allows.
-  return clamped(beside.center().x() - size.width() / 2, beside.center().y() - size.height() / 2);
+  // No room beside it: over it, as little as the screen allows, on the side that
+  // covers least of it.
+  QRect least;
+  qint64 least_covered = -1;
+  for (const QRect& side : sides) {
+    const QRect at = clamped(side.x(), side.y());
+    const QRect covered = at.intersected(beside);
+    const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+    if (least_covered < 0 || area < least_covered) {
+      least = at;
+      least_covered = area;
+    }
+  }
+  return least;
 }
 
 void ZoomWindow(QWidget* window, double zoom) {

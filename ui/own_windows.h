@@ -14,7 +14,8 @@ class ThemeSwitch;
 
 // Where a window of ours goes: its frame of `size` fully inside `free` (a screen's free
 // area), beside `beside` — to its right, else its left, below or above it, in that order
-// — where there is room, else over it. A window larger than `free` is shrunk to it.
+// — where there is room, else over as little of it as the screen allows. A window
+// larger than `free` is shrunk to it.
 // Returns the frame's rectangle.
 QRect PlaceWindow(const QRect& free, const QRect& beside, QSize size);
 

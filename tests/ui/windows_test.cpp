@@ -133,10 +133,10 @@ void WindowsTest::placementKeepsTheWindowOnTheScreen_data() {
   const QRect opened(214, 130, 1024, 733);
   QTest::newRow("100 %, room on the right") << screen << opened << QSize(630, 480)
                                             << QRect(1246, 130, 630, 480);
-  QTest::newRow("100 %, no room beside: over it, whole") << screen << opened << QSize(720, 520)
-                                                         << QRect(365, 236, 720, 520);
+  QTest::newRow("100 %, no room beside: over as little as it can")
+      << screen << opened << QSize(720, 520) << QRect(1200, 130, 720, 520);
   QTest::newRow("Presentation fills the screen") << screen << QRect(0, 0, 1513, 1080)
-                                                 << QSize(720, 480) << QRect(396, 299, 720, 480);
+                                                 << QSize(720, 480) << QRect(1200, 0, 720, 480);
   QTest::newRow("300 % hangs off the screen") << screen << QRect(-588, 0, 3072, 2199)
                                               << QSize(2160, 1440) << QRect(0, 0, 1920, 1080);
   QTest::newRow("near the right edge: on its left") << screen << QRect(1500, 100, 400, 300)
