@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -218,7 +219,8 @@ bool OwnWindows::IsOurs(const QWidget* widget) const {
     default:
       return false;  // menus, tooltips, lists that pop up, splash screens
   }
-  if (widget->parentWidget() == nullptr) return true;  // a message without an owner
+  // A message box or dialog without an owner is ours; another main window is not.
+  if (widget->parentWidget() == nullptr) return qobject_cast<const QDialog*>(widget) != nullptr;
   for (const QWidget* owner = widget->parentWidget(); owner; owner = owner->parentWidget())
     if (owner == main_) return true;
   return false;
