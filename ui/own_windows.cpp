@@ -137,7 +137,7 @@ void ApplyZoom(QWidget* widget, double zoom) {
 
 }  // namespace
 
-QRect PlaceWindow(const QRect& free, const QRect& beside, QSize size) {
+QRect PlaceWindow(const QRect& free, const QRect& beside, QSize size, QSize minimum) {
   size = size.boundedTo(free.size());
   const auto clamped = [&free, &size](int x, int y) {
     x = std::clamp(x, free.left(), free.right() + 1 - size.width());
@@ -158,6 +158,34 @@ QRect PlaceWindow(const QRect& free, const QRect& beside, QSize size) {
       at.moveTop(std::clamp(at.top(), free.top(), free.bottom() + 1 - size.height()));
     } else {
       at.moveLeft(std::clamp(at.left(), free.left(), free.right() + 1 - size.width()));
+    }
+    if (free.contains(at) && !at.intersects(beside)) return at;
+  }
+  // A window that may be narrower or lower stands beside it in the room there is.
+  const QSize smallest = minimum.isValid() ? minimum.boundedTo(size) : size;
+  const std::array rooms = {
+      free.right() - beside.right() - kGap,
+      beside.left() - kGap - free.left(),
+      free.bottom() - beside.bottom() - kGap,
+      beside.top() - kGap - free.top(),
+  };
+  for (std::size_t side = 0; side < sides.size(); ++side) {
+    const int room = rooms[side];
+    const bool across_x = side < 2;
+    if (room < (across_x ? smallest.width() : smallest.height())) continue;
+    QSize fitted = size;
+    if (across_x) {
+      fitted.setWidth(std::min(size.width(), room));
+    } else {
+      fitted.setHeight(std::min(size.height(), room));
+    }
+    QRect at(sides[side].topLeft(), fitted);
+    if (side == 1) at.moveRight(beside.left() - kGap - 1);
+    if (side == 3) at.moveBottom(beside.top() - kGap - 1);
+    if (across_x) {
+      at.moveTop(std::clamp(at.top(), free.top(), free.bottom() + 1 - fitted.height()));
+    } else {
+      at.moveLeft(std::clamp(at.left(), free.left(), free.right() + 1 - fitted.width()));
     }
     if (free.contains(at) && !at.intersects(beside)) return at;
   }
@@ -244,7 +272,11 @@ void OwnWindows::Place(QWidget* window, bool always) {
   always = always || beside_rows.isValid();
   if (!always && window->property(kPlaced).toBool() && free.contains(now) && !now.intersects(beside))
     return;
-  const QRect to = PlaceWindow(free, beside, now.size());
+  // A window whose size is its own choice may give up a quarter of it to stand beside.
+  QSize minimum = now.size();
+  if (window->minimumSize() != window->maximumSize())
+    minimum = (now.size() * 3 / 4).expandedTo(window->minimumSizeHint() + frame);
+  const QRect to = PlaceWindow(free, beside, now.size(), minimum);
   if (to.size() != now.size()) window->resize(to.size() - frame);
   window->move(to.topLeft());
   window->setProperty(kPlaced, true);

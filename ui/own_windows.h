@@ -15,9 +15,10 @@ class ThemeSwitch;
 // Where a window of ours goes: its frame of `size` fully inside `free` (a screen's free
 // area), beside `beside` — to its right, else its left, below or above it, in that order
 // — where there is room, else over as little of it as the screen allows. A window
-// larger than `free` is shrunk to it.
+// larger than `free` is shrunk to it. A window that may be as small as `minimum` stands
+// beside rather than over it when the room there is at least that large.
 // Returns the frame's rectangle.
-QRect PlaceWindow(const QRect& free, const QRect& beside, QSize size);
+QRect PlaceWindow(const QRect& free, const QRect& beside, QSize size, QSize minimum = {});
 
 // Shows a window of ours at a zoom factor: the fonts, the controls' places and sizes
 // where no layout manages them, the window's size, icons, and what the style draws at a

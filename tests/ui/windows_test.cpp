@@ -128,38 +128,52 @@ void WindowsTest::placementKeepsTheWindowOnTheScreen_data() {
   QTest::addColumn<QRect>("free");
   QTest::addColumn<QRect>("beside");
   QTest::addColumn<QSize>("size");
+  QTest::addColumn<QSize>("minimum");
   QTest::addColumn<QRect>("expected");
   const QRect screen(0, 0, 1920, 1080);
   const QRect opened(214, 130, 1024, 733);
   QTest::newRow("100 %, room on the right") << screen << opened << QSize(630, 480)
+                                            << QSize()
                                             << QRect(1246, 130, 630, 480);
   QTest::newRow("100 %, no room beside: over as little as it can")
-      << screen << opened << QSize(720, 520) << QRect(1200, 130, 720, 520);
+      << screen << opened << QSize(720, 520) << QSize() << QRect(1200, 130, 720, 520);
   QTest::newRow("Presentation fills the screen") << screen << QRect(0, 0, 1513, 1080)
-                                                 << QSize(720, 480) << QRect(1200, 0, 720, 480);
+                                                 << QSize(720, 480) << QSize() << QRect(1200, 0, 720, 480);
   QTest::newRow("300 % hangs off the screen") << screen << QRect(-588, 0, 3072, 2199)
-                                              << QSize(2160, 1440) << QRect(0, 0, 1920, 1080);
+                                              << QSize(2160, 1440) << QSize() << QRect(0, 0, 1920, 1080);
   QTest::newRow("near the right edge: on its left") << screen << QRect(1500, 100, 400, 300)
-                                                    << QSize(300, 200) << QRect(1192, 100, 300, 200);
+                                                    << QSize(300, 200) << QSize() << QRect(1192, 100, 300, 200);
   QTest::newRow("at the top: below it") << screen << QRect(0, 0, 1920, 500) << QSize(600, 400)
+                                        << QSize()
                                         << QRect(0, 508, 600, 400);
   QTest::newRow("at the bottom: above it") << screen << QRect(0, 600, 1920, 480) << QSize(600, 400)
+                                           << QSize()
                                            << QRect(0, 192, 600, 400);
   QTest::newRow("low on the screen: slides up beside it")
-      << screen << QRect(100, 900, 300, 100) << QSize(412, 319) << QRect(408, 761, 412, 319);
+      << screen << QRect(100, 900, 300, 100) << QSize(412, 319) << QSize() << QRect(408, 761, 412, 319);
+  QTest::newRow("100 %, a little narrower beside it")
+      << screen << opened << QSize(720, 520) << QSize(540, 390) << QRect(1246, 130, 674, 520);
+  QTest::newRow("Presentation: no narrower than it may be")
+      << screen << QRect(0, 0, 1513, 1080) << QSize(720, 480) << QSize(540, 360)
+      << QRect(1200, 0, 720, 480);
+  QTest::newRow("on its left, narrower")
+      << screen << QRect(300, 0, 1620, 1080) << QSize(400, 300) << QSize(200, 300)
+      << QRect(0, 0, 292, 300);
   QTest::newRow("a second screen, below it") << QRect(1920, 0, 1280, 1024)
                                              << QRect(2000, 100, 800, 600) << QSize(400, 300)
+                                             << QSize()
                                              << QRect(2000, 708, 400, 300);
   QTest::newRow("the line editor beside the program view")
-      << screen << QRect(287, 346, 234, 203) << QSize(412, 319) << QRect(529, 346, 412, 319);
+      << screen << QRect(287, 346, 234, 203) << QSize(412, 319) << QSize() << QRect(529, 346, 412, 319);
 }
 
 void WindowsTest::placementKeepsTheWindowOnTheScreen() {
   QFETCH(QRect, free);
   QFETCH(QRect, beside);
   QFETCH(QSize, size);
+  QFETCH(QSize, minimum);
   QFETCH(QRect, expected);
-  const QRect placed = PlaceWindow(free, beside, size);
+  const QRect placed = PlaceWindow(free, beside, size, minimum);
   QVERIFY2(free.contains(placed), qPrintable(Text(placed)));
   QCOMPARE(placed, expected);
 }
