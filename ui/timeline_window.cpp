@@ -349,6 +349,14 @@ void TimelineWindow::FitToFont() {
   view_->setColumnWidth(TimelineModel::kInstructionColumn, digit * 16);
   view_->setColumnWidth(TimelineModel::kOperationColumn, digit * 18);
   model_->SetFont(font());
+  // Rows of another height move the current one: it is brought into view again once the
+  // window has its new size.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (const int row = model_->CurrentRow(); row >= 0) view_->scrollTo(model_->index(row, 0));
+      },
+      Qt::QueuedConnection);
 }
 
 void TimelineWindow::changeEvent(QEvent* event) {

@@ -193,6 +193,9 @@ void WindowsTest::timelineOpensOnTheScreenAndFollowsTheZoom() {
   QFETCH(QString, how);
   auto window = QuietWindow();
   QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  // More entries than the timeline shows at 300 %, the machine after the last.
+  for (int step = 0; step < 8; ++step) window->StepInstruction();
+  window->visualize();
   if (how == "present") {
     window->Present();
   } else if (how != "later") {
