@@ -8,6 +8,7 @@
 #include "ui/error_report.h"
 #include "ui/main_window.h"
 #include "ui/micro_program_pane.h"
+#include "ui/own_windows.h"
 #include "ui/ram_line_dialog.h"
 #include "ui/ram_view_pane.h"
 
@@ -61,6 +62,8 @@ void Tfrm_gmain::EditCell(int address) {
   visualize();  // the marked row stays in view while the editor is open
 
   const CellValue cell{state.ram_hi[address], state.ram_lo[address]};
+  // Beside the rows it edits, never over them.
+  KeepBeside(frm_ramline, ram_view_->ProgramViewOnScreen());
   if (const auto typed = frm_ramline->Ask(address, cell))
     WriteRamCell(state, address, typed->hi, typed->lo);
   // Also after a cancel.

@@ -1,6 +1,10 @@
 // Going back in time, breakpoints and the timeline: the commands that move the machine
 // along its history rather than forward.
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
 #include "machine/history.h"
 #include "ui/main_window.h"
 #include "ui/ram_view_pane.h"
@@ -40,13 +44,20 @@ void Tfrm_gmain::ToggleBreakpointAtSelection() {
 
 TimelineWindow* Tfrm_gmain::ShowTimeline() {
   if (!timeline_) {
-    timeline_ = new TimelineWindow(*history_, [this](std::size_t entry) {
-      JumpCommand([this, entry] { return JumpToEntry(static_cast<std::int64_t>(entry)); });
-    });
-    // Beside the main window, never over its drawn controls.
-    const QRect frame = frameGeometry();
-    timeline_->move(frame.right() + 8, frame.top());
+    timeline_ = new TimelineWindow(
+        *history_,
+        [this](std::size_t entry) {
+          JumpCommand([this, entry] { return JumpToEntry(static_cast<std::int64_t>(entry)); });
+        },
+        this);
+    // The run and history commands reach the machine from the timeline as well: their
+    // shortcuts work in whichever of the two windows has the focus.
+    QList<QAction*> commands = menu_bar_->findChild<QMenu*>("menu_run")->actions();
+    commands.push_back(menu_bar_->findChild<QAction*>("act_micro_step"));
+    for (QAction* command : commands)
+      if (!command->isSeparator()) timeline_->addAction(command);
   }
+  // Where it opens, its look and its zoom are those of every window of ours (OwnWindows).
   timeline_->show();
   timeline_->raise();
   timeline_->activateWindow();

@@ -8,12 +8,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolButton>
 #include <cmath>
 #include <map>
@@ -52,24 +54,50 @@ class ZoomedStyle : public QProxyStyle {
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
                   const QWidget* widget) const override {
     const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    if (drawing_design_) return base;
     switch (metric) {
       case PM_ScrollBarExtent:
       case PM_ScrollBarSliderMin:
       case PM_IndicatorWidth:
       case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
         return ZoomedLength(base, zoom_);
       default:
         return base;
     }
   }
 
+  // The desktop style draws a scroll bar's arrows at one size whatever the bar's: the bar
+  // is drawn at the design's size and grown as a whole, arrows included.
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !bar || bar->rect.isEmpty()) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      return;
+    }
+    QStyleOptionSlider design = *bar;
+    design.rect = QRect(QPoint(0, 0), QSize(std::max(1, int(std::lround(bar->rect.width() / zoom_))),
+                                            std::max(1, int(std::lround(bar->rect.height() / zoom_)))));
+    painter->save();
+    painter->translate(bar->rect.topLeft());
+    painter->scale(double(bar->rect.width()) / design.rect.width(),
+                   double(bar->rect.height()) / design.rect.height());
+    drawing_design_ = true;
+    QProxyStyle::drawComplexControl(control, &design, painter, widget);
+    drawing_design_ = false;
+    painter->restore();
+  }
+
  private:
   double zoom_;
+  mutable bool drawing_design_ = false;
 };
 
-// One style per zoom, kept while the program runs; none at the design's size, where
-// every control keeps the application's style.
-QStyle* StyleAt(double zoom) {
+}  // namespace
+
+QStyle* ZoomedStyleAt(double zoom) {
   if (zoom == 1.0) return nullptr;
   static std::map<long, QPointer<QStyle>> made;
   QPointer<QStyle>& style = made[std::lround(zoom * 1000)];
@@ -81,13 +109,15 @@ QStyle* StyleAt(double zoom) {
   return style;
 }
 
+namespace {
+
 // The parts of a control that its style draws at a fixed size: a grid's scroll bar,
 // a check box's mark, a scroll bar's arrows.
 void StyleAtZoom(const LayoutRow& design, QWidget* widget, double zoom) {
   const bool styled = design.kind == K::kGrid || design.kind == K::kCheckBox ||
                       design.kind == K::kScrollBar;
   if (!styled) return;
-  QStyle* style = StyleAt(zoom);
+  QStyle* style = ZoomedStyleAt(zoom);
   if (widget->testAttribute(Qt::WA_SetStyle) == (style != nullptr) &&
       (!style || widget->style() == style))
     return;

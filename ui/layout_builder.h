@@ -6,6 +6,8 @@
 #include <functional>
 #include <span>
 
+class QStyle;
+
 #include "ui/layout_table.h"
 #include "ui/string_grid.h"
 
@@ -29,6 +31,10 @@ void ApplyLayoutTexts(const QHash<QString, QWidget*>& built, std::span<const Lay
 // focus and connections stay. Placing at the zoom they were built at changes nothing.
 void PlaceLayout(const QHash<QString, QWidget*>& built, std::span<const LayoutRow> design,
                  double zoom);
+// The desktop style with the parts it draws at a fixed size grown by a factor: scroll
+// bars (their width and arrows), check and radio marks. None at 1.0, where every control
+// keeps the application's style. One per factor, kept while the program runs.
+QStyle* ZoomedStyleAt(double zoom);
 // Makes Tab move through the built controls in the order given (see
 // MainWindowTabOrder); the last leads back to the first.
 void ChainTabOrder(const QHash<QString, QWidget*>& built, std::span<const std::string_view> order);

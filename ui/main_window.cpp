@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
@@ -23,6 +24,7 @@
 #include "ui/micro_program_pane.h"
 #include "ui/narration.h"
 #include "ui/options_dialog.h"
+#include "ui/own_windows.h"
 #include "ui/pane_support.h"
 #include "ui/ram_line_dialog.h"
 #include "ui/ram_view_pane.h"
@@ -48,6 +50,7 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   setWindowIcon(SvgGlyph(":/art/app_icon.svg"));
   setFont(DesignFont(ToQString(kMainWindow.font.family), kMainWindow.font.px));
   move(kMainWindow.x, kMainWindow.y);
+  own_windows_ = new OwnWindows(this, theme_, [this] { return zoom_; });
 
   history_ = std::make_unique<History>(state);
   BuildPanes();
@@ -440,10 +443,16 @@ void Tfrm_gmain::SetZoom(double zoom) {
   drawn_area_->setFont(DesignFont(ToQString(kMainWindow.font.family),
                                   ZoomedLength(kMainWindow.font.px, zoom)));
   PlaceLayout(controls_, MainWindowDesign(), zoom);
-  // The menu bar and the narration line keep the desktop's size.
+  // The menus and the narration line are read as the drawn area is: in the desktop's
+  // font grown by the factor.
+  const QFont desktop = ZoomedFont(QApplication::font(), zoom);
+  menu_bar_->setFont(desktop);
+  for (QMenu* menu : findChildren<QMenu*>()) menu->setFont(desktop);
+  lb_narration->setFont(desktop);
   const int narration_height = NarrationLineShown() ? lb_narration->sizeHint().height() : 0;
   resize(ZoomedLength(kMainWindow.w, zoom),
          ZoomedLength(kMainWindow.h, zoom) + menu_bar_->sizeHint().height() + narration_height);
+  own_windows_->Follow();
 }
 
 void Tfrm_gmain::StoreZoom() const {
@@ -473,13 +482,20 @@ void Tfrm_gmain::Present() {
   const QRect inner = geometry();
   const QRect outer = frameGeometry();
   const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
-  const int narration_height = NarrationLineShown() ? lb_narration->sizeHint().height() : 0;
-  SetZoom(FittingZoom(QSize(kMainWindow.w, kMainWindow.h),
-                      menu_bar_->sizeHint().height() + narration_height, free.size() - frame));
+  // The menu bar and the narration line grow with the zoom: a factor that fits with
+  // their height at a larger zoom fits with their height at its own.
+  const auto fitting = [&] {
+    const int lines = menu_bar_->sizeHint().height() +
+                      (NarrationLineShown() ? lb_narration->sizeHint().height() : 0);
+    return FittingZoom(QSize(kMainWindow.w, kMainWindow.h), lines, free.size() - frame);
+  };
+  SetZoom(fitting());
+  if (const double smaller = fitting(); smaller < zoom_) SetZoom(smaller);
   StoreZoom();
   const QSize whole = size() + frame;
   move(free.x() + std::max(0, (free.width() - whole.width()) / 2),
        free.y() + std::max(0, (free.height() - whole.height()) / 2));
+  own_windows_->Follow();
 }
 
 void Tfrm_gmain::ShowHighContrast(bool on) {

@@ -33,6 +33,7 @@ class ToolbarPane;
 class DataPathPane;
 class RamViewPane;
 class MicroProgramPane;
+class OwnWindows;
 class TimelineWindow;
 class ValueLabel;
 
@@ -239,6 +240,8 @@ class Tfrm_gmain : public QWidget {
   double zoom_ = 1.0;
   void StoreZoom() const;
   ThemeSwitch theme_;
+  // Every other window of ours takes the look and the zoom, and a place on the screen.
+  OwnWindows* own_windows_ = nullptr;
   TimelineWindow* timeline_ = nullptr;
   std::unique_ptr<ToolbarPane> toolbar_;
   std::unique_ptr<DataPathPane> data_path_;

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRect>
 #include <QWheelEvent>
 
 #include "ui/colours.h"
@@ -140,6 +141,10 @@ int RamViewPane::AddressAt(const QPoint& point) const {
 int RamViewPane::CurrentAddress() const {
   const int address = ProgramViewAddress(sg_RAM->currentRow());
   return IsRamAddress(address) ? address : -1;
+}
+
+QRect RamViewPane::ProgramViewOnScreen() const {
+  return QRect(sg_RAM->mapToGlobal(QPoint(0, 0)), sg_RAM->size());
 }
 
 void RamViewPane::PopUpMenu() { pmInsertDelete->popup(QCursor::pos()); }

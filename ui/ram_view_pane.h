@@ -12,6 +12,7 @@
 class QMenu;
 class QObject;
 class QPoint;
+class QRect;
 class QWheelEvent;
 class QWidget;
 
@@ -54,6 +55,8 @@ class RamViewPane {
   // The address of the program view's current row (moved by the keyboard, or the
   // marked instruction); -1 for none.
   int CurrentAddress() const;
+  // Where the program view's rows lie on the screen.
+  QRect ProgramViewOnScreen() const;
   // Opens the popup menu at the mouse.
   void PopUpMenu();
   // Puts the popup menu's items into the language in use.

@@ -1,6 +1,8 @@
 #include "ui/string_grid.h"
 
 #include <QHeaderView>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -151,6 +153,32 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
   return QTableView::eventFilter(watched, event);
 }
 
+HighContrastCellText LayOutHighContrastCell(const QRect& cell, QFont font, const CellLook& look,
+                                            bool first_column, const QString& text) {
+  font.setBold(look.bold);
+  font.setUnderline(look.underline);
+  HighContrastCellText layout;
+  layout.font = font;
+  layout.text_box = cell.adjusted(3, 0, -1, 0);
+  if (first_column && !look.marker.isEmpty()) {
+    // A small marker in the cell's left margin pushes the text along as little as it can.
+    layout.marker_font = font;
+    layout.marker_font.setPixelSize(std::max(6, cell.height() * 3 / 5));
+    layout.marker_box = cell.adjusted(1, 0, 0, 0);
+    layout.text_box.setLeft(layout.marker_box.left() +
+                            QFontMetrics(layout.marker_font).horizontalAdvance(look.marker));
+  }
+  // The bold text of a marked row is wider than the design's: rather than lose its end
+  // to the cell's edge, it is drawn smaller until it fits.
+  constexpr int kSmallest = 6;
+  while (QFontMetrics(layout.font).horizontalAdvance(text) > layout.text_box.width()) {
+    const int pixels = QFontInfo(layout.font).pixelSize();
+    if (pixels <= kSmallest) break;
+    layout.font.setPixelSize(pixels - 1);
+  }
+  return layout;
+}
+
 GridDelegate::GridDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -195,26 +223,19 @@ void GridDelegate::PaintHighContrast(QPainter* painter, const QStyleOptionViewIt
   const CellLook look = HighContrastCellLook(role);
   painter->save();
   painter->setClipRect(option.rect);
-  QFont font = column == 0 && grid_->horizontalHeader()->isVisibleTo(grid_)
-                   ? grid_->horizontalHeader()->font()
-                   : grid_->font();
-  font.setBold(look.bold);
-  font.setUnderline(look.underline);
-  painter->setFont(font);
+  const QFont cell_font = column == 0 && grid_->horizontalHeader()->isVisibleTo(grid_)
+                              ? grid_->horizontalHeader()->font()
+                              : grid_->font();
+  const HighContrastCellText layout =
+      LayOutHighContrastCell(option.rect, cell_font, look, column == 0, text);
   painter->fillRect(option.rect, look.ground);
   painter->setPen(look.text);
-  QRect text_box = option.rect.adjusted(3, 0, -1, 0);
-  if (column == 0 && !look.marker.isEmpty()) {
-    // A small marker in the cell's left margin pushes the text along as little as it can.
-    QFont marker_font = font;
-    marker_font.setPixelSize(std::max(6, option.rect.height() * 3 / 5));
-    painter->setFont(marker_font);
-    const QRect marker_box = option.rect.adjusted(1, 0, 0, 0);
-    painter->drawText(marker_box, Qt::AlignLeft | Qt::AlignVCenter, look.marker);
-    text_box.setLeft(marker_box.left() + painter->fontMetrics().horizontalAdvance(look.marker));
-    painter->setFont(font);
+  if (!layout.marker_box.isEmpty()) {
+    painter->setFont(layout.marker_font);
+    painter->drawText(layout.marker_box, Qt::AlignLeft | Qt::AlignVCenter, look.marker);
   }
-  painter->drawText(text_box, Qt::AlignLeft | Qt::AlignVCenter, text);
+  painter->setFont(layout.font);
+  painter->drawText(layout.text_box, Qt::AlignLeft | Qt::AlignVCenter, text);
   if (look.frame != Qt::NoPen) {
     // One frame around the whole row at its very edge, clear of the text: top and bottom
     // in every cell, the sides at the ends.

@@ -87,6 +87,18 @@ class StringGrid : public QTableView {
 
 // Paints one cell: a highlighted cell is filled and its text drawn at the cell's
 // origin; the others get the ordinary look (fixed column shaded, others white).
+// Where a cell of the high-contrast look draws its marker (the current row's first cell)
+// and its text, and in which fonts: text that would not fit beside the marker in bold is
+// drawn smaller rather than cut off.
+struct HighContrastCellText {
+  QFont marker_font;
+  QRect marker_box;
+  QFont font;
+  QRect text_box;
+};
+HighContrastCellText LayOutHighContrastCell(const QRect& cell, QFont font, const CellLook& look,
+                                            bool first_column, const QString& text);
+
 class GridDelegate : public QStyledItemDelegate {
  public:
   explicit GridDelegate(StringGrid* grid);

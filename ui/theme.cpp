@@ -1,6 +1,8 @@
 #include "ui/theme.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QRegularExpression>
 #include <QWidget>
@@ -14,6 +16,8 @@ namespace tobrin {
 namespace {
 
 constexpr const char* kProperty = "tobrin_high_contrast";
+// A widget in the look already: what it had is kept once.
+constexpr const char* kTaken = "tobrin_high_contrast_taken";
 
 double Linear(int channel) {
   const double c = channel / 255.0;
@@ -187,6 +191,8 @@ bool InHighContrast(const QWidget* widget) {
 }
 
 void ThemeSwitch::Take(QWidget* widget) {
+  if (widget->property(kTaken).toBool()) return;
+  widget->setProperty(kTaken, true);
   Kept kept{widget, widget->testAttribute(Qt::WA_SetPalette), widget->palette(),
             widget->autoFillBackground()};
   QPalette palette = HighContrastPalette();
@@ -202,6 +208,12 @@ void ThemeSwitch::Take(QWidget* widget) {
       palette.setColor(group, QPalette::Button, kContrastIconFace);
       palette.setColor(group, QPalette::ButtonText, kContrastMarkText);
     }
+  }
+  // The desktop style draws the outline of a radio button's circle and of a check box's
+  // square in a darker shade of the Window colour, which on black is no outline at all.
+  if (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget)) {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      palette.setColor(group, QPalette::Window, kContrastText);
   }
   kept_.push_back(std::move(kept));
   if (widget->isWindow()) widget->setProperty(kProperty, true);
@@ -221,6 +233,7 @@ void ThemeSwitch::SetHighContrast(QWidget* window, bool on) {
   for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) {
     QWidget* widget = it->widget;
     if (!widget) continue;
+    widget->setProperty(kTaken, QVariant());
     if (widget->isWindow()) widget->setProperty(kProperty, QVariant());
     widget->setPalette(it->own_palette ? it->palette : QPalette());
     widget->setAutoFillBackground(it->auto_fill);

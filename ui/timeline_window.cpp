@@ -101,7 +101,15 @@ QString Joined(const std::vector<std::string>& lines) {
 
 TimelineModel::TimelineModel(const History& history, QObject* parent)
     : QAbstractTableModel(parent), history_(&history) {
+  current_font_.setBold(true);
   SetHistory(history);
+}
+
+void TimelineModel::SetFont(const QFont& font) {
+  current_font_ = font;
+  current_font_.setBold(true);
+  if (const int row = CurrentRow(); row >= 0)
+    emit dataChanged(index(row, 0), index(row, kColumnCount - 1), {Qt::FontRole});
 }
 
 void TimelineModel::SetHistory(const History& history) {
@@ -185,12 +193,7 @@ QVariant TimelineModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const std::int64_t entry = EntryOfRow(index.row());
   const bool current = entry == position_;
-  if (role == Qt::FontRole) {
-    if (!current) return {};
-    QFont font;
-    font.setBold(true);
-    return font;
-  }
+  if (role == Qt::FontRole) return current ? QVariant(current_font_) : QVariant();
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   const Row* row = RowFor(entry);
   if (row == nullptr) return {};
@@ -287,14 +290,10 @@ TimelineWindow::TimelineWindow(const History& history, JumpRequest jump, QWidget
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setWordWrap(false);
   view_->verticalHeader()->hide();
-  // Fixed row heights and column widths: the view never measures a million rows.
   view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 4);
-  const int digit = view_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-  view_->setColumnWidth(TimelineModel::kEntryColumn, digit * 12);
-  view_->setColumnWidth(TimelineModel::kInstructionColumn, digit * 16);
-  view_->setColumnWidth(TimelineModel::kOperationColumn, digit * 18);
   view_->horizontalHeader()->setStretchLastSection(true);
+  FitToFont();
+  const int digit = view_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
   connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& now) {
             if (now.isValid()) RowChosen(now.row());
@@ -373,7 +372,27 @@ void TimelineWindow::RetranslateUi() {
   pb_save_csv_->setText(tr("Save as CSV…"));
 }
 
+// Fixed row heights and column widths: the view never measures a million rows.
+void TimelineWindow::FitToFont() {
+  const QFontMetrics metrics(font());
+  view_->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
+  const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+  view_->setColumnWidth(TimelineModel::kEntryColumn, digit * 12);
+  view_->setColumnWidth(TimelineModel::kInstructionColumn, digit * 16);
+  view_->setColumnWidth(TimelineModel::kOperationColumn, digit * 18);
+  model_->SetFont(font());
+  // Rows of another height move the current one: it is brought into view again once the
+  // window has its new size.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (const int row = model_->CurrentRow(); row >= 0) view_->scrollTo(model_->index(row, 0));
+      },
+      Qt::QueuedConnection);
+}
+
 void TimelineWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) FitToFont();
   if (event->type() == QEvent::LanguageChange) {
     RetranslateUi();
     model_->Retranslate();

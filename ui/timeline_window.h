@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QWidget>
 #include <atomic>
 #include <cstddef>
@@ -43,6 +44,8 @@ class TimelineModel : public QAbstractTableModel {
   bool Stale() const;
   // The rows are read again, in the language in use.
   void Retranslate();
+  // The font the view shows the rows in: the current entry's row is its bold form.
+  void SetFont(const QFont& font);
 
   // The entry a row shows, and the row of an entry (-1 when it is not shown).
   std::int64_t EntryOfRow(int row) const { return first_ + row; }
@@ -79,6 +82,7 @@ class TimelineModel : public QAbstractTableModel {
   std::int64_t position_ = 0;
   std::uint64_t rewrites_ = 0;
   mutable std::vector<Block> blocks_;  // the most recently read last
+  QFont current_font_;
 };
 
 // The timeline: a window of its own listing every entry of the history, the one the
@@ -129,6 +133,8 @@ class TimelineWindow : public QWidget {
 
  private:
   void RetranslateUi();
+  // Rows and columns measured in the window's font, which follows the zoom.
+  void FitToFont();
   void UpdateNow();
   void RowChosen(int row);
   void SaveAsCsv();

@@ -44,4 +44,13 @@ int ZoomedLength(int design_pixels, double zoom) {
   return static_cast<int>(std::lround(design_pixels * zoom));
 }
 
+QFont ZoomedFont(QFont font, double zoom) {
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, ZoomedLength(font.pixelSize(), zoom)));
+  } else if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * zoom);
+  }
+  return font;
+}
+
 }  // namespace tobrin

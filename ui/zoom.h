@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QSize>
 
 namespace tobrin {
@@ -24,5 +25,8 @@ double FittingZoom(QSize drawn, int extra_height, QSize available);
 
 // A length of the design at a factor, as the layout rounds it.
 int ZoomedLength(int design_pixels, double zoom);
+
+// A font of the design at a factor: its pixel or point size times the factor.
+QFont ZoomedFont(QFont font, double zoom);
 
 }  // namespace tobrin

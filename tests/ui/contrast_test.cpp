@@ -1,7 +1,8 @@
 // The high-contrast look: every text reads against its ground at 4.5:1 or more, in the
 // look's own colours and in what the window really draws; the current row and the
 // selected row differ without colour; switching back restores the design's look pixel
-// for pixel; the choice is there at the next start.
+// for pixel; the choice is there at the next start; every window and dialog of ours
+// takes the look.
 
 #include <QAction>
 #include <QFile>
@@ -9,6 +10,9 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <QTableView>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -18,6 +22,13 @@
 #include "ui/value_label.h"
 #include "ui/view_settings.h"
 #include "ui_test_support.h"
+#include "exercises/exercise_reader.h"
+#include "exercises/grading.h"
+#include "ui/check_program.h"
+#include "ui/error_report.h"
+#include "ui/options_dialog.h"
+#include "ui/ram_line_dialog.h"
+#include "ui/timeline_window.h"
 
 using namespace tobrin;
 using namespace tobrin::testing;
@@ -62,6 +73,59 @@ QImage RowPicture(StringGrid* grid, int row, int first_column) {
 
 QImage Grey(const QImage& picture) { return picture.convertToFormat(QImage::Format_Grayscale8); }
 
+// How light a picture is on the whole, 0 (black) to 255 (white).
+double MeanBrightness(const QImage& picture) {
+  const QImage grey = Grey(picture);
+  double sum = 0;
+  for (int y = 0; y < grey.height(); ++y)
+    for (int x = 0; x < grey.width(); ++x) sum += qGray(grey.pixel(x, y));
+  return sum / std::max<qsizetype>(1, qsizetype(grey.width()) * grey.height());
+}
+
+// A picture of a window or dialog of ours as the window shows it: modal ones are taken
+// while they wait for the user, then closed.
+QImage PictureOf(Tfrm_gmain& window, const QString& which) {
+  QImage picture;
+  const auto take = [&picture](QWidget* shown) {
+    QTest::qWait(30);
+    picture = Rgb(shown->grab().toImage());
+  };
+  if (which == "timeline") {
+    take(window.ShowTimeline());
+  } else if (which == "check result") {
+    const std::string exercise = TOBRIN_SOURCE_DIR "/data/exercises/multiply.toml";
+    const PreparedExercise prepared = PrepareExercise(ReadExercise(exercise), window.executable_dir());
+    auto* dialog = new CheckResultDialog(
+        &window, prepared, GradeContent(prepared, ContentOf(window.machine()), WhichCases::kVisible), false);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    take(dialog);
+    dialog->close();
+  } else if (which == "options") {
+    window.frm_options->show();
+    take(window.frm_options);
+    window.frm_options->hide();
+  } else if (which == "line editor") {
+    window.frm_ramline->show();
+    take(window.frm_ramline);
+    window.frm_ramline->hide();
+  } else if (which == "keyboard reference") {
+    window.ShowKeyboardReference();
+    take(window.findChild<QWidget*>("keyboard_reference"));
+  } else {
+    AnswerNextModal([&take](QWidget* box) {
+      take(box);
+      static_cast<QDialog*>(box)->reject();
+    });
+    if (which == "error box") {
+      ReportError(&window, QStringLiteral("prog.ram, line 12: something was wrong"));
+    } else {
+      window.ShowNotice(QStringLiteral("A notice"));
+    }
+  }
+  return picture;
+}
+
 QAction* Toggle(Tfrm_gmain& window) {
   return Child<QMenuBar>(window, "menu_bar")->findChild<QAction*>("act_high_contrast");
 }
@@ -86,6 +150,11 @@ class ContrastTest : public QObject {
   void drawnTextReadsWell();
   void currentAndSelectedRowsDifferWithoutColour();
   void switchingBackRestoresTheDesignsLook();
+  void everyWindowOfOursTakesTheLook_data();
+  void everyWindowOfOursTakesTheLook();
+  void unselectedModeShowsItsRadioButton();
+  void currentRowTextsAreNotCut_data();
+  void currentRowTextsAreNotCut();
   void isRememberedBetweenRuns();
 };
 
@@ -288,6 +357,91 @@ void ContrastTest::isRememberedBetweenRuns() {
   auto window = ReadyWindow();
   QVERIFY(window);
   QVERIFY(!window->HighContrastShown());
+}
+
+// Each window and dialog of ours, whenever it is made, is dark in the look, and its
+// texts read on their ground.
+void ContrastTest::everyWindowOfOursTakesTheLook_data() {
+  QTest::addColumn<QString>("which");
+  for (const char* which : {"timeline", "check result", "error box", "notice", "options",
+                            "line editor", "keyboard reference"})
+    QTest::newRow(which) << QString::fromLatin1(which);
+}
+
+void ContrastTest::everyWindowOfOursTakesTheLook() {
+  QFETCH(QString, which);
+  auto window = ReadyWindow();
+  QVERIFY(window);
+  window->ShowHighContrast(true);
+  const QImage picture = PictureOf(*window, which);
+  QVERIFY(!picture.isNull());
+  const double brightness = MeanBrightness(picture);
+  QVERIFY2(brightness < 64, qPrintable(QString("mean brightness %1").arg(brightness, 0, 'f', 1)));
+  const TextAndGround seen = ReadTextAndGround(picture);
+  QCOMPARE(seen.ground, kContrastGround);
+  QVERIFY2(ContrastRatio(seen.text, seen.ground) >= kLeast,
+           qPrintable(seen.text.name() + " on " + seen.ground.name()));
+}
+
+// In the options dialog the mode not chosen still shows its radio button: the circle
+// stands out from the ground.
+void ContrastTest::unselectedModeShowsItsRadioButton() {
+  auto window = ReadyWindow();
+  QVERIFY(window);
+  window->ShowHighContrast(true);
+  Tfrm_options* options = window->frm_options;
+  options->SetItemIndex(0);
+  options->show();
+  QVERIFY(QTest::qWaitForWindowExposed(options));
+  for (QRadioButton* item : options->findChildren<QRadioButton*>()) {
+    QStyleOptionButton option;
+    option.initFrom(item);
+    const QRect mark = item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
+    const QImage picture = Rgb(item->grab().toImage()).copy(mark);
+    int standing_out = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (ContrastRatio(picture.pixelColor(x, y), kContrastGround) >= 3.0) ++standing_out;
+    // Enough for a circle's outline, whether the item is chosen or not.
+    QVERIFY2(standing_out >= mark.width() * 2,
+             qPrintable(item->objectName() + QString(": %1 pixels").arg(standing_out)));
+  }
+}
+
+// The current row's first cell in the look: marker, bold text and all fit the cell, in
+// the program view and the micro program, at the design's size and zoomed.
+void ContrastTest::currentRowTextsAreNotCut_data() {
+  QTest::addColumn<QString>("grid");
+  QTest::addColumn<double>("zoom");
+  for (const char* grid : {"sg_RAM", "sg_MPM"})
+    for (const double zoom : {1.0, 1.5, 3.0})
+      QTest::addRow("%s at %d %%", grid, int(zoom * 100)) << QString::fromLatin1(grid) << zoom;
+}
+
+void ContrastTest::currentRowTextsAreNotCut() {
+  QFETCH(QString, grid);
+  QFETCH(double, zoom);
+  auto window = ReadyWindow();
+  QVERIFY(window);
+  window->SetZoom(zoom);
+  window->ShowHighContrast(true);
+  auto* shown = Child<StringGrid>(*window, grid.toLatin1().constData());
+  const CellLook look = HighContrastCellLook(shown->highlightRole());
+  // Every row the grid may mark as current: "000:fetch", "013:", "099•" ...
+  for (int row = shown->firstDataRow(); row <= shown->lastRow(); ++row) {
+    const QModelIndex index = shown->model()->index(row - shown->firstDataRow(), 0);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    QRect cell = shown->visualRect(index);
+    cell.moveTo(0, 0);
+    const QFont font = shown->horizontalHeader()->isVisibleTo(shown) ? shown->horizontalHeader()->font()
+                                                                   : shown->font();
+    const HighContrastCellText layout = LayOutHighContrastCell(cell, font, look, true, text);
+    QVERIFY(layout.text_box.right() <= cell.right());
+    const int width = QFontMetrics(layout.font).horizontalAdvance(text);
+    QVERIFY2(width <= layout.text_box.width(),
+             qPrintable(QString("\u25B6%1: %2 px in %3 px").arg(text).arg(width).arg(layout.text_box.width())));
+    QVERIFY2(layout.font.bold(), qPrintable(text));
+  }
 }
 
 QTEST_MAIN(ContrastTest)

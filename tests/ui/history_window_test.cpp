@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "machine/machine_state.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
+#include "ui/own_windows.h"
 #include "ui/ram_line_dialog.h"
 #include "ui/string_grid.h"
 #include "ui/timeline_window.h"
@@ -308,10 +310,12 @@ class HistoryWindowTest : public QObject {
     QVERIFY(timeline);
     QVERIFY(timeline->isWindow());
     QVERIFY(QTest::qWaitForWindowExposed(timeline));
-    auto* drawn = Child<QWidget>(*w_, "drawn_area");
-    const QRect drawn_on_screen(drawn->mapToGlobal(QPoint(0, 0)), drawn->size());
-    QVERIFY2(!timeline->frameGeometry().intersects(drawn_on_screen),
-             "the timeline covers the drawn window");
+    // Whole on the screen, and beside the main window where the screen has room for it.
+    const QRect free = w_->screen()->availableGeometry();
+    QVERIFY2(free.contains(timeline->frameGeometry()), "the timeline hangs off the screen");
+    if (!PlaceWindow(free, w_->frameGeometry(), timeline->frameGeometry().size()).intersects(w_->frameGeometry()))
+      QVERIFY2(!timeline->frameGeometry().intersects(w_->frameGeometry()),
+               "the timeline covers the main window");
 
     auto* view = timeline->findChild<QTableView*>();
     QVERIFY(view);
