@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,6 +106,13 @@ std::string JoinCrLf(const std::vector<std::string>& lines);
 // created when it does not exist yet. Throws FileError naming the file and the reason.
 void WriteFileAtomically(const std::string& path, const std::string& content);
 
+// Refuses a target that a save must not replace: one that exists and, its symbolic
+// links followed, is no regular file (a device, a pipe, a folder). Renaming a file over
+// it would swap a device or a pipe that something else uses for a plain file. A link
+// that names nothing yet is fine: the save creates the file it names. Only the file's
+// status is looked at, so a pipe is never opened. Throws FileError.
+void CheckWritableTarget(const std::string& path);
+
 // The same for several files that belong together: all are written to temporaries
 // first, and the targets are replaced only when every temporary is complete.
 struct FileContent {
@@ -112,5 +120,28 @@ struct FileContent {
   std::string content;
 };
 void WriteFilesAtomically(const std::vector<FileContent>& files);
+
+// A file written as a stream that, like WriteFileAtomically, replaces its target only
+// when it is complete: the bytes go to a temporary beside the target, named as a save's
+// are, so that two writers of one target never share a temporary and the last to commit
+// wins with a whole file. The constructor creates the temporary (a target that cannot be
+// written is found before anything is produced); a failed write sets badbit and keeps the
+// system's reason, which Commit reports. Without Commit the temporary is removed.
+class AtomicFileStream : public std::ostream {
+ public:
+  // Throws FileError, also for a target that CheckWritableTarget refuses.
+  explicit AtomicFileStream(const std::string& path);
+  ~AtomicFileStream() override;
+  AtomicFileStream(const AtomicFileStream&) = delete;
+  AtomicFileStream& operator=(const AtomicFileStream&) = delete;
+
+  // Puts the complete file in the target's place. Throws FileError naming the file and
+  // the reason ("No space left on device") when any write failed or the rename does.
+  void Commit();
+
+ private:
+  class Buffer;
+  std::unique_ptr<Buffer> buffer_;
+};
 
 }  // namespace tobrin

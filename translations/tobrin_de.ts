@@ -1358,26 +1358,6 @@ Exit-Codes:
         <translation>Weitere Informationen mit &apos;tobrin-run --help&apos;.</translation>
     </message>
     <message>
-        <source>it is a directory</source>
-        <translation>es ist ein Verzeichnis</translation>
-    </message>
-    <message>
-        <source>the directory cannot be written or does not exist</source>
-        <translation>das Verzeichnis ist nicht beschreibbar oder existiert nicht</translation>
-    </message>
-    <message>
-        <source>cannot write the trace %1: %2</source>
-        <translation>Ablaufprotokoll %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>could not write the trace %1</source>
-        <translation>Ablaufprotokoll %1 konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>could not write the trace %1: %2</source>
-        <translation>Ablaufprotokoll %1 konnte nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>the program did not halt within %1 macro steps (--max-steps sets the limit)</source>
         <translation>das Programm hat innerhalb von %1 Makroschritten nicht angehalten (--max-steps setzt die Grenze)</translation>
     </message>
@@ -1552,6 +1532,30 @@ Exit-Codes:
     <message>
         <source>passed: %1 of %2</source>
         <translation>bestanden: %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both write to standard output</source>
+        <translation>%1 und %2 können nicht beide auf die Standardausgabe schreiben</translation>
+    </message>
+    <message>
+        <source>
+Standard output:
+  A FILE of --trace-csv, --csv, --json or --junit that is - (or /dev/stdout)
+  is written to standard output, and what is printed there otherwise (the state,
+  the trace lines, the table) goes to standard error. Any other FILE that exists
+  must be a regular file (or a link to one); a device, a pipe or a folder is
+  refused before the run (exit code 2).
+</source>
+        <translation>
+Standardausgabe:
+  Ist FILE von --trace-csv, --csv, --json oder --junit - (oder /dev/stdout),
+  wird auf die Standardausgabe geschrieben, und was sonst dort ausgegeben wird
+  (der Zustand, die Ablaufzeilen, die Tabelle), geht auf die
+  Standardfehlerausgabe.
+  Jedes andere FILE, das schon existiert, muss eine reguläre Datei sein (oder
+  ein Link auf eine); ein Gerät, eine Pipe oder ein Verzeichnis wird vor dem
+  Lauf abgelehnt (Exit-Code 2).
+</translation>
     </message>
 </context>
 <context>

@@ -1356,26 +1356,6 @@ Códigos de salida:
         <translation>Pruebe &apos;tobrin-run --help&apos; para más información.</translation>
     </message>
     <message>
-        <source>it is a directory</source>
-        <translation>es un directorio</translation>
-    </message>
-    <message>
-        <source>the directory cannot be written or does not exist</source>
-        <translation>el directorio no se puede escribir o no existe</translation>
-    </message>
-    <message>
-        <source>cannot write the trace %1: %2</source>
-        <translation>no se puede escribir la traza %1: %2</translation>
-    </message>
-    <message>
-        <source>could not write the trace %1</source>
-        <translation>no se pudo escribir la traza %1</translation>
-    </message>
-    <message>
-        <source>could not write the trace %1: %2</source>
-        <translation>no se pudo escribir la traza %1: %2</translation>
-    </message>
-    <message>
         <source>the program did not halt within %1 macro steps (--max-steps sets the limit)</source>
         <translation>el programa no se detuvo en %1 pasos macro (--max-steps fija el límite)</translation>
     </message>
@@ -1550,6 +1530,29 @@ Códigos de salida:
     <message>
         <source>passed: %1 of %2</source>
         <translation>superadas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both write to standard output</source>
+        <translation>%1 y %2 no pueden escribir ambos en la salida estándar</translation>
+    </message>
+    <message>
+        <source>
+Standard output:
+  A FILE of --trace-csv, --csv, --json or --junit that is - (or /dev/stdout)
+  is written to standard output, and what is printed there otherwise (the state,
+  the trace lines, the table) goes to standard error. Any other FILE that exists
+  must be a regular file (or a link to one); a device, a pipe or a folder is
+  refused before the run (exit code 2).
+</source>
+        <translation>
+Salida estándar:
+  Un FILE de --trace-csv, --csv, --json o --junit que sea - (o /dev/stdout) se
+  escribe en la salida estándar, y lo que se imprimiría allí en otro caso (el
+  estado, las líneas de traza, la tabla) va a la salida de error estándar.
+  Cualquier otro FILE que ya exista debe ser un archivo normal (o un enlace a
+  uno); un dispositivo, una tubería o un directorio se rechaza antes de la
+  ejecución (código de salida 2).
+</translation>
     </message>
 </context>
 <context>

@@ -1360,26 +1360,6 @@ Codes de sortie :
         <translation>Essayez &apos;tobrin-run --help&apos; pour en savoir plus.</translation>
     </message>
     <message>
-        <source>it is a directory</source>
-        <translation>c&apos;est un répertoire</translation>
-    </message>
-    <message>
-        <source>the directory cannot be written or does not exist</source>
-        <translation>le répertoire n&apos;est pas accessible en écriture ou n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>cannot write the trace %1: %2</source>
-        <translation>impossible d&apos;écrire la trace %1 : %2</translation>
-    </message>
-    <message>
-        <source>could not write the trace %1</source>
-        <translation>la trace %1 n&apos;a pas pu être écrite</translation>
-    </message>
-    <message>
-        <source>could not write the trace %1: %2</source>
-        <translation>la trace %1 n&apos;a pas pu être écrite : %2</translation>
-    </message>
-    <message>
         <source>the program did not halt within %1 macro steps (--max-steps sets the limit)</source>
         <translation>le programme ne s&apos;est pas arrêté en %1 pas macro (--max-steps fixe la limite)</translation>
     </message>
@@ -1554,6 +1534,29 @@ Codes de sortie :
     <message>
         <source>passed: %1 of %2</source>
         <translation>réussis : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both write to standard output</source>
+        <translation>%1 et %2 ne peuvent pas écrire tous deux sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>
+Standard output:
+  A FILE of --trace-csv, --csv, --json or --junit that is - (or /dev/stdout)
+  is written to standard output, and what is printed there otherwise (the state,
+  the trace lines, the table) goes to standard error. Any other FILE that exists
+  must be a regular file (or a link to one); a device, a pipe or a folder is
+  refused before the run (exit code 2).
+</source>
+        <translation>
+Sortie standard :
+  Un FILE de --trace-csv, --csv, --json ou --junit qui vaut - (ou /dev/stdout)
+  est écrit sur la sortie standard, et ce qui y serait affiché sinon (l&apos;état,
+  les lignes de trace, le tableau) va sur la sortie d&apos;erreur. Tout autre FILE
+  qui existe doit être un fichier ordinaire (ou un lien vers un tel fichier) ;
+  un périphérique, un tube ou un répertoire est refusé avant l&apos;exécution
+  (code de sortie 2).
+</translation>
     </message>
 </context>
 <context>
