@@ -1813,4 +1813,15 @@ Erstellt mit Qt %2, verwendet unter der GNU Lesser General Public License Versio
         <translation>CSV-Datei (*.csv)</translation>
     </message>
 </context>
+<context>
+    <name>ViewSettings</name>
+    <message>
+        <source>The view settings file %1 is not a regular file. The window starts with its usual settings, and changes to them are not kept.</source>
+        <translation>Die Datei der Ansichtseinstellungen %1 ist keine reguläre Datei. Das Fenster startet mit den üblichen Einstellungen, und Änderungen daran werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The view settings file %1 is larger than %2 bytes. The window starts with its usual settings, and changes to them are not kept until the file is removed.</source>
+        <translation>Die Datei der Ansichtseinstellungen %1 ist größer als %2 Byte. Das Fenster startet mit den üblichen Einstellungen, und Änderungen daran werden erst wieder gespeichert, wenn die Datei entfernt ist.</translation>
+    </message>
+</context>
 </TS>

@@ -1810,4 +1810,15 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
         <translation>Archivo CSV (*.csv)</translation>
     </message>
 </context>
+<context>
+    <name>ViewSettings</name>
+    <message>
+        <source>The view settings file %1 is not a regular file. The window starts with its usual settings, and changes to them are not kept.</source>
+        <translation>El archivo de ajustes de vista %1 no es un archivo normal. La ventana se inicia con los ajustes habituales, y los cambios en ellos no se guardan.</translation>
+    </message>
+    <message>
+        <source>The view settings file %1 is larger than %2 bytes. The window starts with its usual settings, and changes to them are not kept until the file is removed.</source>
+        <translation>El archivo de ajustes de vista %1 ocupa más de %2 bytes. La ventana se inicia con los ajustes habituales, y los cambios en ellos no se guardan hasta que se elimine el archivo.</translation>
+    </message>
+</context>
 </TS>

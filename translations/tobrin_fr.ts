@@ -1814,4 +1814,15 @@ Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public 
         <translation>Fichier CSV (*.csv)</translation>
     </message>
 </context>
+<context>
+    <name>ViewSettings</name>
+    <message>
+        <source>The view settings file %1 is not a regular file. The window starts with its usual settings, and changes to them are not kept.</source>
+        <translation>Le fichier des réglages d&apos;affichage %1 n&apos;est pas un fichier ordinaire. La fenêtre démarre avec ses réglages habituels, et leurs modifications ne sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>The view settings file %1 is larger than %2 bytes. The window starts with its usual settings, and changes to them are not kept until the file is removed.</source>
+        <translation>Le fichier des réglages d&apos;affichage %1 dépasse %2 octets. La fenêtre démarre avec ses réglages habituels, et leurs modifications ne sont pas conservées tant que ce fichier n&apos;est pas supprimé.</translation>
+    </message>
+</context>
 </TS>
