@@ -1133,6 +1133,18 @@
         <source>%1</source>
         <translation>%1</translation>
     </message>
+    <message>
+        <source>a character that is not ASCII may stand only in a quoted text or a comment</source>
+        <translation>ein Zeichen außerhalb von ASCII darf nur in einem Text in Anführungszeichen oder in einem Kommentar stehen</translation>
+    </message>
+    <message>
+        <source>a character that is not ASCII follows a line-ending backslash in a &quot;&quot;&quot; text</source>
+        <translation>auf einen Backslash am Zeilenende in einem &quot;&quot;&quot;-Text folgt ein Zeichen außerhalb von ASCII</translation>
+    </message>
+    <message>
+        <source>a table header such as [[case]] begins with a name or a quoted name</source>
+        <translation>eine Tabellenüberschrift wie [[case]] beginnt mit einem Namen oder einem Namen in Anführungszeichen</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>

@@ -1133,6 +1133,18 @@
         <source>%1</source>
         <translation>%1</translation>
     </message>
+    <message>
+        <source>a character that is not ASCII may stand only in a quoted text or a comment</source>
+        <translation>un carácter fuera de ASCII solo puede estar en un texto entre comillas o en un comentario</translation>
+    </message>
+    <message>
+        <source>a character that is not ASCII follows a line-ending backslash in a &quot;&quot;&quot; text</source>
+        <translation>un carácter fuera de ASCII sigue a una barra invertida de fin de línea en un texto &quot;&quot;&quot;</translation>
+    </message>
+    <message>
+        <source>a table header such as [[case]] begins with a name or a quoted name</source>
+        <translation>una cabecera de tabla como [[case]] empieza por un nombre, entre comillas o no</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>

@@ -1133,6 +1133,18 @@
         <source>%1</source>
         <translation>%1</translation>
     </message>
+    <message>
+        <source>a character that is not ASCII may stand only in a quoted text or a comment</source>
+        <translation>un caractère hors ASCII ne peut figurer que dans un texte entre guillemets ou dans un commentaire</translation>
+    </message>
+    <message>
+        <source>a character that is not ASCII follows a line-ending backslash in a &quot;&quot;&quot; text</source>
+        <translation>un caractère hors ASCII suit une barre oblique inverse de fin de ligne dans un texte &quot;&quot;&quot;</translation>
+    </message>
+    <message>
+        <source>a table header such as [[case]] begins with a name or a quoted name</source>
+        <translation>un en-tête de table comme [[case]] commence par un nom, entre guillemets ou non</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>
