@@ -1,13 +1,14 @@
 #include "app/runner.h"
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
 #include "app/runner_grade.h"
 #include "files/file_error.h"
 #include "files/program_files.h"
+#include "files/text_file.h"
 #include "machine/sequencer.h"
 #include "translations/translator.h"
 
@@ -59,52 +60,44 @@ int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return kExitUsage;
   }
 
-  // The trace goes to a file beside the one named and takes its name when the run is
-  // over, so that a file that cannot be written is found before the run and a run cut
-  // short never leaves half a trace under the name.
-  std::ofstream csv;
-  const std::string csv_part = options.trace_csv + ".part";
-  if (!options.trace_csv.empty()) {
-    std::error_code error;
-    std::string why;
-    if (std::filesystem::is_directory(options.trace_csv, error)) {
-      why = Tr("Runner", "it is a directory");
-    } else {
-      csv.open(csv_part, std::ios::binary | std::ios::trunc);
-      if (!csv) why = Tr("Runner", "the directory cannot be written or does not exist");
-    }
-    if (!why.empty()) {
-      const std::string message =
-          Fill(Tr("Runner", "cannot write the trace %1: %2"), {options.trace_csv, why});
+  // The trace is written to a temporary beside the file named, which takes its name
+  // when the run is over: a file that cannot be written is found before the run, and a
+  // run cut short never leaves half a trace under the name.
+  std::optional<AtomicFileStream> csv_file;
+  std::ostream* csv = nullptr;
+  if (NamesStandardOutput(options.trace_csv)) {
+    csv = &out;
+  } else if (!options.trace_csv.empty()) {
+    try {
+      csv = &csv_file.emplace(options.trace_csv);
+    } catch (const FileError& e) {
+      const std::string message = TranslatedText(e.message());
       PrintError(message, err);
       if (options.json) PrintErrorJson(options, message, out);
       return kExitUsage;
     }
   }
+  // Standard output carries the JSON or the trace when asked to; the rest goes aside.
+  std::ostream& state_out = csv == &out ? err : out;
 
-  const RunResult result =
-      Run(state, options, options.json ? err : out, csv.is_open() ? &csv : nullptr);
-  if (csv.is_open()) {
-    csv.close();
-    std::error_code error;
-    if (!csv) {
-      PrintError(Fill(Tr("Runner", "could not write the trace %1"), {options.trace_csv}), err);
-      std::filesystem::remove(csv_part, error);
-      return kExitUsage;
-    }
-    std::filesystem::rename(csv_part, options.trace_csv, error);
-    if (error) {
-      PrintError(Fill(Tr("Runner", "could not write the trace %1: %2"),
-                      {options.trace_csv, error.message()}),
-                 err);
-      std::filesystem::remove(csv_part, error);
-      return kExitUsage;
+  const RunResult result = Run(state, options, options.json ? err : state_out, csv);
+  std::string trace_failure;
+  if (csv_file) {
+    try {
+      csv_file->Commit();
+    } catch (const FileError& e) {
+      trace_failure = TranslatedText(e.message());
     }
   }
+  // The state is the run's result, also when its trace was lost.
   if (options.json) {
     PrintJson(state, options, result, micro_path, out);
   } else {
-    PrintState(state, result, out);
+    PrintState(state, result, state_out);
+  }
+  if (!trace_failure.empty()) {
+    PrintError(trace_failure, err);
+    return kExitUsage;
   }
 
   switch (result.outcome) {

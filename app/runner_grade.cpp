@@ -1,6 +1,7 @@
 #include "app/runner_grade.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 
 #include "app/grade_reports.h"
@@ -25,25 +26,53 @@ int RunGrade(const GradeOptions& options, std::ostream& out, std::ostream& err,
     return kExitUsage;
   }
   const Exercise& exercise = prepared.exercise;
+
+  // Every report file is opened before the grading, so that one that cannot be
+  // written is found before the class is graded. A report to standard output takes
+  // the table's place there, and the table goes to standard error.
+  struct Report {
+    const std::string& path;
+    std::string (*make)(const Exercise&, const std::vector<SubmissionResult>&);
+    std::optional<AtomicFileStream> file;
+  };
+  Report reports[] = {{options.csv, GradeCsv, {}}, {options.json, GradeJson, {}},
+                      {options.junit, GradeJunit, {}}};
+  bool table_aside = false;
+  for (Report& report : reports) {
+    if (report.path.empty()) continue;
+    if (NamesStandardOutput(report.path)) {
+      table_aside = true;
+      continue;
+    }
+    try {
+      report.file.emplace(report.path);
+    } catch (const FileError& e) {
+      PrintError(TranslatedText(e.message()), err);
+      return kExitUsage;
+    }
+  }
+
   const std::vector<SubmissionResult> results =
       GradeSubmissions(prepared, FindSubmissions(exercise, options.submissions), options.jobs);
-  PrintGradeTable(exercise, results, out);
+  PrintGradeTable(exercise, results, table_aside ? err : out);
 
   // Each report is written whole or not at all; one that fails does not keep the
   // others from being written.
   bool written = true;
-  const auto write = [&](const std::string& path, auto make) {
-    if (path.empty()) return;
+  for (Report& report : reports) {
+    if (report.path.empty()) continue;
+    if (!report.file) {
+      out << report.make(exercise, results) << std::flush;
+      continue;
+    }
     try {
-      WriteFileAtomically(path, make(exercise, results));
+      *report.file << report.make(exercise, results);
+      report.file->Commit();
     } catch (const FileError& e) {
       PrintError(TranslatedText(e.message()), err);
       written = false;
     }
-  };
-  write(options.csv, GradeCsv);
-  write(options.json, GradeJson);
-  write(options.junit, GradeJunit);
+  }
   if (!written) return kExitUsage;
 
   const bool all_passed = std::all_of(results.begin(), results.end(),

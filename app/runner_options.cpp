@@ -31,6 +31,10 @@ bool ParseWholeNumber(std::string_view text, int min, int max, int& value) {
   return true;
 }
 
+std::string SharedOutputMistake(const std::string& first, const std::string& second) {
+  return Fill(Tr("Runner", "%1 and %2 cannot both write to standard output"), {first, second});
+}
+
 // CLI11 only splits the command line into words here; what they mean, and the messages
 // about them, are ours (see ReadRunOptions).
 struct RunOptionWords {
@@ -185,6 +189,14 @@ void ParseGradeArgs(const std::vector<std::string>& args, RunnerCommandLine& lin
       *target = values.front();
     }
   }
+  std::vector<std::string> to_standard_output;
+  for (auto [name, path] : {std::pair{"--csv", &options.csv}, std::pair{"--json", &options.json},
+                            std::pair{"--junit", &options.junit}}) {
+    if (NamesStandardOutput(*path)) to_standard_output.push_back(name);
+  }
+  if (to_standard_output.size() > 1) {
+    throw UsageError(SharedOutputMistake(to_standard_output[0], to_standard_output[1]));
+  }
   if (jobs->count() > 0) {
     if (jobs->results().size() > 1) throw UsageError(Fill(Tr("Runner", "%1 given twice"), {"--jobs"}));
     int value = 0;
@@ -249,6 +261,9 @@ void ParseRunnerArgs(const std::vector<std::string>& args, RunnerCommandLine& li
     return;
   }
   ReadRunOptions(app, words, options);
+  if (options.json && NamesStandardOutput(options.trace_csv)) {
+    throw UsageError(SharedOutputMistake("--trace-csv", "--json"));
+  }
   if (operands.empty()) throw UsageError(Tr("Runner", "no program file given"));
   if (operands.size() > 1) throw UsageError(Fill(Tr("Runner", "one program file only, got also %1"), {operands[1]}));
   if (ProgramKindOf(options.program) == ProgramKind::kUnknown) {
@@ -256,6 +271,10 @@ void ParseRunnerArgs(const std::vector<std::string>& args, RunnerCommandLine& li
                                        "(Minzel), in small letters"),
                           {options.program}));
   }
+}
+
+bool NamesStandardOutput(std::string_view path) {
+  return path == "-" || path == "/dev/stdout" || path == "/dev/fd/1" || path == "/proc/self/fd/1";
 }
 
 std::string RunnerHelpText() {
@@ -354,7 +373,14 @@ Exit codes:
   4  the micro code ended the run with an error (it ran past cell 199, or an
      instruction never returned to 000 with "mc:=0")
   5  the run stopped at a --break address before the program halted
-)"), {outcomes});
+)"), {outcomes}) + Tr("Runner", R"(
+Standard output:
+  A FILE of --trace-csv, --csv, --json or --junit that is - (or /dev/stdout)
+  is written to standard output, and what is printed there otherwise (the state,
+  the trace lines, the table) goes to standard error. Any other FILE that exists
+  must be a regular file (or a link to one); a device, a pipe or a folder is
+  refused before the run (exit code 2).
+)");
 }
 
 }  // namespace tobrin

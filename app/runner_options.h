@@ -70,4 +70,9 @@ void ParseRunnerArgs(const std::vector<std::string>& args, RunnerCommandLine& li
 
 std::string RunnerHelpText();
 
+// A report or trace FILE that means standard output: "-", as most tools take it, and
+// the names the system gives standard output itself. Such a FILE is written there as a
+// stream, and what would go to standard output otherwise goes to standard error.
+bool NamesStandardOutput(std::string_view path);
+
 }  // namespace tobrin

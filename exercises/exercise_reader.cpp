@@ -62,16 +62,125 @@ Message TypeName(const toml::node& node) {
   }
 }
 
+bool IsBareKeyCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '-';
+}
+
+// The TOML library reads some input that is no valid TOML in ways that are undefined:
+// a character outside ASCII where only ASCII may stand (outside a quoted text or a
+// comment, or after a line-ending backslash of a """ text) takes it to a point its code
+// assumes it never reaches, and so does a table header that begins with neither a name
+// nor a quote ("[[*case]]"). Such input is refused here, with its line, before the
+// library sees it; all other mistakes are left to the library, which reports them.
+// At a quote in a """ or ''' text: where the text ends, with the index of the last
+// quote of its end, and `in` set to kValue; or i itself when the text goes on. A run of
+// three quotes or more ends the text, and its first quotes (up to two) belong to the
+// text; more are left to the library to refuse.
+template <typename In>
+std::size_t PastLongTextEnd(std::string_view text, std::size_t i, In& in) {
+  const char quote = text[i];
+  std::size_t run = 0;
+  while (i + run < text.size() && text[i + run] == quote) ++run;
+  if (run < 3) return i + run - 1;
+  in = In::kValue;
+  return i + run - 1;
+}
+
+void RefuseWhatTomlReaderMishandles(std::string_view text, const std::string& path) {
+  enum class In { kValue, kComment, kText, kLiteral, kLongText, kLongLiteral };
+  In in = In::kValue;
+  int line = 1;
+  int brackets = 0;          // open [ of arrays and headers, outside texts
+  bool line_start = true;    // only blanks since the line began
+  const auto fail = [&](MessageArg what) { throw LineError(path, line, std::move(what)); };
+  const auto at = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool ascii = static_cast<unsigned char>(c) < 0x80;
+    if (c == '\n') {
+      ++line;
+      line_start = true;
+      if (in == In::kComment || in == In::kText || in == In::kLiteral) in = In::kValue;
+      continue;
+    }
+    switch (in) {
+      case In::kValue:
+        if (!ascii) fail(MakeMessage<MessageId::kNonAsciiOutsideText>());
+        if (c == '#') {
+          in = In::kComment;
+        } else if (c == '"' || c == '\'') {
+          const bool long_text = at(i + 1) == c && at(i + 2) == c;
+          if (long_text) i += 2;
+          in = c == '"' ? (long_text ? In::kLongText : In::kText)
+                        : (long_text ? In::kLongLiteral : In::kLiteral);
+        } else if (c == '[') {
+          // A [ that begins a line outside any array begins a table header.
+          if (line_start && brackets == 0) {
+            std::size_t name = i + 1;
+            if (at(name) == '[') ++name;
+            while (at(name) == ' ' || at(name) == '\t') ++name;
+            const char first = at(name);
+            if (!IsBareKeyCharacter(first) && first != '"' && first != '\'' && first != ']' &&
+                first != '[') {
+              fail(MakeMessage<MessageId::kTableHeaderWithoutName>());
+            }
+          }
+          ++brackets;
+        } else if (c == ']') {
+          brackets = std::max(brackets - 1, 0);
+        }
+        break;
+      case In::kComment:
+        break;
+      case In::kText:
+      case In::kLongText:
+        if (c == '\\') {
+          // A line-ending backslash: blanks and line ends up to the text that goes on.
+          std::size_t next = i + 1;
+          while (at(next) == ' ' || at(next) == '\t' || at(next) == '\r' || at(next) == '\n') {
+            ++next;
+          }
+          if (in == In::kLongText && next > i + 1 && next < text.size() &&
+              static_cast<unsigned char>(text[next]) >= 0x80) {
+            line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(i),
+                                                text.begin() + static_cast<std::ptrdiff_t>(next),
+                                                '\n'));
+            fail(MakeMessage<MessageId::kNonAsciiAfterLineEndingBackslash>());
+          }
+          if (at(i + 1) != '\n') ++i;  // the escaped character; a line end is counted above
+        } else if (c == '"' && in == In::kText) {
+          in = In::kValue;
+        } else if (c == '"') {
+          i = PastLongTextEnd(text, i, in);
+        }
+        break;
+      case In::kLiteral:
+        if (c == '\'') in = In::kValue;
+        break;
+      case In::kLongLiteral:
+        if (c == '\'') i = PastLongTextEnd(text, i, in);
+        break;
+    }
+    if (c != ' ' && c != '\t') line_start = false;
+  }
+}
+
 class ExerciseParser {
  public:
   explicit ExerciseParser(const std::string& path) : path_(path) {}
 
   Exercise Parse(std::string_view text) {
+    // The library stops at the first byte that is not UTF-8 and says so; what comes
+    // before it is all it reads, so that is what the guard looks at. The library's own
+    // message names such a byte better than the guard's would.
+    RefuseWhatTomlReaderMishandles(text.substr(0, InvalidUtf8At(text)), path_);
     toml::table root;
     try {
       root = toml::parse(text, path_);
     } catch (const toml::parse_error& e) {
-      Fail(ErrorLine(text, e), std::string(e.description()));
+      // The library quotes what it saw as it is, control characters too.
+      Fail(ErrorLine(text, e), PrintableText(e.description()));
     }
     Exercise exercise;
     exercise.path = path_;

@@ -12,8 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <ostream>
-#include <streambuf>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -340,52 +339,43 @@ int CreateTempBeside(const std::string& target, std::string& temp_path) {
   return -1;
 }
 
-// A new temporary beside the target, created with the old file's permissions, as it
-// would keep them if it were overwritten in place. Failing to copy them (a file system
-// without modes) does not spoil the content.
-TempFile OpenTempBeside(const std::string& target, int& fd) {
-  std::string temp_path;
-  fd = CreateTempBeside(target, temp_path);
-  if (fd < 0) throw WriteError(target, errno);
-  struct stat old_file;
-  if (::stat(target.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode)) {
-    (void)::fchmod(fd, old_file.st_mode & 07777);
-  }
-  return TempFile(temp_path);
-}
-
-// 0, or the errno of the write that failed.
-int WriteAll(int fd, const char* data, std::size_t left) {
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
+// Writes all of `size` bytes; 0, or the system's reason why not.
+int WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
     if (written < 0) {
       if (errno == EINTR) continue;
       return errno;
     }
     data += written;
-    left -= static_cast<std::size_t>(written);
+    size -= static_cast<std::size_t>(written);
   }
   return 0;
 }
 
-// Makes the content durable and closes the file; throws naming the target.
-void FinishTemp(const std::string& target, int fd) {
-  if (::fsync(fd) != 0) {
-    const int error = errno;
-    ::close(fd);
-    throw WriteError(target, error);
+// Creates the temporary for `target` and opens it for writing into `fd`.
+TempFile OpenTempFor(const std::string& target, int& fd) {
+  std::string temp_path;
+  fd = CreateTempBeside(target, temp_path);
+  if (fd < 0) throw WriteError(target, errno);
+  TempFile temp(temp_path);
+
+  // A replaced file keeps its permissions, as it would if it were overwritten in place.
+  // Failing to copy them (a file system without modes) does not spoil the content.
+  struct stat old_file;
+  if (::stat(target.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode)) {
+    (void)::fchmod(fd, old_file.st_mode & 07777);
   }
-  if (::close(fd) != 0) throw WriteError(target, errno);
+  return temp;
 }
 
 TempFile WriteTempFile(const std::string& target, const std::string& content) {
   int fd = -1;
-  TempFile temp = OpenTempBeside(target, fd);
-  if (const int error = WriteAll(fd, content.data(), content.size()); error != 0) {
-    ::close(fd);
-    throw WriteError(target, error);
-  }
-  FinishTemp(target, fd);
+  TempFile temp = OpenTempFor(target, fd);
+  int error = WriteAll(fd, content.data(), content.size());
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) throw WriteError(target, error);
   return temp;
 }
 
@@ -406,86 +396,35 @@ std::string ResolvedTarget(const std::string& path) {
   throw WriteError(path, ELOOP);
 }
 
-// The stream's buffer: full buffers go to the file descriptor, the first failure is kept.
-class FdBuffer : public std::streambuf {
- public:
-  explicit FdBuffer(int fd) : fd_(fd), buffer_(new char[kBufferBytes]) {
-    setp(buffer_.get(), buffer_.get() + kBufferBytes);
-  }
-  int Error() const { return error_; }
-  bool Flush() {
-    if (error_ == 0) error_ = WriteAll(fd_, pbase(), static_cast<std::size_t>(pptr() - pbase()));
-    setp(buffer_.get(), buffer_.get() + kBufferBytes);
-    return error_ == 0;
-  }
-
- protected:
-  int_type overflow(int_type c) override {
-    if (!Flush()) return traits_type::eof();
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-      *pptr() = traits_type::to_char_type(c);
-      pbump(1);
+// `path` as the user named it, `target` with its links followed. Both are looked at:
+// a link the system makes up, such as /dev/fd/1 for a pipe, names no file that could be
+// followed by its text, and only the system's own lookup finds the pipe behind it.
+void RefuseSpecialTarget(const std::string& path, const std::string& target) {
+  struct stat info;
+  for (const std::string* name : {&path, &target}) {
+    if (::stat(name->c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+      throw FileError(MakeMessage<MessageId::kCannotWrite>(
+          QuotedPath(path), MakeMessage<MessageId::kNotRegularFile>()));
     }
-    return traits_type::not_eof(c);
   }
-  int sync() override { return Flush() ? 0 : -1; }
-
- private:
-  int fd_;
-  std::unique_ptr<char[]> buffer_;
-  int error_ = 0;
-};
+}
 
 }  // namespace
+
+void CheckWritableTarget(const std::string& path) {
+  RefuseSpecialTarget(path, ResolvedTarget(path));
+}
 
 void WriteFileAtomically(const std::string& path, const std::string& content) {
   WriteFilesAtomically({{path, content}});
 }
 
-struct AtomicFileWriter::Impl {
-  Impl(std::string target_path, int descriptor, TempFile file)
-      : target(std::move(target_path)), fd(descriptor), temp(std::move(file)), buffer(fd),
-        stream(&buffer) {}
-  ~Impl() {
-    if (fd >= 0) ::close(fd);
-  }
-  std::string target;
-  int fd;
-  TempFile temp;
-  FdBuffer buffer;
-  std::ostream stream;
-};
-
-AtomicFileWriter::AtomicFileWriter(const std::string& path) {
-  const std::string target = ResolvedTarget(path);
-  RemoveLeftovers(SplitPath(target));
-  int fd = -1;
-  TempFile temp = OpenTempBeside(target, fd);
-  impl_ = std::make_unique<Impl>(target, fd, std::move(temp));
-}
-
-AtomicFileWriter::~AtomicFileWriter() = default;
-
-std::ostream& AtomicFileWriter::Stream() { return impl_->stream; }
-
-const std::string& AtomicFileWriter::TemporaryPath() const { return impl_->temp.path(); }
-
-void AtomicFileWriter::Commit() {
-  Impl& impl = *impl_;
-  if (!impl.buffer.Flush() || !impl.stream) {
-    throw WriteError(impl.target, impl.buffer.Error() != 0 ? impl.buffer.Error() : EIO);
-  }
-  const int fd = std::exchange(impl.fd, -1);
-  FinishTemp(impl.target, fd);
-  if (std::rename(impl.temp.path().c_str(), impl.target.c_str()) != 0) {
-    throw WriteError(impl.target, errno);
-  }
-  impl.temp.Keep();
-}
-
 void WriteFilesAtomically(const std::vector<FileContent>& requested) {
   std::vector<FileContent> files;
-  for (const FileContent& file : requested) files.push_back({ResolvedTarget(file.path), file.content});
+  for (const FileContent& file : requested) {
+    files.push_back({ResolvedTarget(file.path), file.content});
+    RefuseSpecialTarget(file.path, files.back().path);
+  }
   for (const FileContent& file : files) RemoveLeftovers(SplitPath(file.path));
   std::vector<TempFile> temps;
   temps.reserve(files.size());
@@ -526,6 +465,74 @@ void WriteFilesAtomically(const std::vector<FileContent>& requested) {
     }
     temps[i].Keep();
   }
+}
+
+// ---- writing as a stream ------------------------------------------------------------
+
+class AtomicFileStream::Buffer : public std::streambuf {
+ public:
+  explicit Buffer(const std::string& path) : path_(path), target_(ResolvedTarget(path)) {
+    RefuseSpecialTarget(path_, target_);
+    RemoveLeftovers(SplitPath(target_));
+    bytes_ = std::make_unique<char[]>(kBufferBytes);
+    temp_.emplace(OpenTempFor(target_, fd_));
+    Restart();
+  }
+  ~Buffer() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  void Commit() {
+    if (fd_ < 0) return;  // committed already
+    Drain();
+    if (error_ == 0 && ::fsync(fd_) != 0) error_ = errno;
+    if (::close(std::exchange(fd_, -1)) != 0 && error_ == 0) error_ = errno;
+    if (error_ != 0) throw WriteError(path_, error_);
+    if (std::rename(temp_->path().c_str(), target_.c_str()) != 0) throw WriteError(path_, errno);
+    temp_->Keep();
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!Drain()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override { return Drain() ? 0 : -1; }
+
+ private:
+  void Restart() { setp(bytes_.get(), bytes_.get() + kBufferBytes); }
+
+  // Writes what the buffer holds. After the first failure nothing more is written: the
+  // file is lost anyway, and its first reason is the one to tell.
+  bool Drain() {
+    if (error_ == 0 && fd_ >= 0) {
+      error_ = WriteAll(fd_, pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    }
+    Restart();
+    return error_ == 0;
+  }
+
+  std::string path_;
+  std::string target_;
+  std::optional<TempFile> temp_;
+  int fd_ = -1;
+  int error_ = 0;
+  std::unique_ptr<char[]> bytes_;
+};
+
+AtomicFileStream::AtomicFileStream(const std::string& path)
+    : std::ostream(nullptr), buffer_(std::make_unique<Buffer>(path)) {
+  rdbuf(buffer_.get());
+}
+
+AtomicFileStream::~AtomicFileStream() = default;
+
+void AtomicFileStream::Commit() {
+  buffer_->Commit();
 }
 
 }  // namespace tobrin

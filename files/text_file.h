@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <memory>
 #include <new>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,31 +106,12 @@ std::string JoinCrLf(const std::vector<std::string>& lines);
 // created when it does not exist yet. Throws FileError naming the file and the reason.
 void WriteFileAtomically(const std::string& path, const std::string& content);
 
-// The same for a file written piece by piece, so that the memory needed does not grow
-// with the file: the content goes through Stream() to the same kind of unique temporary
-// beside the target (the link followed, the old file's permissions kept), and Commit
-// puts it in place of the target. A writer destroyed without Commit (a failure, a
-// cancel) removes its temporary: the old file stays as it was.
-class AtomicFileWriter {
- public:
-  // Creates the temporary. Throws FileError naming the file and the reason.
-  explicit AtomicFileWriter(const std::string& path);
-  ~AtomicFileWriter();
-  AtomicFileWriter(const AtomicFileWriter&) = delete;
-  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
-
-  // Buffered; a write that fails leaves the stream bad, and Commit reports why.
-  std::ostream& Stream();
-  // Writes what is buffered, waits until the disk has it and renames the temporary over
-  // the target. Throws FileError naming the target and the reason ("No space left on
-  // device"); the temporary is removed then.
-  void Commit();
-  const std::string& TemporaryPath() const;
-
- private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
-};
+// Refuses a target that a save must not replace: one that exists and, its symbolic
+// links followed, is no regular file (a device, a pipe, a folder). Renaming a file over
+// it would swap a device or a pipe that something else uses for a plain file. A link
+// that names nothing yet is fine: the save creates the file it names. Only the file's
+// status is looked at, so a pipe is never opened. Throws FileError.
+void CheckWritableTarget(const std::string& path);
 
 // The same for several files that belong together: all are written to temporaries
 // first, and the targets are replaced only when every temporary is complete.
@@ -139,5 +120,28 @@ struct FileContent {
   std::string content;
 };
 void WriteFilesAtomically(const std::vector<FileContent>& files);
+
+// A file written as a stream that, like WriteFileAtomically, replaces its target only
+// when it is complete: the bytes go to a temporary beside the target, named as a save's
+// are, so that two writers of one target never share a temporary and the last to commit
+// wins with a whole file. The constructor creates the temporary (a target that cannot be
+// written is found before anything is produced); a failed write sets badbit and keeps the
+// system's reason, which Commit reports. Without Commit the temporary is removed.
+class AtomicFileStream : public std::ostream {
+ public:
+  // Throws FileError, also for a target that CheckWritableTarget refuses.
+  explicit AtomicFileStream(const std::string& path);
+  ~AtomicFileStream() override;
+  AtomicFileStream(const AtomicFileStream&) = delete;
+  AtomicFileStream& operator=(const AtomicFileStream&) = delete;
+
+  // Puts the complete file in the target's place. Throws FileError naming the file and
+  // the reason ("No space left on device") when any write failed or the rename does.
+  void Commit();
+
+ private:
+  class Buffer;
+  std::unique_ptr<Buffer> buffer_;
+};
 
 }  // namespace tobrin

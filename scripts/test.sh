@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tobrin with its tests and runs every test; then builds
 # everything again with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/
-# and runs every test once more under them.
+# and runs every test once more under them. The fuzz targets are built in both, as
+# programs that replay their corpus (the tests fuzz.*_corpus); fuzz/run fuzzes them.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TOBRIN_BUILD_DIR:-$root/build}"

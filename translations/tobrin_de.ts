@@ -1145,6 +1145,18 @@
         <source>%1</source>
         <translation>%1</translation>
     </message>
+    <message>
+        <source>a character that is not ASCII may stand only in a quoted text or a comment</source>
+        <translation>ein Zeichen außerhalb von ASCII darf nur in einem Text in Anführungszeichen oder in einem Kommentar stehen</translation>
+    </message>
+    <message>
+        <source>a character that is not ASCII follows a line-ending backslash in a &quot;&quot;&quot; text</source>
+        <translation>auf einen Backslash am Zeilenende in einem &quot;&quot;&quot;-Text folgt ein Zeichen außerhalb von ASCII</translation>
+    </message>
+    <message>
+        <source>a table header such as [[case]] begins with a name or a quoted name</source>
+        <translation>eine Tabellenüberschrift wie [[case]] beginnt mit einem Namen oder einem Namen in Anführungszeichen</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>
@@ -1386,26 +1398,6 @@ Exit-Codes:
         <translation>Weitere Informationen mit &apos;tobrin-run --help&apos;.</translation>
     </message>
     <message>
-        <source>it is a directory</source>
-        <translation>es ist ein Verzeichnis</translation>
-    </message>
-    <message>
-        <source>the directory cannot be written or does not exist</source>
-        <translation>das Verzeichnis ist nicht beschreibbar oder existiert nicht</translation>
-    </message>
-    <message>
-        <source>cannot write the trace %1: %2</source>
-        <translation>Ablaufprotokoll %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>could not write the trace %1</source>
-        <translation>Ablaufprotokoll %1 konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>could not write the trace %1: %2</source>
-        <translation>Ablaufprotokoll %1 konnte nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>the program did not halt within %1 macro steps (--max-steps sets the limit)</source>
         <translation>das Programm hat innerhalb von %1 Makroschritten nicht angehalten (--max-steps setzt die Grenze)</translation>
     </message>
@@ -1580,6 +1572,30 @@ Exit-Codes:
     <message>
         <source>passed: %1 of %2</source>
         <translation>bestanden: %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both write to standard output</source>
+        <translation>%1 und %2 können nicht beide auf die Standardausgabe schreiben</translation>
+    </message>
+    <message>
+        <source>
+Standard output:
+  A FILE of --trace-csv, --csv, --json or --junit that is - (or /dev/stdout)
+  is written to standard output, and what is printed there otherwise (the state,
+  the trace lines, the table) goes to standard error. Any other FILE that exists
+  must be a regular file (or a link to one); a device, a pipe or a folder is
+  refused before the run (exit code 2).
+</source>
+        <translation>
+Standardausgabe:
+  Ist FILE von --trace-csv, --csv, --json oder --junit - (oder /dev/stdout),
+  wird auf die Standardausgabe geschrieben, und was sonst dort ausgegeben wird
+  (der Zustand, die Ablaufzeilen, die Tabelle), geht auf die
+  Standardfehlerausgabe.
+  Jedes andere FILE, das schon existiert, muss eine reguläre Datei sein (oder
+  ein Link auf eine); ein Gerät, eine Pipe oder ein Verzeichnis wird vor dem
+  Lauf abgelehnt (Exit-Code 2).
+</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1867,17 @@ Erstellt mit Qt %2, verwendet unter der GNU Lesser General Public License Versio
     <message>
         <source>Saving the timeline as CSV…</source>
         <translation>Die Zeitleiste wird als CSV gespeichert…</translation>
+    </message>
+</context>
+<context>
+    <name>ViewSettings</name>
+    <message>
+        <source>The view settings file %1 is not a regular file. The window starts with its usual settings, and changes to them are not kept.</source>
+        <translation>Die Datei der Ansichtseinstellungen %1 ist keine reguläre Datei. Das Fenster startet mit den üblichen Einstellungen, und Änderungen daran werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The view settings file %1 is larger than %2 bytes. The window starts with its usual settings, and changes to them are not kept until the file is removed.</source>
+        <translation>Die Datei der Ansichtseinstellungen %1 ist größer als %2 Byte. Das Fenster startet mit den üblichen Einstellungen, und Änderungen daran werden erst wieder gespeichert, wenn die Datei entfernt ist.</translation>
     </message>
 </context>
 </TS>

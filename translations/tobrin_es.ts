@@ -1147,6 +1147,18 @@ control</translation>
         <source>%1</source>
         <translation>%1</translation>
     </message>
+    <message>
+        <source>a character that is not ASCII may stand only in a quoted text or a comment</source>
+        <translation>un carácter fuera de ASCII solo puede estar en un texto entre comillas o en un comentario</translation>
+    </message>
+    <message>
+        <source>a character that is not ASCII follows a line-ending backslash in a &quot;&quot;&quot; text</source>
+        <translation>un carácter fuera de ASCII sigue a una barra invertida de fin de línea en un texto &quot;&quot;&quot;</translation>
+    </message>
+    <message>
+        <source>a table header such as [[case]] begins with a name or a quoted name</source>
+        <translation>una cabecera de tabla como [[case]] empieza por un nombre, entre comillas o no</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>
@@ -1386,26 +1398,6 @@ Códigos de salida:
         <translation>Pruebe &apos;tobrin-run --help&apos; para más información.</translation>
     </message>
     <message>
-        <source>it is a directory</source>
-        <translation>es un directorio</translation>
-    </message>
-    <message>
-        <source>the directory cannot be written or does not exist</source>
-        <translation>el directorio no se puede escribir o no existe</translation>
-    </message>
-    <message>
-        <source>cannot write the trace %1: %2</source>
-        <translation>no se puede escribir la traza %1: %2</translation>
-    </message>
-    <message>
-        <source>could not write the trace %1</source>
-        <translation>no se pudo escribir la traza %1</translation>
-    </message>
-    <message>
-        <source>could not write the trace %1: %2</source>
-        <translation>no se pudo escribir la traza %1: %2</translation>
-    </message>
-    <message>
         <source>the program did not halt within %1 macro steps (--max-steps sets the limit)</source>
         <translation>el programa no se detuvo en %1 pasos macro (--max-steps fija el límite)</translation>
     </message>
@@ -1580,6 +1572,29 @@ Códigos de salida:
     <message>
         <source>passed: %1 of %2</source>
         <translation>superadas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both write to standard output</source>
+        <translation>%1 y %2 no pueden escribir ambos en la salida estándar</translation>
+    </message>
+    <message>
+        <source>
+Standard output:
+  A FILE of --trace-csv, --csv, --json or --junit that is - (or /dev/stdout)
+  is written to standard output, and what is printed there otherwise (the state,
+  the trace lines, the table) goes to standard error. Any other FILE that exists
+  must be a regular file (or a link to one); a device, a pipe or a folder is
+  refused before the run (exit code 2).
+</source>
+        <translation>
+Salida estándar:
+  Un FILE de --trace-csv, --csv, --json o --junit que sea - (o /dev/stdout) se
+  escribe en la salida estándar, y lo que se imprimiría allí en otro caso (el
+  estado, las líneas de traza, la tabla) va a la salida de error estándar.
+  Cualquier otro FILE que ya exista debe ser un archivo normal (o un enlace a
+  uno); un dispositivo, una tubería o un directorio se rechaza antes de la
+  ejecución (código de salida 2).
+</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1866,17 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
     <message>
         <source>Saving the timeline as CSV…</source>
         <translation>Guardando la línea de tiempo como CSV…</translation>
+    </message>
+</context>
+<context>
+    <name>ViewSettings</name>
+    <message>
+        <source>The view settings file %1 is not a regular file. The window starts with its usual settings, and changes to them are not kept.</source>
+        <translation>El archivo de ajustes de vista %1 no es un archivo normal. La ventana se inicia con los ajustes habituales, y los cambios en ellos no se guardan.</translation>
+    </message>
+    <message>
+        <source>The view settings file %1 is larger than %2 bytes. The window starts with its usual settings, and changes to them are not kept until the file is removed.</source>
+        <translation>El archivo de ajustes de vista %1 ocupa más de %2 bytes. La ventana se inicia con los ajustes habituales, y los cambios en ellos no se guardan hasta que se elimine el archivo.</translation>
     </message>
 </context>
 </TS>

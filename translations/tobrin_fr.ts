@@ -1146,6 +1146,18 @@ commande</translation>
         <source>%1</source>
         <translation>%1</translation>
     </message>
+    <message>
+        <source>a character that is not ASCII may stand only in a quoted text or a comment</source>
+        <translation>un caractère hors ASCII ne peut figurer que dans un texte entre guillemets ou dans un commentaire</translation>
+    </message>
+    <message>
+        <source>a character that is not ASCII follows a line-ending backslash in a &quot;&quot;&quot; text</source>
+        <translation>un caractère hors ASCII suit une barre oblique inverse de fin de ligne dans un texte &quot;&quot;&quot;</translation>
+    </message>
+    <message>
+        <source>a table header such as [[case]] begins with a name or a quoted name</source>
+        <translation>un en-tête de table comme [[case]] commence par un nom, entre guillemets ou non</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>
@@ -1390,26 +1402,6 @@ Codes de sortie :
         <translation>Essayez &apos;tobrin-run --help&apos; pour en savoir plus.</translation>
     </message>
     <message>
-        <source>it is a directory</source>
-        <translation>c&apos;est un répertoire</translation>
-    </message>
-    <message>
-        <source>the directory cannot be written or does not exist</source>
-        <translation>le répertoire n&apos;est pas accessible en écriture ou n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>cannot write the trace %1: %2</source>
-        <translation>impossible d&apos;écrire la trace %1 : %2</translation>
-    </message>
-    <message>
-        <source>could not write the trace %1</source>
-        <translation>la trace %1 n&apos;a pas pu être écrite</translation>
-    </message>
-    <message>
-        <source>could not write the trace %1: %2</source>
-        <translation>la trace %1 n&apos;a pas pu être écrite : %2</translation>
-    </message>
-    <message>
         <source>the program did not halt within %1 macro steps (--max-steps sets the limit)</source>
         <translation>le programme ne s&apos;est pas arrêté en %1 pas macro (--max-steps fixe la limite)</translation>
     </message>
@@ -1584,6 +1576,29 @@ Codes de sortie :
     <message>
         <source>passed: %1 of %2</source>
         <translation>réussis : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both write to standard output</source>
+        <translation>%1 et %2 ne peuvent pas écrire tous deux sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>
+Standard output:
+  A FILE of --trace-csv, --csv, --json or --junit that is - (or /dev/stdout)
+  is written to standard output, and what is printed there otherwise (the state,
+  the trace lines, the table) goes to standard error. Any other FILE that exists
+  must be a regular file (or a link to one); a device, a pipe or a folder is
+  refused before the run (exit code 2).
+</source>
+        <translation>
+Sortie standard :
+  Un FILE de --trace-csv, --csv, --json ou --junit qui vaut - (ou /dev/stdout)
+  est écrit sur la sortie standard, et ce qui y serait affiché sinon (l&apos;état,
+  les lignes de trace, le tableau) va sur la sortie d&apos;erreur. Tout autre FILE
+  qui existe doit être un fichier ordinaire (ou un lien vers un tel fichier) ;
+  un périphérique, un tube ou un répertoire est refusé avant l&apos;exécution
+  (code de sortie 2).
+</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1870,17 @@ Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public 
     <message>
         <source>Saving the timeline as CSV…</source>
         <translation>Enregistrement de la chronologie en CSV…</translation>
+    </message>
+</context>
+<context>
+    <name>ViewSettings</name>
+    <message>
+        <source>The view settings file %1 is not a regular file. The window starts with its usual settings, and changes to them are not kept.</source>
+        <translation>Le fichier des réglages d&apos;affichage %1 n&apos;est pas un fichier ordinaire. La fenêtre démarre avec ses réglages habituels, et leurs modifications ne sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>The view settings file %1 is larger than %2 bytes. The window starts with its usual settings, and changes to them are not kept until the file is removed.</source>
+        <translation>Le fichier des réglages d&apos;affichage %1 dépasse %2 octets. La fenêtre démarre avec ses réglages habituels, et leurs modifications ne sont pas conservées tant que ce fichier n&apos;est pas supprimé.</translation>
     </message>
 </context>
 </TS>

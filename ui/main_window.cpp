@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -69,6 +70,10 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
 
   if (run_form_create) FormCreate();
   CreateDialogs();
+  // A settings file that is not used is told once, when the window is up; the later
+  // reads and writes of the settings pass it over without a word.
+  const QString notice = ViewSettingsNotice();
+  if (!notice.isEmpty()) QTimer::singleShot(0, this, [this, notice] { ReportError(this, notice); });
 }
 
 Tfrm_gmain::~Tfrm_gmain() {

@@ -516,8 +516,7 @@ void TimelineWindow::FinishSave() {
 bool TimelineWindow::WriteCsv(const History& history, const std::string& path,
                               std::atomic<std::int64_t>* written,
                               const std::atomic<bool>* cancel) {
-  AtomicFileWriter file(path);
-  std::ostream& out = file.Stream();
+  AtomicFileStream out(path);
   const std::int64_t first = history.FirstPosition() + 1;
   TraceCsvWriter writer(out, first);
   std::int64_t count = 0;
@@ -543,7 +542,7 @@ bool TimelineWindow::WriteCsv(const History& history, const std::string& path,
     return !cancelled && out.good();
   });
   if (cancelled || (cancel != nullptr && cancel->load())) return false;  // the temporary goes
-  file.Commit();
+  out.Commit();
   if (written != nullptr) written->store(count, std::memory_order_relaxed);
   return true;
 }

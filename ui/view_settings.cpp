@@ -1,6 +1,10 @@
 #include "ui/view_settings.h"
 
+#include <sys/stat.h>
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -13,9 +17,33 @@ QString ViewSettingsPath() {
       .filePath(QStringLiteral("view.ini"));
 }
 
+QString ViewSettingsNotice() {
+  const QString path = ViewSettingsPath();
+  struct stat info;
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+  if (!S_ISREG(info.st_mode)) {
+    return QCoreApplication::translate(
+               "ViewSettings",
+               "The view settings file %1 is not a regular file. The window starts with "
+               "its usual settings, and changes to them are not kept.")
+        .arg(QDir::toNativeSeparators(path));
+  }
+  if (info.st_size > kMaxViewSettingsBytes) {
+    return QCoreApplication::translate(
+               "ViewSettings",
+               "The view settings file %1 is larger than %2 bytes. The window starts with "
+               "its usual settings, and changes to them are not kept until the file is "
+               "removed.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(kMaxViewSettingsBytes);
+  }
+  return {};
+}
+
 // The file is named outright: the toolkit's own settings store is kept away on purpose
 // (file dialogs remember nothing between runs).
 ViewSettings LoadViewSettings() {
+  if (!ViewSettingsNotice().isEmpty()) return {};
   const QSettings stored(ViewSettingsPath(), QSettings::IniFormat);
   ViewSettings settings;
   settings.narration_line = stored.value(QStringLiteral("view/narration_line"), false).toBool();
@@ -30,6 +58,7 @@ ViewSettings LoadViewSettings() {
 }
 
 void SaveViewSettings(const ViewSettings& settings) {
+  if (!ViewSettingsNotice().isEmpty()) return;
   QSettings stored(ViewSettingsPath(), QSettings::IniFormat);
   stored.setValue(QStringLiteral("view/narration_line"), settings.narration_line);
   if (!settings.language.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <string>
 #include <QStringList>
 
@@ -24,9 +25,22 @@ inline constexpr int kMostRecentFiles = 8;
 
 // The file they are kept in.
 QString ViewSettingsPath();
-// What was stored; the defaults when nothing was, or the file cannot be read.
+// What was stored; the defaults when nothing was, or the file cannot be read or is not
+// used (see ViewSettingsNotice).
 ViewSettings LoadViewSettings();
-// Stores them; a failure is left unsaid, since the window works the same without.
+// Stores them; a failure is left unsaid, since the window works the same without. A
+// file that is not used is left as it is.
 void SaveViewSettings(const ViewSettings& settings);
+
+// Ours holds a few hundred bytes; a larger file is none of ours, and reading it would
+// hold up every change of a setting.
+inline constexpr qint64 kMaxViewSettingsBytes = 1024 * 1024;
+
+// Why the settings file is not used, in the language in use; empty when it is used or
+// does not exist yet. Only a regular file (or a link to one) of at most
+// kMaxViewSettingsBytes is read or written: a pipe would stop the window from starting,
+// and a device, a folder or a huge file is none of ours to replace. Only the file's
+// status is looked at, so nothing is opened.
+QString ViewSettingsNotice();
 
 }  // namespace tobrin

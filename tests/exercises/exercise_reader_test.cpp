@@ -10,6 +10,7 @@
 
 #include "exercises_test_support.h"
 #include "files/file_error.h"
+#include "files/printable_text.h"
 
 namespace tobrin::test {
 namespace {
@@ -269,6 +270,93 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenUtf8{"first_line", "\xe9" + kProgramHead + kCase, 1},
         BrokenUtf8{"overlong_form", kProgramHead + "\xc0\xaf = 1\n" + kCase, 5},
         BrokenUtf8{"last_line_without_line_end", kProgramHead + kCase + "# caf\xc3", 7}));
+
+// Input that the TOML library would take into undefined behaviour or a broken
+// assumption is refused before it reaches the library, with its line. The first rows
+// are inputs that found such faults.
+struct GuardedInput {
+  const char* name;
+  std::string text;
+  int line;
+  const char* says;
+};
+void PrintTo(const GuardedInput& e, std::ostream* os) { *os << e.name; }
+
+class ExerciseReaderGuard : public ::testing::TestWithParam<GuardedInput> {};
+
+TEST_P(ExerciseReaderGuard, RefusesWithTheLineBeforeTheTomlLibrarySeesIt) {
+  const GuardedInput& c = GetParam();
+  try {
+    ParseExercise(c.text, "ex/bad.toml");
+    FAIL() << "no error for:\n" << c.text;
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), "ex/bad.toml, line " + std::to_string(c.line) + ": " + c.says);
+  }
+}
+
+const char kNotAsciiOutside[] =
+    "a character that is not ASCII may stand only in a quoted text or a comment";
+const char kNoHeaderName[] = "a table header such as [[case]] begins with a name or a quoted name";
+
+INSTANTIATE_TEST_SUITE_P(
+    , ExerciseReaderGuard,
+    ::testing::Values(
+        GuardedInput{"LetterAfterBareKeyInNestedInlineTables",
+                     kProgramHead + "[[case]]\nexpect = { 1 = { b = { c\xc3\x87 = 1 } } }\n", 6,
+                     kNotAsciiOutside},
+        GuardedInput{"ArrayHeaderOfNoName", kProgramHead + "[[*ase]]\nexpect = { 1 = 1 }\n", 5,
+                     kNoHeaderName},
+        GuardedInput{"TableHeaderOfNoName", kProgramHead + kCase + "  [ *]\n", 7, kNoHeaderName},
+        GuardedInput{"LetterAsKey", kProgramHead + "\xc3\x87 = 1\n" + kCase, 5, kNotAsciiOutside},
+        // The guard reads up to the first byte that is not UTF-8, where the library stops.
+        GuardedInput{"LetterBeforeAByteThatIsNotUtf8",
+                     kProgramHead + "\xc3\x87 = 1\n\xff = 2\n" + kCase, 5, kNotAsciiOutside},
+        GuardedInput{"LetterAfterNumber", kProgramHead + kCase + "points = 1\xc3\x87\n", 7,
+                     kNotAsciiOutside},
+        GuardedInput{"LetterAfterText", kProgramHead + kCase + "name = \"x\"\xc3\x87\n", 7,
+                     kNotAsciiOutside},
+        GuardedInput{"LetterAfterALongTextWithQuotesAtItsEnd",
+                     kProgramHead + kCase + "name = \"\"\"x\"\"\"\"\xc3\x87\n", 7,
+                     kNotAsciiOutside},
+        GuardedInput{"LetterAfterALineEndingBackslash",
+                     "title = \"T\"\ntask = \"\"\"a\\\n\n   \xc3\x87\"\"\"\nmode = \"tobrin\"\n"
+                     "kind = \"program\"\n" + kCase,
+                     4,
+                     "a character that is not ASCII follows a line-ending backslash in a \"\"\" "
+                     "text"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Outside ASCII is fine where TOML allows it: quoted texts and keys, comments; a [ in a
+// text or a comment begins no table header.
+TEST(ExerciseReaderOutsideAscii, LetsThroughWhatTomlAllows) {
+  const Exercise e = ParseExercise(
+      "# \xc3\x89l\xc3\xa8ve [*]\n"
+      "title = \"Fran\xc3\xa7" "ais\" # \xc3\x87\n"
+      "task = \"\"\"\n[*] \xc3\x87" "a \\\n   va \"\"\"\"\n"
+      "mode = 'tobrin'\n"
+      "kind = '''program'''\n"
+      "[[case]]\n"
+      "name = '\xc3\x87 [*'\n"
+      "expect = { \"1\" = 1 }\n",
+      "ex/ok.toml");
+  EXPECT_EQ(e.title, "Fran\xc3\xa7" "ais");
+  EXPECT_EQ(e.task, "[*] \xc3\x87" "a va \"");
+  ASSERT_EQ(e.cases.size(), 1u);
+  EXPECT_EQ(e.cases[0].name, "\xc3\x87 [*");
+}
+
+// The TOML library's own message quotes what it saw; a control character in it is
+// shown as the program shows one anywhere, never as it is.
+TEST(ExerciseReader, TheLibrarysMessageShowsAControlCharacterVisibly) {
+  try {
+    ParseExercise(kProgramHead + kCase + "hidden = t\x01\n", "ex/bad.toml");
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    const std::string message = e.what();
+    EXPECT_TRUE(IsPrintableText(message)) << message;
+    EXPECT_NE(message.find("\\x01"), std::string::npos) << message;
+  }
+}
 
 TEST_F(ExerciseFilesTest, ReadsAFileWithTheLineNumbersOfAnyLineEnds) {
   // CR alone ends a line as CR LF and LF do, as in every text file the program reads.

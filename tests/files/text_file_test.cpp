@@ -4,12 +4,16 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -236,36 +240,35 @@ TEST(WriteFileAtomically, FailureToCreateNamesTheFileAndChangesNothing) {
   EXPECT_EQ(DirectoryEntries(dir.path()), Lines{"afile"});
 }
 
-// rename refuses to replace a directory that holds files.
-TEST(WriteFileAtomically, FailureToReplaceRemovesTheTemporary) {
+// A folder is refused before anything is written, also one that holds files.
+TEST(WriteFileAtomically, AFolderIsRefusedAndNoTemporaryIsLeft) {
   TempDir dir;
   const std::string target = dir.File("prog.ram");
   std::filesystem::create_directory(target);
   WriteBytes(target + "/inside", "kept");
 
   EXPECT_EQ(FileErrorOf([&] { WriteFileAtomically(target, "new"); }),
-            "Cannot write \"" + target + "\": Is a directory");
+            "Cannot write \"" + target + "\": it is not a regular file");
   EXPECT_EQ(DirectoryEntries(dir.path()), Lines{"prog.ram"});
   EXPECT_EQ(ReadBytes(target + "/inside"), "kept");
 }
 
 // Streamed in pieces far larger than its buffer, the file appears whole at Commit and
 // not before; the old one stays until then, with its permissions passed on.
-TEST(AtomicFileWriter, ReplacesTheTargetOnlyAtCommit) {
+TEST(AtomicFileStream, PiecesFarLargerThanItsBufferAppearWholeWithTheOldPermissions) {
   TempDir dir;
   const std::string path = dir.File("trace.csv");
   WriteBytes(path, "old");
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
   const std::string piece = Repeated("0123456789abcdef", 1000);
   {
-    AtomicFileWriter writer(path);
-    for (int i = 0; i < 20; ++i) writer.Stream() << piece;
+    AtomicFileStream writer(path);
+    for (int i = 0; i < 20; ++i) writer << piece;
     EXPECT_EQ(ReadBytes(path), "old");
     const Lines entries = DirectoryEntries(dir.path());
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_TRUE(entries[0].starts_with(".trace.csv.tobrin-tmp-" + std::to_string(::getpid()) + "-"))
         << entries[0];
-    EXPECT_EQ(dir.File(entries[0]), writer.TemporaryPath());
     writer.Commit();
   }
   EXPECT_EQ(ReadBytes(path), Repeated(piece, 20));
@@ -277,13 +280,13 @@ TEST(AtomicFileWriter, ReplacesTheTargetOnlyAtCommit) {
 
 // A writer given up (a cancel, an exception) and a write the system refuses both leave
 // the old file and no temporary; the refusal is told with the system's reason.
-TEST(AtomicFileWriter, GivenUpOrRefusedLeavesTheOldFile) {
+TEST(AtomicFileStream, GivenUpOrRefusedLeavesTheOldFile) {
   TempDir dir;
   const std::string path = dir.File("trace.csv");
   WriteBytes(path, "old");
   {
-    AtomicFileWriter writer(path);
-    writer.Stream() << Repeated("x", 100000);
+    AtomicFileStream writer(path);
+    writer << Repeated("x", 100000);
   }
   EXPECT_EQ(ReadBytes(path), "old");
   EXPECT_EQ(DirectoryEntries(dir.path()), Lines{"trace.csv"});
@@ -297,8 +300,8 @@ TEST(AtomicFileWriter, GivenUpOrRefusedLeavesTheOldFile) {
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
   std::string error;
   {
-    AtomicFileWriter writer(path);
-    writer.Stream() << Repeated("y", 300000);
+    AtomicFileStream writer(path);
+    writer << Repeated("y", 300000);
     error = FileErrorOf([&] { writer.Commit(); });
   }
   ::setrlimit(RLIMIT_FSIZE, &old_limit);
@@ -323,7 +326,9 @@ TEST(WriteFilesAtomically, NoTargetIsReplacedWhenALaterFileCannotBeWritten) {
   EXPECT_EQ(DirectoryEntries(dir.path()), (Lines{"afile", "prog.mpc"}));
 }
 
-TEST(WriteFilesAtomically, FailedFirstReplaceLeavesTheOthersOld) {
+// A folder at a target's place is refused before any file is written, wherever it
+// stands among the targets.
+TEST(WriteFilesAtomically, AFolderAsTheFirstTargetLeavesTheOthersOld) {
   TempDir dir;
   const std::string blocked = dir.File("prog.mpc");
   std::filesystem::create_directory(blocked);
@@ -334,12 +339,12 @@ TEST(WriteFilesAtomically, FailedFirstReplaceLeavesTheOthersOld) {
   EXPECT_EQ(FileErrorOf([&] {
               WriteFilesAtomically({{blocked, "code"}, {second, "names"}});
             }),
-            "Cannot write \"" + blocked + "\": Is a directory");
+            "Cannot write \"" + blocked + "\": it is not a regular file");
   EXPECT_EQ(ReadBytes(second), "old names");
   EXPECT_EQ(DirectoryEntries(dir.path()), (Lines{"prog.mpc", "prog.nam"}));
 }
 
-TEST(WriteFilesAtomically, FailedLaterReplacePutsBackTheFilesAlreadyReplaced) {
+TEST(WriteFilesAtomically, AFolderAsALaterTargetLeavesTheEarlierOnesOld) {
   TempDir dir;
   const std::string first = dir.File("prog.mpc");
   WriteBytes(first, "old code");
@@ -351,7 +356,7 @@ TEST(WriteFilesAtomically, FailedLaterReplacePutsBackTheFilesAlreadyReplaced) {
   EXPECT_EQ(FileErrorOf([&] {
               WriteFilesAtomically({{first, "new code"}, {fresh, "x"}, {blocked, "names"}});
             }),
-            "Cannot write \"" + blocked + "\": Is a directory");
+            "Cannot write \"" + blocked + "\": it is not a regular file");
   EXPECT_EQ(ReadBytes(first), "old code");
   EXPECT_EQ(DirectoryEntries(dir.path()), (Lines{"prog.mpc", "prog.nam"}));
 }
@@ -554,6 +559,216 @@ TEST(WriteFilesAtomically, SaveKilledAtAnyMomentLeavesWholeFilesAndOnlyItsOwnLef
 
   WriteFilesAtomically({{mpc, "code"}, {nam, "names"}});
   EXPECT_EQ(DirectoryEntries(dir.path()), (Lines{"t.mpc", "t.nam"}));
+}
+
+// ---- targets that are no regular file ---------------------------------------------
+
+// What lies at a target's place. Whatever is not a regular file once links are followed
+// is left as it is and refused: a device, a pipe that another program reads, a folder.
+// A link to a regular file is written through, as a save always does; a link that
+// names nothing yet creates the file it names.
+struct SpecialTarget {
+  const char* name;
+  std::function<void(const TempDir&, const std::string& target)> make;
+  const char* created;  // where the content lands; nullptr: the target is refused
+};
+void PrintTo(const SpecialTarget& c, std::ostream* out) { *out << c.name; }
+
+void MakeDevice(const TempDir&, const std::string& target) {
+  // A device of our own, the one /dev/null is: making one needs root, and no test
+  // aims a save at the real /dev/null, which a broken check would replace.
+  if (::mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    GTEST_SKIP() << "making a device needs root";
+  }
+}
+
+std::string Kind(const std::string& path) {
+  struct stat info;
+  if (::lstat(path.c_str(), &info) != 0) return "nothing";
+  if (S_ISREG(info.st_mode)) return "file";
+  if (S_ISCHR(info.st_mode)) return "device";
+  if (S_ISFIFO(info.st_mode)) return "pipe";
+  if (S_ISDIR(info.st_mode)) return "folder";
+  if (S_ISLNK(info.st_mode)) return "link";
+  return "other";
+}
+
+class SpecialTargets : public ::testing::TestWithParam<SpecialTarget> {
+ protected:
+  void Check(const std::function<void(const std::string&)>& write) {
+    TempDir dir;
+    const std::string target = dir.File("report.csv");
+    GetParam().make(dir, target);
+    if (::testing::Test::IsSkipped()) return;
+    const std::string before = Kind(target);
+    if (GetParam().created == nullptr) {
+      EXPECT_EQ(FileErrorOf([&] { CheckWritableTarget(target); }),
+                "Cannot write \"" + target + "\": it is not a regular file");
+      EXPECT_EQ(FileErrorOf([&] { write(target); }),
+                "Cannot write \"" + target + "\": it is not a regular file");
+      EXPECT_EQ(Kind(target), before);
+      for (const std::string& entry : DirectoryEntries(dir.path())) {
+        EXPECT_FALSE(entry.starts_with('.')) << entry;  // no temporary left
+      }
+      return;
+    }
+    CheckWritableTarget(target);
+    write(target);
+    EXPECT_EQ(Kind(target), before == "nothing" ? "file" : before);
+    EXPECT_EQ(ReadBytes(dir.File(GetParam().created)), "a,b\r\n");
+  }
+};
+
+TEST_P(SpecialTargets, AreRefusedBySavesUnlessARegularFileIsMeant) {
+  Check([](const std::string& target) { WriteFileAtomically(target, "a,b\r\n"); });
+}
+
+TEST_P(SpecialTargets, AreRefusedByStreamsBeforeAnythingIsWritten) {
+  Check([](const std::string& target) {
+    AtomicFileStream out(target);
+    out << "a,b\r\n";
+    out.Commit();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFiles, SpecialTargets,
+    ::testing::Values(
+        SpecialTarget{"Device", MakeDevice, nullptr},
+        SpecialTarget{"Pipe",
+                      [](const TempDir&, const std::string& t) {
+                        ASSERT_EQ(::mkfifo(t.c_str(), 0600), 0);
+                      },
+                      nullptr},
+        SpecialTarget{"Folder",
+                      [](const TempDir&, const std::string& t) {
+                        std::filesystem::create_directory(t);
+                      },
+                      nullptr},
+        SpecialTarget{"LinkToAPipe",
+                      [](const TempDir& d, const std::string& t) {
+                        ASSERT_EQ(::mkfifo(d.File("pipe").c_str(), 0600), 0);
+                        std::filesystem::create_symlink(d.File("pipe"), t);
+                      },
+                      nullptr},
+        SpecialTarget{"LinkToADevice",
+                      [](const TempDir& d, const std::string& t) {
+                        MakeDevice(d, d.File("null"));
+                        std::filesystem::create_symlink(d.File("null"), t);
+                      },
+                      nullptr},
+        SpecialTarget{"LinkToARegularFile",
+                      [](const TempDir& d, const std::string& t) {
+                        WriteBytes(d.File("real.csv"), "old");
+                        std::filesystem::create_symlink("real.csv", t);
+                      },
+                      "real.csv"},
+        SpecialTarget{"DanglingLink",
+                      [](const TempDir& d, const std::string& t) {
+                        std::filesystem::create_symlink(d.File("later.csv"), t);
+                      },
+                      "later.csv"},
+        SpecialTarget{"Nothing", [](const TempDir&, const std::string&) {}, "report.csv"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A pipe reached through the name the system gives a descriptor, as a shell's
+// "report.csv" redirected to a pipe is reached through /dev/stdout: its text ("pipe:[N]")
+// names no file, and only the system's lookup finds the pipe.
+TEST(CheckWritableTarget, APipeBehindADescriptorsNameIsRefused) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::string path = "/dev/fd/" + std::to_string(ends[1]);
+  EXPECT_EQ(FileErrorOf([&] { CheckWritableTarget(path); }),
+            "Cannot write \"" + path + "\": it is not a regular file");
+  ::close(ends[0]);
+  ::close(ends[1]);
+}
+
+// ---- streams -------------------------------------------------------------------
+
+TEST(AtomicFileStream, ReplacesTheTargetOnlyOnCommit) {
+  TempDir dir;
+  const std::string path = dir.File("trace.csv");
+  WriteBytes(path, "old");
+  {
+    AtomicFileStream out(path);
+    out << std::string(200000, 'x');
+    EXPECT_EQ(ReadBytes(path), "old");
+    out.Commit();
+  }
+  EXPECT_EQ(ReadBytes(path), std::string(200000, 'x'));
+  EXPECT_EQ(DirectoryEntries(dir.path()), Lines{"trace.csv"});
+
+  {
+    AtomicFileStream abandoned(path);
+    abandoned << "new";
+  }
+  EXPECT_EQ(ReadBytes(path), std::string(200000, 'x'));
+  EXPECT_EQ(DirectoryEntries(dir.path()), Lines{"trace.csv"});
+}
+
+TEST(AtomicFileStream, AFolderThatIsMissingIsFoundOnOpening) {
+  TempDir dir;
+  const std::string path = dir.File("missing/trace.csv");
+  EXPECT_EQ(FileErrorOf([&] { AtomicFileStream out(path); }),
+            "Cannot write \"" + path + "\": No such file or directory");
+}
+
+// Two writers of one target at once: each has its own temporary, so the file left is
+// the whole of one of them, never a mixture.
+TEST(AtomicFileStream, TwoWritersOfOneTargetLeaveOneWholeFile) {
+  TempDir dir;
+  const std::string path = dir.File("trace.csv");
+  const auto content = [](char letter) {
+    std::string text;
+    for (int row = 0; row < 20000; ++row) text += std::to_string(row) + "," + letter + "\r\n";
+    return text;
+  };
+  const std::string a = content('a');
+  const std::string b = content('b');
+  for (int round = 0; round < 5; ++round) {
+    const auto write = [&](const std::string& text) {
+      AtomicFileStream out(path);
+      // Row by row, so that the two writers take turns while both are open.
+      for (std::size_t at = 0; at < text.size(); at += 64) {
+        out << text.substr(at, 64);
+        if (at % 4096 == 0) std::this_thread::yield();
+      }
+      out.Commit();
+    };
+    std::thread first(write, a);
+    std::thread second(write, b);
+    first.join();
+    second.join();
+    const std::string left = ReadBytes(path);
+    EXPECT_TRUE(left == a || left == b) << "round " << round << ": " << left.size() << " bytes";
+    EXPECT_EQ(DirectoryEntries(dir.path()), Lines{"trace.csv"});
+  }
+}
+
+// A write that the system refuses: a file size limit makes every write past it fail,
+// as a full disk does, through the same path.
+TEST(AtomicFileStream, AFailedWriteIsToldWithTheSystemsReasonAndKeepsTheOldFile) {
+  TempDir dir;
+  const std::string path = dir.File("trace.csv");
+  WriteBytes(path, "old");
+  struct rlimit limit;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const struct rlimit small = {100000, limit.rlim_max};
+  const auto old_signal = ::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  {
+    AtomicFileStream out(path);
+    for (int row = 0; row < 100000 && out; ++row) out << row << ",a\r\n";
+    EXPECT_FALSE(out.good());
+    error = FileErrorOf([&] { out.Commit(); });
+  }
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  ::signal(SIGXFSZ, old_signal);
+  EXPECT_EQ(error, "Cannot write \"" + path + "\": " + std::strerror(EFBIG));
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(DirectoryEntries(dir.path()), Lines{"trace.csv"});
 }
 
 }  // namespace

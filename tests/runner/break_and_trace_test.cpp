@@ -141,7 +141,7 @@ TEST_F(RunnerTraceCsv, AFileThatCannotBeWrittenIsRefusedBeforeTheRun) {
     const RunOutput run = RunRunner({"--trace-csv", path, ExamplePath("add.ram")});
     EXPECT_EQ(run.code, kExitUsage);
     EXPECT_EQ(run.out, "");  // nothing ran, so no state is printed
-    EXPECT_NE(run.err.find("cannot write the trace"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Cannot write \"" + path + "\": "), std::string::npos) << run.err;
   }
   EXPECT_FALSE(std::filesystem::exists(PathOf("missing")));
 }
