@@ -118,6 +118,9 @@ def hostile_files():
 
 
 def main():
+    if not os.path.exists(script):
+        print(f"{script} is missing: bash scripts/web.sh build")
+        return 1
     copy_data()
     examples = sorted(name for name in os.listdir(os.path.join(work, "examples"))
                       if name.endswith((".ram", ".mit", ".mma")))
