@@ -1553,6 +1553,10 @@ Exit-Codes:
         <source>passed: %1 of %2</source>
         <translation>bestanden: %1 von %2</translation>
     </message>
+    <message>
+        <source>Out of memory: the runner may use at most %1 MB here.</source>
+        <translation>Kein Speicher mehr frei: tobrin-run darf hier höchstens %1 MB belegen.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_gmain</name>

@@ -1553,6 +1553,10 @@ Códigos de salida:
         <source>passed: %1 of %2</source>
         <translation>superadas: %1 de %2</translation>
     </message>
+    <message>
+        <source>Out of memory: the runner may use at most %1 MB here.</source>
+        <translation>Memoria agotada: tobrin-run puede usar aquí como máximo %1 MB.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_gmain</name>

@@ -1556,6 +1556,10 @@ Codes de sortie :
         <source>passed: %1 of %2</source>
         <translation>réussis : %1 sur %2</translation>
     </message>
+    <message>
+        <source>Out of memory: the runner may use at most %1 MB here.</source>
+        <translation>Mémoire épuisée : tobrin-run ne peut utiliser ici que %1 Mo au plus.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_gmain</name>

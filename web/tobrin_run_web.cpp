@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     return tobrin::RunTobrin(args, std::cout, std::cerr, executable_dir);
   } catch (const std::bad_alloc&) {
     // The module's memory may grow only up to a fixed limit (the link's MAXIMUM_MEMORY).
-    tobrin::PrintError(tobrin::Tr("Runner", "Out of memory: the runner may use at most 1 GB here."),
+    tobrin::PrintError(tobrin::Fill(tobrin::Tr("Runner", "Out of memory: the runner may use at most %1 MB here."),
+                                    {std::to_string(TOBRIN_WEB_MAXIMUM_MEMORY_MB)}),
                        std::cerr);
     return tobrin::kExitUsage;
   } catch (const std::exception& e) {
