@@ -47,11 +47,14 @@ def read_and_remove(files):
     return contents
 
 
-def compare(label, args, language="C.UTF-8"):
+def compare(label, args, language="C.UTF-8", **locale):
     global compared
     compared += 1
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": language, "LC_ALL": "",
            "LANGUAGE": "", "HOME": work}
+    env.update(locale)
+    if locale:
+        label += " " + " ".join(f"{name}={value}" for name, value in sorted(locale.items()))
     written = outputs(args)
     got_native = run([native], args, env) + (read_and_remove(written),)
     got_node = run([node, script], args, env) + (read_and_remove(written),)
@@ -151,6 +154,12 @@ def main():
                  ["examples/add.ram", "--json", "--frobnicate"]):
         for language in ("C.UTF-8", "fr_FR.UTF-8"):
             compare("usage " + " ".join(args), args, language)
+
+    # The language as the desktop gives it: LANGUAGE's list before LC_ALL, LC_MESSAGES
+    # and LANG, a language Tobrin does not speak passed over.
+    for locale in ({"LANGUAGE": "pt_BR:es"}, {"LANGUAGE": "it:de_AT"}, {"LC_ALL": "fr_FR.UTF-8"},
+                   {"LC_MESSAGES": "de_CH.UTF-8"}, {"LC_ALL": "es_ES@euro"}, {"LANGUAGE": "xx"}):
+        compare("language", ["nothing.ram"], "de_DE.UTF-8", **locale)
 
     programs, micro_codes = hostile_files()
     os.makedirs(os.path.join(work, "hostile"))
