@@ -9,6 +9,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "exercises/exercise_files.h"
 #include "files/file_error.h"
@@ -293,6 +294,26 @@ SubmissionResult GradeSubmission(const PreparedExercise& prepared, const Submiss
   }
 }
 
+#if defined(__cpp_lib_jthread)
+using HelperThread = std::jthread;
+#else
+// A standard library without jthread (the web build's): a thread joined at the end of
+// its scope all the same.
+class HelperThread {
+ public:
+  template <typename Work>
+  explicit HelperThread(Work&& work) : thread_(std::forward<Work>(work)) {}
+  HelperThread(HelperThread&&) noexcept = default;
+  HelperThread& operator=(HelperThread&&) = delete;
+  ~HelperThread() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::thread thread_;
+};
+#endif
+
 std::vector<SubmissionResult> GradeSubmissions(const PreparedExercise& prepared,
                                                const std::vector<Submission>& submissions,
                                                unsigned threads) {
@@ -307,7 +328,7 @@ std::vector<SubmissionResult> GradeSubmissions(const PreparedExercise& prepared,
     }
   };
   {
-    std::vector<std::jthread> helpers;
+    std::vector<HelperThread> helpers;
     for (unsigned t = 1; t < threads; ++t) {
       try {
         helpers.emplace_back(work);

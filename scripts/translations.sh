@@ -16,7 +16,7 @@ update() {
   "$lupdate" -silent -locations none -no-obsolete -no-ui-lines \
     -tr-function-alias QT_TRANSLATE_NOOP+=TOBRIN_TEXT,translate+=Tr \
     -extensions cpp,h -I "$root" \
-    "$root/machine" "$root/files" "$root/exercises" "$root/app" "$root/ui" "$root/translations" \
+    "$root/machine" "$root/files" "$root/exercises" "$root/app" "$root/ui" "$root/translations" "$root/web" \
     -ts "$@"
 }
 

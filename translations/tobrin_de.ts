@@ -1597,6 +1597,10 @@ Standardausgabe:
   Lauf abgelehnt (Exit-Code 2).
 </translation>
     </message>
+    <message>
+        <source>Out of memory: the runner may use at most %1 MB here.</source>
+        <translation>Kein Speicher mehr frei: tobrin-run darf hier höchstens %1 MB belegen.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_gmain</name>

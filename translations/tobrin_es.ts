@@ -1596,6 +1596,10 @@ Salida estándar:
   ejecución (código de salida 2).
 </translation>
     </message>
+    <message>
+        <source>Out of memory: the runner may use at most %1 MB here.</source>
+        <translation>Memoria agotada: tobrin-run puede usar aquí como máximo %1 MB.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_gmain</name>

@@ -1600,6 +1600,10 @@ Sortie standard :
   (code de sortie 2).
 </translation>
     </message>
+    <message>
+        <source>Out of memory: the runner may use at most %1 MB here.</source>
+        <translation>Mémoire épuisée : tobrin-run ne peut utiliser ici que %1 Mo au plus.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_gmain</name>
