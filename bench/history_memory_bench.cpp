@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench_summary.h"
+#include "looping_machine.h"
 #include "files/micro_code_files.h"
 #include "machine/history.h"
 #include "machine/machine_state.h"
@@ -20,6 +21,8 @@
 
 namespace tobrin {
 namespace {
+
+using bench::LoopingMachine;
 
 long ResidentBytes() {
   long size_pages = 0;
@@ -29,19 +32,6 @@ long ResidentBytes() {
   if (std::fscanf(statm, "%ld %ld", &size_pages, &resident_pages) != 2) resident_pages = 0;
   std::fclose(statm);
   return resident_pages * 4096;
-}
-
-// The counting loop of the machine benchmark, which never halts.
-MachineState LoopingMachine() {
-  MachineState state;
-  PrepareStartState(state);
-  TakeMicroCodeSet(state, ReadMicroCodeSet(std::string(TOBRIN_BENCH_DATA_DIR) + "/standard.mpc",
-                                           std::string(TOBRIN_BENCH_DATA_DIR) + "/standard.nam"));
-  state.SetRam(0, {1, 20});
-  state.SetRam(1, {7, 0});
-  state.SetRam(2, {2, 20});
-  state.SetRam(3, {5, 0});
-  return state;
 }
 
 double Mb(double bytes) { return bytes / (1024.0 * 1024.0); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench_summary.h"
+#include "looping_machine.h"
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
 #include "machine/history.h"
@@ -17,23 +18,8 @@
 namespace tobrin {
 namespace {
 
-
-// The standard set with a counting loop that never halts:
-//   000 LOAD 020, 001 INC, 002 STO 020, 003 JMP 000
-// The counter sticks at 19999 after a while; the micro code run per pass stays the same.
-constexpr int kLoopInstructions = 4;
-
-MachineState LoopingMachine() {
-  MachineState state;
-  PrepareStartState(state);
-  TakeMicroCodeSet(state, ReadMicroCodeSet(std::string(TOBRIN_BENCH_DATA_DIR) + "/standard.mpc",
-                                           std::string(TOBRIN_BENCH_DATA_DIR) + "/standard.nam"));
-  state.SetRam(0, {1, 20});
-  state.SetRam(1, {7, 0});
-  state.SetRam(2, {2, 20});
-  state.SetRam(3, {5, 0});
-  return state;
-}
+using bench::LoopingMachine;
+using bench::kLoopInstructions;
 
 // Micro-operations of one pass through the loop, counted by micro steps, so the figure
 // follows the standard set rather than a number written here.

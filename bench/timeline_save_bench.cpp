@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "bench_summary.h"
+#include "looping_machine.h"
 #include "files/micro_code_files.h"
 #include "machine/history.h"
 #include "machine/sequencer.h"
@@ -25,18 +26,7 @@
 namespace tobrin {
 namespace {
 
-// The counting loop of the machine benchmark, which never halts.
-MachineState LoopingMachine() {
-  MachineState state;
-  PrepareStartState(state);
-  TakeMicroCodeSet(state, ReadMicroCodeSet(std::string(TOBRIN_BENCH_DATA_DIR) + "/standard.mpc",
-                                           std::string(TOBRIN_BENCH_DATA_DIR) + "/standard.nam"));
-  state.SetRam(0, {1, 20});
-  state.SetRam(1, {7, 0});
-  state.SetRam(2, {2, 20});
-  state.SetRam(3, {5, 0});
-  return state;
-}
+using bench::LoopingMachine;
 
 // A field of /proc/self/status in kB ("VmHWM", "VmRSS").
 long StatusKb(const std::string& field) {

@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
-#include <algorithm>
 #include <memory>
 
 // The compiled translations live in this static library, so they are registered by hand.
@@ -34,12 +33,6 @@ std::unique_ptr<QTranslator> Load(const QString& name, const QString& folder) {
 
 }  // namespace
 
-std::string KnownLanguage(std::string_view code) {
-  const bool known = std::any_of(kLanguages.begin(), kLanguages.end(),
-                                 [code](const Language& language) { return language.code == code; });
-  return known ? std::string(code) : "en";
-}
-
 std::string DesktopLanguage() {
   // The first of the user's languages that Tobrin speaks; "de-AT" is German.
   for (const QString& name : QLocale::system().uiLanguages()) {
@@ -66,17 +59,6 @@ void UseLanguage(std::string_view code) {
 }
 
 std::string CurrentLanguage() { return Current().code; }
-
-std::string Fill(std::string_view text, std::initializer_list<std::string_view> args) {
-  return FillPlaceholders(text, args.size(),
-                          [&args](std::size_t n) { return std::string(*(args.begin() + n)); });
-}
-
-std::string TranslatedText(const Message& message) {
-  return FilledText(message, [](MessageId id) { return Tr("Message", EnglishTemplate(id)); });
-}
-
-std::string TranslatedText(MessageId id) { return Tr("Message", EnglishTemplate(id)); }
 
 std::string Tr(const char* context, const char* english) {
   return QCoreApplication::translate(context, english).toStdString();

@@ -39,12 +39,6 @@ std::string LanguagePart(std::string_view locale) {
 
 }  // namespace
 
-std::string KnownLanguage(std::string_view code) {
-  const bool known = std::any_of(kLanguages.begin(), kLanguages.end(),
-                                 [code](const Language& language) { return language.code == code; });
-  return known ? std::string(code) : "en";
-}
-
 std::string DesktopLanguage() {
   // As the toolkit reads the desktop: the list in LANGUAGE when there is one, else the
   // first of LC_ALL, LC_MESSAGES and LANG that is set; the first language Tobrin speaks.
@@ -71,17 +65,6 @@ void UseLanguage(std::string_view code) {
 }
 
 std::string CurrentLanguage() { return Current().code; }
-
-std::string Fill(std::string_view text, std::initializer_list<std::string_view> args) {
-  return FillPlaceholders(text, args.size(),
-                          [&args](std::size_t n) { return std::string(*(args.begin() + n)); });
-}
-
-std::string TranslatedText(const Message& message) {
-  return FilledText(message, [](MessageId id) { return Tr("Message", EnglishTemplate(id)); });
-}
-
-std::string TranslatedText(MessageId id) { return Tr("Message", EnglishTemplate(id)); }
 
 std::string Tr(const char* context, const char* english) {
   const web::TranslationTable* table = Current().table;
