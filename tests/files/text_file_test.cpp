@@ -20,6 +20,7 @@
 
 #include "files/file_error.h"
 #include "files_test_support.h"
+#include "special_files.h"
 
 namespace tobrin {
 namespace {
@@ -30,6 +31,8 @@ using testing::LinesOf;
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
+using test::FileKindAt;
+using test::MakeNullDevice;
 using Lines = std::vector<std::string>;
 
 std::string Repeated(const std::string& text, int count) {
@@ -575,22 +578,9 @@ struct SpecialTarget {
 void PrintTo(const SpecialTarget& c, std::ostream* out) { *out << c.name; }
 
 void MakeDevice(const TempDir&, const std::string& target) {
-  // A device of our own, the one /dev/null is: making one needs root, and no test
-  // aims a save at the real /dev/null, which a broken check would replace.
-  if (::mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+  if (!MakeNullDevice(target)) {
     GTEST_SKIP() << "making a device needs root";
   }
-}
-
-std::string Kind(const std::string& path) {
-  struct stat info;
-  if (::lstat(path.c_str(), &info) != 0) return "nothing";
-  if (S_ISREG(info.st_mode)) return "file";
-  if (S_ISCHR(info.st_mode)) return "device";
-  if (S_ISFIFO(info.st_mode)) return "pipe";
-  if (S_ISDIR(info.st_mode)) return "folder";
-  if (S_ISLNK(info.st_mode)) return "link";
-  return "other";
 }
 
 class SpecialTargets : public ::testing::TestWithParam<SpecialTarget> {
@@ -600,13 +590,13 @@ class SpecialTargets : public ::testing::TestWithParam<SpecialTarget> {
     const std::string target = dir.File("report.csv");
     GetParam().make(dir, target);
     if (::testing::Test::IsSkipped()) return;
-    const std::string before = Kind(target);
+    const std::string before = FileKindAt(target);
     if (GetParam().created == nullptr) {
       EXPECT_EQ(FileErrorOf([&] { CheckWritableTarget(target); }),
                 "Cannot write \"" + target + "\": it is not a regular file");
       EXPECT_EQ(FileErrorOf([&] { write(target); }),
                 "Cannot write \"" + target + "\": it is not a regular file");
-      EXPECT_EQ(Kind(target), before);
+      EXPECT_EQ(FileKindAt(target), before);
       for (const std::string& entry : DirectoryEntries(dir.path())) {
         EXPECT_FALSE(entry.starts_with('.')) << entry;  // no temporary left
       }
@@ -614,7 +604,7 @@ class SpecialTargets : public ::testing::TestWithParam<SpecialTarget> {
     }
     CheckWritableTarget(target);
     write(target);
-    EXPECT_EQ(Kind(target), before == "nothing" ? "file" : before);
+    EXPECT_EQ(FileKindAt(target), before == "nothing" ? "file" : before);
     EXPECT_EQ(ReadBytes(dir.File(GetParam().created)), "a,b\r\n");
   }
 };

@@ -19,6 +19,7 @@
 
 #include "app/runner.h"
 #include "runner_test_support.h"
+#include "special_files.h"
 
 namespace tobrin::test {
 namespace {
@@ -32,17 +33,6 @@ std::string ReadAll(const std::string& path) {
 
 std::string ExercisePath(const std::string& name) { return DataDir() + "/exercises/" + name; }
 
-std::string Kind(const std::string& path) {
-  struct stat info;
-  if (::lstat(path.c_str(), &info) != 0) return "nothing";
-  if (S_ISREG(info.st_mode)) return "file";
-  if (S_ISCHR(info.st_mode)) return "device";
-  if (S_ISFIFO(info.st_mode)) return "pipe";
-  if (S_ISDIR(info.st_mode)) return "folder";
-  if (S_ISLNK(info.st_mode)) return "link";
-  return "other";
-}
-
 struct Target {
   const char* name;
   // Makes what lies at the path; false when it cannot be made here.
@@ -51,10 +41,8 @@ struct Target {
 void PrintTo(const Target& t, std::ostream* os) { *os << t.name; }
 
 const Target kSpecialTargets[] = {
-    // A device of our own, the one /dev/null is: as root a broken check would replace
-    // the real /dev/null, so no test aims at it.
     {"Device", [](const std::string&, const std::string& p) {
-       return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+       return MakeNullDevice(p);
      }},
     {"Pipe", [](const std::string&, const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
     {"Folder", [](const std::string&, const std::string& p) {
@@ -89,7 +77,7 @@ TEST_P(SpecialReportTargets, AreRefusedBeforeTheRunAndLeftAsTheyAre) {
   const auto& [target, command] = GetParam();
   const std::string path = PathOf("report");
   if (!target.make(dir_.string(), path)) GTEST_SKIP() << "cannot make a " << target.name << " here";
-  const std::string before = Kind(path);
+  const std::string before = FileKindAt(path);
   std::vector<std::string> args;
   for (const std::string& arg : command.args) {
     if (arg == "{target}") args.push_back(path);
@@ -103,7 +91,7 @@ TEST_P(SpecialReportTargets, AreRefusedBeforeTheRunAndLeftAsTheyAre) {
   EXPECT_NE(run.err.find("Cannot write \"" + path + "\": it is not a regular file"),
             std::string::npos)
       << run.err;
-  EXPECT_EQ(Kind(path), before);
+  EXPECT_EQ(FileKindAt(path), before);
   for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
     EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << entry.path();
   }
