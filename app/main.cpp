@@ -4,12 +4,12 @@
 #include <QTimer>
 
 #include "translations/translator.h"
-#include "ui/error_report.h"
-#include "ui/file_dialogs.h"
-#include "ui/fonts.h"
-#include "ui/main_window.h"
-#include "ui/svg_picture.h"
-#include "ui/view_settings.h"
+#include "ui/dialogs/error_report.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/drawing/fonts.h"
+#include "ui/shell/main_window.h"
+#include "ui/drawing/svg_picture.h"
+#include "ui/settings/view_settings.h"
 
 int main(int argc, char** argv) {
   tobrin::TobrinApplication app(argc, argv);

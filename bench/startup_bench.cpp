@@ -37,10 +37,10 @@
 #include <vector>
 
 #include "bench_summary.h"
-#include "ui/error_report.h"
-#include "ui/fonts.h"
-#include "ui/main_window.h"
-#include "ui/svg_picture.h"
+#include "ui/dialogs/error_report.h"
+#include "ui/drawing/fonts.h"
+#include "ui/shell/main_window.h"
+#include "ui/drawing/svg_picture.h"
 
 extern char** environ;
 

@@ -21,7 +21,7 @@
 #include "files/micro_code_files.h"
 #include "machine/history.h"
 #include "machine/sequencer.h"
-#include "ui/timeline_window.h"
+#include "ui/timeline/timeline_window.h"
 
 namespace tobrin {
 namespace {

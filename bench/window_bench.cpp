@@ -10,9 +10,9 @@
 
 #include "bench_summary.h"
 #include "files/micro_code_files.h"
-#include "ui/error_report.h"
-#include "ui/fonts.h"
-#include "ui/main_window.h"
+#include "ui/dialogs/error_report.h"
+#include "ui/drawing/fonts.h"
+#include "ui/shell/main_window.h"
 
 namespace tobrin {
 namespace {

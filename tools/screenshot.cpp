@@ -17,9 +17,9 @@
 
 #include "files/program_files.h"
 #include "translations/translator.h"
-#include "ui/error_report.h"
-#include "ui/fonts.h"
-#include "ui/main_window.h"
+#include "ui/dialogs/error_report.h"
+#include "ui/drawing/fonts.h"
+#include "ui/shell/main_window.h"
 
 int main(int argc, char** argv) {
   tobrin::TobrinApplication app(argc, argv);

@@ -13,7 +13,7 @@
 #include "machine/micro_ops.h"
 #include "machine/sequencer.h"
 #include "soak_support.h"
-#include "ui/main_window.h"
+#include "ui/shell/main_window.h"
 
 namespace {
 template <typename T>

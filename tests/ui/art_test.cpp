@@ -13,9 +13,9 @@
 #include <QTest>
 
 #include "translations/translator.h"
-#include "ui/layout_table.h"
-#include "ui/svg_art.h"
-#include "ui/svg_picture.h"
+#include "ui/drawing/layout_table.h"
+#include "ui/drawing/svg_art.h"
+#include "ui/drawing/svg_picture.h"
 
 // The artwork and its baked copies live in the static library.
 static void InitResources() {

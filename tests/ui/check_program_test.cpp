@@ -25,9 +25,9 @@
 #include "machine/micro_ops.h"
 #include "files/program_files.h"
 #include "machine/loaded_content.h"
-#include "ui/check_program.h"
+#include "ui/commands/check_program.h"
 #include "translations/translator.h"
-#include "ui/error_report.h"
+#include "ui/dialogs/error_report.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;

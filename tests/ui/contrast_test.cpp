@@ -16,19 +16,19 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "ui/shape_widget.h"
-#include "ui/string_grid.h"
-#include "ui/theme.h"
-#include "ui/value_label.h"
-#include "ui/view_settings.h"
+#include "ui/drawing/shape_widget.h"
+#include "ui/drawing/string_grid.h"
+#include "ui/drawing/theme.h"
+#include "ui/drawing/value_label.h"
+#include "ui/settings/view_settings.h"
 #include "ui_test_support.h"
 #include "exercises/exercise_reader.h"
 #include "exercises/grading.h"
-#include "ui/check_program.h"
-#include "ui/error_report.h"
-#include "ui/options_dialog.h"
-#include "ui/ram_line_dialog.h"
-#include "ui/timeline_window.h"
+#include "ui/commands/check_program.h"
+#include "ui/dialogs/error_report.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/ram_line_dialog.h"
+#include "ui/timeline/timeline_window.h"
 
 using namespace tobrin;
 using namespace tobrin::testing;

@@ -13,9 +13,9 @@
 #include "machine/editing.h"
 #include "machine/loaded_content.h"
 #include "machine/machine_state.h"
-#include "ui/main_window.h"
-#include "ui/ram_line_dialog.h"
-#include "ui/text_formats.h"
+#include "ui/shell/main_window.h"
+#include "ui/dialogs/ram_line_dialog.h"
+#include "ui/drawing/text_formats.h"
 #include "ui_test_support.h"
 
 namespace tobrin {

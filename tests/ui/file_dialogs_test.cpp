@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "files/program_files.h"
-#include "ui/file_dialogs.h"
-#include "ui/view_settings.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/settings/view_settings.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;

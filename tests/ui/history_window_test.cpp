@@ -18,12 +18,12 @@
 #include "machine/editing.h"
 #include "machine/loaded_content.h"
 #include "machine/machine_state.h"
-#include "ui/main_window.h"
-#include "ui/options_dialog.h"
-#include "ui/own_windows.h"
-#include "ui/ram_line_dialog.h"
-#include "ui/string_grid.h"
-#include "ui/timeline_window.h"
+#include "ui/shell/main_window.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/shell/own_windows.h"
+#include "ui/dialogs/ram_line_dialog.h"
+#include "ui/drawing/string_grid.h"
+#include "ui/timeline/timeline_window.h"
 #include "ui_test_support.h"
 
 namespace tobrin {

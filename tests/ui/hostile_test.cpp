@@ -15,7 +15,7 @@
 #include "machine/machine_state.h"
 #include "machine/micro_ops.h"
 #include "machine/sequencer.h"
-#include "ui/main_window.h"
+#include "ui/shell/main_window.h"
 #include "ui_test_support.h"
 
 namespace tobrin {

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/ram_line_dialog.h"
-#include "ui/string_grid.h"
+#include "ui/dialogs/ram_line_dialog.h"
+#include "ui/drawing/string_grid.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;

@@ -20,12 +20,12 @@
 
 #include "machine/micro_ops.h"
 #include "translations/translator.h"
-#include "ui/error_report.h"
-#include "ui/menu_commands.h"
-#include "ui/options_dialog.h"
-#include "ui/ram_line_dialog.h"
-#include "ui/value_label.h"
-#include "ui/view_settings.h"
+#include "ui/dialogs/error_report.h"
+#include "ui/commands/menu_commands.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/ram_line_dialog.h"
+#include "ui/drawing/value_label.h"
+#include "ui/settings/view_settings.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;

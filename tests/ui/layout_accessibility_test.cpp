@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "machine/micro_ops.h"
-#include "ui/layout_table.h"
-#include "ui/string_grid.h"
+#include "ui/drawing/layout_table.h"
+#include "ui/drawing/string_grid.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;

@@ -20,12 +20,12 @@
 #include "files/standard_sets.h"
 #include "machine/editing.h"
 #include "machine/micro_ops.h"
-#include "ui/layout_table.h"
-#include "ui/menu_commands.h"
-#include "ui/options_dialog.h"
-#include "ui/ram_line_dialog.h"
-#include "ui/shape_widget.h"
-#include "ui/svg_picture.h"
+#include "ui/drawing/layout_table.h"
+#include "ui/commands/menu_commands.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/ram_line_dialog.h"
+#include "ui/drawing/shape_widget.h"
+#include "ui/drawing/svg_picture.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;

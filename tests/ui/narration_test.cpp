@@ -9,10 +9,10 @@
 
 #include "machine/loaded_content.h"
 #include "translations/translator.h"
-#include "ui/string_grid.h"
-#include "ui/layout_table.h"
-#include "ui/value_label.h"
-#include "ui/view_settings.h"
+#include "ui/drawing/string_grid.h"
+#include "ui/drawing/layout_table.h"
+#include "ui/drawing/value_label.h"
+#include "ui/settings/view_settings.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;

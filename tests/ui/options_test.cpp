@@ -13,7 +13,7 @@
 #include "files/standard_sets.h"
 #include "machine/editing.h"
 #include "machine/loaded_content.h"
-#include "ui/options_dialog.h"
+#include "ui/dialogs/options_dialog.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;

@@ -3,7 +3,7 @@
 // while the dialog is open, through its controls' names, keys and clicks; what Ask
 // returned is the result.
 
-#include "ui/ram_line_dialog.h"
+#include "ui/dialogs/ram_line_dialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,7 +20,7 @@
 #include <optional>
 
 #include "machine/machine_state.h"
-#include "ui/fonts.h"
+#include "ui/drawing/fonts.h"
 #include "ui_test_support.h"
 
 namespace tobrin {

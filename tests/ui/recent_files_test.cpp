@@ -11,7 +11,7 @@
 
 #include "files/program_files.h"
 #include "machine/loaded_content.h"
-#include "ui/view_settings.h"
+#include "ui/settings/view_settings.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;

@@ -12,7 +12,7 @@
 #include "machine/micro_ops.h"
 #include "machine/recording.h"
 #include "machine/sequencer.h"
-#include "ui/main_window.h"
+#include "ui/shell/main_window.h"
 #include "ui_test_support.h"
 
 namespace tobrin {

@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "ui/layout_table.h"
+#include "ui/drawing/layout_table.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;

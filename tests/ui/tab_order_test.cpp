@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "ui/focus_mark.h"
-#include "ui/layout_table.h"
+#include "ui/shell/focus_mark.h"
+#include "ui/drawing/layout_table.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;

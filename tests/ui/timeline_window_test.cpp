@@ -2,7 +2,7 @@
 // the owner for a jump; refreshes append, drop and replace rows as the history did;
 // saving writes the worksheet trace's CSV, off the window's thread.
 
-#include "ui/timeline_window.h"
+#include "ui/timeline/timeline_window.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -36,7 +36,7 @@
 #include "machine/number_text.h"
 #include "machine/sequencer.h"
 #include "machine/trace_csv.h"
-#include "ui/error_report.h"
+#include "ui/dialogs/error_report.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;

@@ -23,10 +23,10 @@
 #include <functional>
 #include <memory>
 
-#include "ui/fonts.h"
-#include "ui/main_window.h"
-#include "ui/shape_widget.h"
-#include "ui/string_grid.h"
+#include "ui/drawing/fonts.h"
+#include "ui/shell/main_window.h"
+#include "ui/drawing/shape_widget.h"
+#include "ui/drawing/string_grid.h"
 
 namespace tobrin::testing {
 

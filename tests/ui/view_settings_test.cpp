@@ -15,7 +15,7 @@
 #include <QTest>
 #include <functional>
 
-#include "ui/view_settings.h"
+#include "ui/settings/view_settings.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;

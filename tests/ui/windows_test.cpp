@@ -13,14 +13,14 @@
 
 #include "exercises/exercise_reader.h"
 #include "exercises/grading.h"
-#include "ui/check_program.h"
-#include "ui/error_report.h"
-#include "ui/options_dialog.h"
-#include "ui/own_windows.h"
-#include "ui/ram_line_dialog.h"
-#include "ui/timeline_window.h"
-#include "ui/view_settings.h"
-#include "ui/zoom.h"
+#include "ui/commands/check_program.h"
+#include "ui/dialogs/error_report.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/shell/own_windows.h"
+#include "ui/dialogs/ram_line_dialog.h"
+#include "ui/timeline/timeline_window.h"
+#include "ui/settings/view_settings.h"
+#include "ui/shell/zoom.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;

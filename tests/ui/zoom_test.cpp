@@ -22,10 +22,10 @@
 #include <cmath>
 
 #include "machine/machine_state.h"
-#include "ui/layout_table.h"
-#include "ui/svg_picture.h"
-#include "ui/view_settings.h"
-#include "ui/zoom.h"
+#include "ui/drawing/layout_table.h"
+#include "ui/drawing/svg_picture.h"
+#include "ui/settings/view_settings.h"
+#include "ui/shell/zoom.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+
+#include "machine/machine_state.h"
+#include "ui/panes/pane_support.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QObject;
+class QScrollBar;
+class QToolButton;
+class QWidget;
+
+namespace tobrin {
+
+// The toolbar across the top (Panel1): the macro and micro code groups with their
+// buttons, the speed bar, the control-unit button with its check mark, the options
+// button, and the mode label beneath it.
+class ToolbarPane {
+ public:
+  // What the toolbar's controls ask for; each runs as the window decides.
+  struct Handlers {
+    std::function<void()> new_program, open_program, save_program, save_minzel_program;
+    std::function<void()> macro_step, run, pause, reset, speed_changed;
+    std::function<void()> open_micro_code, save_micro_code, micro_step, toggle_recording;
+    std::function<void()> toggle_control_unit, control_unit_mark_changed, choose_mode;
+  };
+
+  explicit ToolbarPane(const BuiltControls& built);
+  ToolbarPane(const ToolbarPane&) = delete;
+  ToolbarPane& operator=(const ToolbarPane&) = delete;
+
+  // Connects the controls to the handlers, for as long as `context` lives.
+  void Connect(QObject* context, const Handlers& handlers);
+  // Shows what depends on the machine: the mode label and the Minzel export button.
+  void Refresh(const MachineState& state);
+
+  // The speed bar's position, 1..5.
+  int Speed() const;
+  // Whether the control unit is marked as shown.
+  bool ControlUnitMarked() const;
+  // Flips the mark; the micro code group is shown exactly while it is set.
+  void ToggleControlUnitMark();
+  // The toolbar spans the whole width.
+  void StretchTo(int width);
+  void TakeFocus();
+
+ private:
+  QAbstractButton* Button(const char* name) const;
+
+  BuiltControls built_;
+  QWidget* Panel1 = nullptr;
+  QGroupBox* gb_microcode = nullptr;
+  QToolButton* BitBtn2 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QScrollBar* sb_speed = nullptr;
+  QLabel* lb_Minzel_Mode = nullptr;
+  QWidget* pb_saveram_mzl = nullptr;
+};
+
+}  // namespace tobrin

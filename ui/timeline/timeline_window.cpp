@@ -1,0 +1,550 @@
+#include "ui/timeline/timeline_window.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+#include <exception>
+#include <ostream>
+#include <thread>
+
+#include "files/printable_text.h"
+#include "files/text_file.h"
+#include "machine/micro_ops.h"
+#include "machine/number_text.h"
+#include "machine/trace_csv.h"
+#include "translations/translator.h"
+#include "ui/dialogs/error_report.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/drawing/layout_table.h"
+
+namespace tobrin {
+namespace {
+
+// Entries written between two looks at the cancel flag and the count of the progress.
+constexpr std::int64_t kCsvProgressEvery = 4096;
+// How often the window's thread looks at a save under way.
+constexpr int kSavePollMs = 50;
+
+bool BySequencer(EntryKind kind) {
+  return kind == EntryKind::kMicroOp || kind == EntryKind::kStepFailed;
+}
+
+// The words of an entry in the language in use, or, for a file that programs read, as
+// they are written here.
+enum class Words { kTranslated, kAsWritten };
+
+QString InWords(const char* text, Words words) {
+  return words == Words::kTranslated ? QCoreApplication::translate("TimelineModel", text)
+                                     : QString::fromLatin1(text);
+}
+
+QString Mnemonic(int code, Words words) {
+  return IsMicroOp(code) ? ToQString(OpMnemonic(code))
+                         : InWords(QT_TRANSLATE_NOOP("TimelineModel", "code %1"), words).arg(code);
+}
+
+// What an entry did, in words, where it was no micro-operation of the sequencer.
+QString KindText(EntryKind kind, int code, Words words = Words::kTranslated) {
+  const auto with_operation = [code, words](const char* text) {
+    return InWords(text, words).arg(Mnemonic(code, words));
+  };
+  switch (kind) {
+    case EntryKind::kMicroOp:
+      return Mnemonic(code, words);
+    case EntryKind::kClicked:
+      return with_operation(QT_TRANSLATE_NOOP("TimelineModel", "clicked %1"));
+    case EntryKind::kStepFailed:
+      return InWords(QT_TRANSLATE_NOOP("TimelineModel", "step failed"), words);
+    case EntryKind::kEdit:
+      return InWords(QT_TRANSLATE_NOOP("TimelineModel", "edit"), words);
+    case EntryKind::kLoad:
+      return InWords(QT_TRANSLATE_NOOP("TimelineModel", "load"), words);
+    case EntryKind::kReset:
+      return InWords(QT_TRANSLATE_NOOP("TimelineModel", "reset"), words);
+    case EntryKind::kMode:
+      return InWords(QT_TRANSLATE_NOOP("TimelineModel", "mode"), words);
+    case EntryKind::kRecording:
+      return code >= 0 ? with_operation(QT_TRANSLATE_NOOP("TimelineModel", "recorded %1"))
+                       : InWords(QT_TRANSLATE_NOOP("TimelineModel", "recording"), words);
+  }
+  return InWords(QT_TRANSLATE_NOOP("TimelineModel", "change"), words);
+}
+
+std::string InstructionName(const MachineState& state, int op) {
+  if (op >= 0 && op < kOpCount && !state.op_names[static_cast<std::size_t>(op)].empty()) {
+    return PrintableText(state.op_names[static_cast<std::size_t>(op)]);
+  }
+  return ZeroPadded(op, 2);
+}
+
+QString Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!text.empty()) text += "; ";
+    text += line;
+  }
+  return QString::fromStdString(PrintableText(text));
+}
+
+}  // namespace
+
+TimelineModel::TimelineModel(const History& history, QObject* parent)
+    : QAbstractTableModel(parent), history_(&history) {
+  current_font_.setBold(true);
+  SetHistory(history);
+}
+
+void TimelineModel::SetFont(const QFont& font) {
+  current_font_ = font;
+  current_font_.setBold(true);
+  if (const int row = CurrentRow(); row >= 0)
+    emit dataChanged(index(row, 0), index(row, kColumnCount - 1), {Qt::FontRole});
+}
+
+void TimelineModel::SetHistory(const History& history) {
+  beginResetModel();
+  history_ = &history;
+  first_ = history.FirstPosition() + 1;
+  end_ = std::min(history.EndPosition(), first_ + INT_MAX - 1);
+  position_ = history.Position();
+  rewrites_ = history.Rewrites();
+  ForgetCache();
+  endResetModel();
+}
+
+bool TimelineModel::Stale() const {
+  return history_->Rewrites() != rewrites_ || history_->FirstPosition() + 1 != first_;
+}
+
+void TimelineModel::Sync() {
+  const std::int64_t first = history_->FirstPosition() + 1;
+  const std::int64_t end = std::min(history_->EndPosition(), first + INT_MAX - 1);
+  const std::int64_t old_position = position_;
+  if (history_->Rewrites() != rewrites_ || end < end_ || first > end_ + 1) {
+    SetHistory(*history_);
+    return;
+  }
+  // The rows of the end were read while the history was shorter.
+  blocks_.erase(std::remove_if(blocks_.begin(), blocks_.end(),
+                               [](const Block& b) {
+                                 return static_cast<std::int64_t>(b.rows.size()) < kBlockRows;
+                               }),
+                blocks_.end());
+  if (first > first_) {
+    beginRemoveRows(QModelIndex(), 0, static_cast<int>(first - first_ - 1));
+    first_ = first;
+    endRemoveRows();
+  }
+  if (end > end_) {
+    beginInsertRows(QModelIndex(), static_cast<int>(end_ - first_ + 1),
+                    static_cast<int>(end - first_));
+    end_ = end;
+    endInsertRows();
+  }
+  position_ = history_->Position();
+  if (position_ != old_position) {
+    for (const std::int64_t entry : {old_position, position_}) {
+      const int row = RowOfEntry(entry);
+      if (row >= 0) emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+    }
+  }
+}
+
+int TimelineModel::RowOfEntry(std::int64_t entry) const {
+  return entry >= first_ && entry <= end_ ? static_cast<int>(entry - first_) : -1;
+}
+
+int TimelineModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(std::max<std::int64_t>(0, end_ - first_ + 1));
+}
+
+int TimelineModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant TimelineModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  switch (section) {
+    case kEntryColumn:
+      return tr("Entry");
+    case kInstructionColumn:
+      return tr("Instruction");
+    case kOperationColumn:
+      return tr("Micro-operation");
+    case kChangeColumn:
+      return tr("Changed");
+    default:
+      return {};
+  }
+}
+
+QVariant TimelineModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const std::int64_t entry = EntryOfRow(index.row());
+  const bool current = entry == position_;
+  if (role == Qt::FontRole) return current ? QVariant(current_font_) : QVariant();
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+  const Row* row = RowFor(entry);
+  if (row == nullptr) return {};
+  switch (index.column()) {
+    case kEntryColumn:
+      // The current entry is marked by a sign as well as by its font.
+      return (current ? QStringLiteral("\u25B6 ") : QStringLiteral("   ")) +
+             QString::number(row->number);
+    case kInstructionColumn:
+      return row->instruction;
+    case kOperationColumn:
+      return row->operation;
+    case kChangeColumn:
+      return row->change;
+    default:
+      return {};
+  }
+}
+
+const TimelineModel::Row* TimelineModel::RowFor(std::int64_t entry) const {
+  const std::int64_t first = entry - (entry - 1) % kBlockRows;
+  auto it = std::find_if(blocks_.begin(), blocks_.end(),
+                         [first](const Block& b) { return b.first == first; });
+  if (it == blocks_.end() || entry - first >= static_cast<std::int64_t>(it->rows.size())) {
+    if (it != blocks_.end()) blocks_.erase(it);
+    if (blocks_.size() >= kBlocksKept) blocks_.erase(blocks_.begin());
+    blocks_.push_back(ReadBlock(first));
+  } else if (it + 1 != blocks_.end()) {
+    std::rotate(it, it + 1, blocks_.end());  // most recently used last
+  }
+  const Block& block = blocks_.back();
+  for (const Row& row : block.rows) {
+    if (row.number == entry) return &row;
+  }
+  return nullptr;  // no longer held
+}
+
+TimelineModel::Block TimelineModel::ReadBlock(std::int64_t first) const {
+  Block block;
+  block.first = first;
+  const std::vector<EntryInfo> infos = history_->Entries(first, kBlockRows);
+  if (infos.empty()) return block;
+  // The instruction names come from the RAM: the state before the block, carried along.
+  MachineState state = history_->StateAt(infos.front().number - 1);
+  int op = -1;
+  block.rows.reserve(infos.size());
+  for (const EntryInfo& info : infos) {
+    Row row;
+    row.number = info.number;
+    if (BySequencer(info.kind)) {
+      if (info.begins_instruction || op < 0) {
+        op = state.ram_hi[static_cast<std::size_t>(info.instruction_address)];
+      }
+      row.instruction = QString::fromStdString(ZeroPadded(info.instruction_address, 3) + " " +
+                                               InstructionName(state, op));
+    }
+    QString operation = KindText(info.kind, info.code);
+    if (info.kind == EntryKind::kMicroOp)
+      operation = QString::fromStdString(ZeroPadded(info.mpc_address, 3)) + QStringLiteral("  ") + operation;
+    row.operation = operation;
+    std::vector<std::string> changes;
+    for (const Message& change : DescribeDiffMessages(info.diff)) changes.push_back(TranslatedText(change));
+    row.change = Joined(changes);
+    ApplyNew(state, info.diff);
+    block.rows.push_back(std::move(row));
+  }
+  return block;
+}
+
+// A save under way. The worker reads only its own copy of the history and writes only
+// the atomics and, before it sets `finished`, the error; the window's thread reads
+// those, and joins the thread before it touches anything else.
+struct TimelineWindow::CsvSave {
+  std::unique_ptr<History> snapshot;
+  std::string path;
+  std::int64_t total = 0;
+  std::atomic<std::int64_t> written{0};
+  std::atomic<bool> cancel{false};
+  std::atomic<bool> finished{false};
+  std::exception_ptr error;
+  std::thread thread;
+};
+
+TimelineWindow::TimelineWindow(const History& history, JumpRequest jump, QWidget* parent)
+    : QWidget(parent, Qt::Window), history_(&history), jump_(std::move(jump)) {
+  setObjectName(QStringLiteral("timeline_window"));
+  model_ = new TimelineModel(history, this);
+
+  view_ = new QTableView(this);
+  view_->setObjectName(QStringLiteral("tv_timeline"));
+  view_->setModel(model_);
+  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view_->setSelectionMode(QAbstractItemView::SingleSelection);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->setWordWrap(false);
+  view_->verticalHeader()->hide();
+  view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view_->horizontalHeader()->setStretchLastSection(true);
+  FitToFont();
+  const int digit = view_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& now) {
+            if (now.isValid()) RowChosen(now.row());
+          });
+
+  lb_dropped_ = new QLabel(this);
+  lb_dropped_->setObjectName(QStringLiteral("lb_timeline_dropped"));
+  lb_dropped_->setTextFormat(Qt::PlainText);
+  lb_dropped_->hide();
+
+  pb_save_csv_ = new QPushButton(this);
+  pb_save_csv_->setObjectName(QStringLiteral("pb_save_timeline_csv"));
+  connect(pb_save_csv_, &QPushButton::clicked, this, [this] { SaveAsCsv(); });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(lb_dropped_, 1);
+  buttons->addStretch();
+  buttons->addWidget(pb_save_csv_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(view_, 1);
+  layout->addLayout(buttons);
+  resize(digit * 90, 480);
+
+  RetranslateUi();
+
+  tm_refresh_ = new QTimer(this);
+  tm_refresh_->setObjectName(QStringLiteral("tm_timeline_refresh"));
+  tm_refresh_->setSingleShot(true);
+  connect(tm_refresh_, &QTimer::timeout, this, [this] { UpdateNow(); });
+
+  tm_save_ = new QTimer(this);
+  tm_save_->setObjectName(QStringLiteral("tm_timeline_save"));
+  tm_save_->setInterval(kSavePollMs);
+  connect(tm_save_, &QTimer::timeout, this, [this] { PollSave(); });
+}
+
+TimelineWindow::~TimelineWindow() {
+  if (save_) {
+    save_->cancel = true;
+    save_->thread.join();
+  }
+}
+
+void TimelineWindow::SetHistory(const History& history) {
+  history_ = &history;
+  following_ = true;
+  model_->SetHistory(history);
+  following_ = false;
+  Refresh();
+}
+
+void TimelineWindow::Refresh() {
+  // A hidden window catches up when it is shown; a run refreshes at most once per
+  // interval, however many steps it makes.
+  if (!isVisible()) {
+    pending_ = true;
+    return;
+  }
+  if (tm_refresh_->isActive()) return;
+  const qint64 since = since_update_.isValid() ? since_update_.elapsed() : kRefreshMs;
+  if (since >= kRefreshMs) {
+    UpdateNow();
+  } else {
+    tm_refresh_->start(static_cast<int>(kRefreshMs - since));
+  }
+}
+
+void TimelineModel::Retranslate() {
+  ForgetCache();
+  emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
+}
+
+void TimelineWindow::RetranslateUi() {
+  setWindowTitle(tr("Timeline"));
+  pb_save_csv_->setText(tr("Save as CSV…"));
+}
+
+// Fixed row heights and column widths: the view never measures a million rows.
+void TimelineWindow::FitToFont() {
+  const QFontMetrics metrics(font());
+  view_->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
+  const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+  view_->setColumnWidth(TimelineModel::kEntryColumn, digit * 12);
+  view_->setColumnWidth(TimelineModel::kInstructionColumn, digit * 16);
+  view_->setColumnWidth(TimelineModel::kOperationColumn, digit * 18);
+  model_->SetFont(font());
+  // Rows of another height move the current one: it is brought into view again once the
+  // window has its new size.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (const int row = model_->CurrentRow(); row >= 0) view_->scrollTo(model_->index(row, 0));
+      },
+      Qt::QueuedConnection);
+}
+
+void TimelineWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) FitToFont();
+  if (event->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+    model_->Retranslate();
+    if (!lb_dropped_->isHidden()) UpdateNow();
+  }
+  QWidget::changeEvent(event);
+}
+
+void TimelineWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (pending_ || !since_update_.isValid()) UpdateNow();
+}
+
+void TimelineWindow::UpdateNow() {
+  tm_refresh_->stop();
+  pending_ = false;
+  following_ = true;
+  model_->Sync();
+  if (history_->DroppedAny()) {
+    lb_dropped_->setText(tr("The oldest entries were dropped to keep the history within its "
+                            "memory; the timeline begins at entry %1.")
+                             .arg(history_->FirstPosition() + 1));
+    lb_dropped_->show();
+  } else {
+    lb_dropped_->hide();
+  }
+  const int row = model_->CurrentRow();
+  if (row >= 0) {
+    const QModelIndex index = model_->index(row, 0);
+    view_->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view_->scrollTo(index);
+  } else {
+    view_->selectionModel()->clear();
+  }
+  following_ = false;
+  since_update_.restart();
+}
+
+void TimelineWindow::RowChosen(int row) {
+  if (following_ || !jump_) return;
+  // A row that no longer means the entry it shows is not jumped to: the rows are
+  // brought up to date instead, and the user chooses again.
+  if (model_->Stale()) {
+    UpdateNow();
+    return;
+  }
+  jump_(static_cast<std::size_t>(model_->EntryOfRow(row)));
+}
+
+void TimelineWindow::SaveAsCsv() {
+  QFileDialog* dialog = MakeFileDialog(this, "sd_savetimeline", QFileDialog::AcceptSave,
+                                       {tr("CSV file (*.csv)")}, QStringLiteral("csv"));
+  const bool chosen = dialog->exec() == QDialog::Accepted;
+  const QString file = dialog->selectedFiles().value(0);
+  delete dialog;
+  if (!chosen || file.isEmpty()) return;
+  StartCsvSave(QFile::encodeName(file).toStdString());
+}
+
+bool TimelineWindow::StartCsvSave(const std::string& path) {
+  if (save_) return false;
+  auto save = std::make_unique<CsvSave>();
+  save->snapshot = std::make_unique<History>(*history_);
+  save->path = path;
+  save->total = std::max<std::int64_t>(1, history_->EndPosition() - history_->FirstPosition());
+  CsvSave* job = save.get();
+  save->thread = std::thread([job] {
+    try {
+      WriteCsv(*job->snapshot, job->path, &job->written, &job->cancel);
+    } catch (...) {
+      job->error = std::current_exception();
+    }
+    job->finished.store(true, std::memory_order_release);
+  });
+  save_ = std::move(save);
+
+  pb_save_csv_->setEnabled(false);
+  pd_save_ = new QProgressDialog(this);
+  pd_save_->setObjectName(QStringLiteral("pd_save_timeline_csv"));
+  pd_save_->setWindowModality(Qt::NonModal);  // the timeline and the machine go on meanwhile
+  pd_save_->setWindowTitle(tr("Timeline"));
+  pd_save_->setLabelText(tr("Saving the timeline as CSV…"));
+  pd_save_->setAutoClose(false);
+  pd_save_->setAutoReset(false);
+  pd_save_->setRange(0, 1000);
+  pd_save_->setMinimumDuration(300);  // a short save shows no dialog at all
+  pd_save_->setValue(0);
+  connect(pd_save_, &QProgressDialog::canceled, this, [this] {
+    if (save_) save_->cancel = true;
+  });
+  tm_save_->start();
+  return true;
+}
+
+void TimelineWindow::PollSave() {
+  if (!save_) return;
+  if (!save_->finished.load(std::memory_order_acquire)) {
+    if (!pd_save_->wasCanceled()) {
+      const std::int64_t written = save_->written.load(std::memory_order_relaxed);
+      pd_save_->setValue(static_cast<int>(std::min<std::int64_t>(999, written * 1000 / save_->total)));
+    }
+    return;
+  }
+  FinishSave();
+}
+
+void TimelineWindow::FinishSave() {
+  tm_save_->stop();
+  save_->thread.join();
+  const std::exception_ptr error = save_->error;
+  save_.reset();
+  pd_save_->hide();
+  pd_save_->deleteLater();
+  pd_save_ = nullptr;
+  pb_save_csv_->setEnabled(true);
+  // A failure goes to the program's one error report; the old file stays as it was.
+  if (error) Guarded(this, [&error] { std::rethrow_exception(error); });
+}
+
+bool TimelineWindow::WriteCsv(const History& history, const std::string& path,
+                              std::atomic<std::int64_t>* written,
+                              const std::atomic<bool>* cancel) {
+  AtomicFileStream out(path);
+  const std::int64_t first = history.FirstPosition() + 1;
+  TraceCsvWriter writer(out, first);
+  std::int64_t count = 0;
+  bool cancelled = false;
+  history.VisitEntries(first, history.EndPosition(), [&](const EntryInfo& info,
+                                                          const MachineState& after) {
+    switch (info.kind) {
+      case EntryKind::kMicroOp:
+        writer.AfterMicroOp(after, info.code, info.instruction_address, info.mpc_address);
+        break;
+      case EntryKind::kClicked:
+        writer.AfterMicroOp(after, info.code, info.instruction_address, -1);
+        break;
+      default:
+        writer.AfterChange(after, KindText(info.kind, info.code, Words::kAsWritten).toStdString(),
+                           info.instruction_address,
+                           info.kind == EntryKind::kStepFailed ? info.mpc_address : -1);
+    }
+    if (++count % kCsvProgressEvery != 0) return true;
+    if (written != nullptr) written->store(count, std::memory_order_relaxed);
+    cancelled = cancel != nullptr && cancel->load(std::memory_order_relaxed);
+    // A write that failed (a full disk) ends the walk; Commit tells why.
+    return !cancelled && out.good();
+  });
+  if (cancelled || (cancel != nullptr && cancel->load())) return false;  // the temporary goes
+  out.Commit();
+  if (written != nullptr) written->store(count, std::memory_order_relaxed);
+  return true;
+}
+
+}  // namespace tobrin
