@@ -54,6 +54,26 @@ void BM_MacroStepLoop(benchmark::State& bench) {
 }
 BENCHMARK(BM_MacroStepLoop);
 
+// The grader's path: the loop run by RunToHalt without hooks (no history, no observer,
+// no breakpoints), which must cost no more than the bare macro steps above.
+void BM_RunToHaltLoop(benchmark::State& bench) {
+  const long ops_per_pass = MicroOpsPerPass();
+  MachineState state = LoopingMachine();
+  constexpr int kPasses = 256;
+  bool stopped = false;
+  for (auto _ : bench) {
+    const RunRecord run = RunToHalt(state, kPasses * kLoopInstructions);
+    stopped |= run.end != RunEnd::kStepLimit || run.steps != kPasses * kLoopInstructions;
+    benchmark::DoNotOptimize(state.acc_lo);
+  }
+  if (stopped || state.pc != 0 || state.MpcAddress() != 0 || ops_per_pass == 0) {
+    bench.SkipWithError("the loop halted or lost its place");
+    return;
+  }
+  bench.SetItemsProcessed(bench.iterations() * kPasses * ops_per_pass);
+}
+BENCHMARK(BM_RunToHaltLoop);
+
 // The same with every micro-operation recorded into a history of the default bound; the
 // history fills and then drops its oldest chunks as the window's would in a long run.
 void BM_MacroStepLoopWithHistory(benchmark::State& bench) {
@@ -181,6 +201,13 @@ int main(int argc, char** argv) {
                 per_second >= 100e6);
   } else {
     PrintMissing("micro-operations per second");
+  }
+  if (const auto* run = reporter.Find("BM_RunToHaltLoop")) {
+    const double per_second = run->counters.at("items_per_second").value;
+    PrintFigure("micro-operations per second, run without hooks", per_second / 1e6, "M/s",
+                ">= 100 M/s", per_second >= 100e6);
+  } else {
+    PrintMissing("micro-operations per second, run without hooks");
   }
   for (const char* name : {"BM_MacroStepLoopWithHistory/256", "BM_MacroStepLoopWithHistory/8"}) {
     const std::string what = std::string("micro-operations/s, history ") +

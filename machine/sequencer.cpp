@@ -285,35 +285,51 @@ RunRecord RunToHalt(MachineState& state, int max_steps,
   return RunToHalt(state, max_steps, hooks);
 }
 
-RunRecord RunToHalt(MachineState& state, int max_steps, const RunHooks& hooks) {
+namespace {
+
+// The loop of RunToHalt for one way of stepping, so that the choice between recording
+// and not recording is made once per run rather than once per step.
+template <class Step>
+RunRecord RunTicks(MachineState& state, int max_steps, const RunHooks& hooks, Step&& step) {
   RunRecord record;
   record.end = RunEnd::kStepLimit;
   const auto& after_step = hooks.after_step;
   while (record.steps < max_steps) {
-    if (hooks.breakpoints != nullptr && record.steps > 0 &&
-        hooks.breakpoints->StopsBefore(state)) {
+    const int instruction_address = state.pc;
+    const TickOutcome tick = RunTick(state, hooks.breakpoints, record.steps == 0, step);
+    if (tick.at_breakpoint) {
       record.at_breakpoint = true;
       break;
     }
-    const int instruction_address = state.pc;
-    const StepOutcome step = hooks.observer != nullptr
-                                 ? MacroStep(state, *hooks.observer, hooks.history)
-                             : hooks.history != nullptr ? MacroStep(state, *hooks.history)
-                                                        : MacroStep(state);
     ++record.steps;
     if (after_step) after_step(state, instruction_address);
-    if (step.Failed()) {
+    if (tick.step->Failed()) {
       record.end = RunEnd::kRefused;
-      record.error_id = MessageIdFor(step.end);
-      record.error = std::string(MessageFor(step.end));
+      record.error_id = MessageIdFor(tick.step->end);
+      record.error = std::string(MessageFor(tick.step->end));
       break;
     }
-    if (step.halted) {
+    if (tick.step->halted) {
       record.end = RunEnd::kHalted;
       break;
     }
   }
   return record;
+}
+
+}  // namespace
+
+RunRecord RunToHalt(MachineState& state, int max_steps, const RunHooks& hooks) {
+  if (hooks.observer != nullptr) {
+    return RunTicks(state, max_steps, hooks, [&](MachineState& s) {
+      return MacroStep(s, *hooks.observer, hooks.history);
+    });
+  }
+  if (hooks.history != nullptr) {
+    return RunTicks(state, max_steps, hooks,
+                    [&](MachineState& s) { return MacroStep(s, *hooks.history); });
+  }
+  return RunTicks(state, max_steps, hooks, [](MachineState& s) { return MacroStep(s); });
 }
 
 }  // namespace tobrin

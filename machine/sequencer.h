@@ -80,6 +80,30 @@ class MicroOpObserver {
                             int mpc_address) = 0;
 };
 
+// One tick of running: either running stops before the instruction at a marked address
+// (nothing ran), or one macro step ran.
+struct TickOutcome {
+  bool at_breakpoint = false;       // running stopped before the instruction at a marked address
+  std::optional<StepOutcome> step;  // the macro step the tick ran, if it ran one
+  bool StopsRunning() const { return at_breakpoint || (step && step->StopsRunning()); }
+  friend bool operator==(const TickOutcome&, const TickOutcome&) = default;
+};
+
+// The breakpoint rule, for every loop that runs (RunToHalt and the session's Tick):
+// running stops before the instruction at a marked address begins, but never before the
+// first step after running was started, so that running on from a breakpoint executes the
+// instruction it stands on. step(state) is one macro step, recorded however the loop
+// records it.
+template <class Step>
+[[gnu::always_inline]] inline TickOutcome RunTick(MachineState& state,
+                                                  const Breakpoints* breakpoints,
+                                                  bool first_step, Step&& step) {
+  if (!first_step && breakpoints != nullptr && breakpoints->StopsBefore(state)) {
+    return {.at_breakpoint = true, .step = std::nullopt};
+  }
+  return {.at_breakpoint = false, .step = step(state)};
+}
+
 // What else a run without a window may do: stop before an instruction at a marked
 // address (never before the first step), record every change into a history, and show
 // every micro-operation to an observer.

@@ -1,0 +1,81 @@
+#include "machine/session.h"
+
+#include <utility>
+
+namespace tobrin {
+
+Session::Session(const MachineState& start, std::size_t history_bound)
+    : state_(start), history_(start, history_bound) {}
+
+void Session::Run() {
+  if (running_) return;
+  running_ = true;
+  first_tick_ = true;
+}
+
+TickOutcome Session::Tick() {
+  if (!running_) return {};
+  const TickOutcome tick =
+      RunTick(state_, &breakpoints_, std::exchange(first_tick_, false),
+              [this](MachineState& state) { return tobrin::MacroStep(state, history_); });
+  if (tick.StopsRunning()) running_ = false;
+  return tick;
+}
+
+StepOutcome Session::MicroStep() {
+  Pause();
+  return tobrin::MicroStep(state_, history_);
+}
+
+StepOutcome Session::MacroStep() {
+  Pause();
+  return tobrin::MacroStep(state_, history_);
+}
+
+ClickOutcome Session::Click(int code) {
+  const ClickOutcome outcome = ExecuteManual(state_, code, history_);
+  if (outcome.halted) Pause();
+  return outcome;
+}
+
+bool Session::Undo() {
+  Pause();
+  return history_.Undo(state_);
+}
+
+bool Session::MacroUndo() {
+  Pause();
+  const std::int64_t start = history_.PreviousInstructionStart();
+  if (start == history_.Position()) return false;
+  history_.JumpTo(state_, start);
+  return true;
+}
+
+bool Session::Redo() {
+  Pause();
+  return history_.Redo(state_);
+}
+
+bool Session::JumpTo(std::int64_t position) {
+  Pause();
+  if (position < history_.FirstPosition() || position > history_.EndPosition()) return false;
+  history_.JumpTo(state_, position);
+  return true;
+}
+
+bool Session::Change(EntryKind kind, const std::function<void(MachineState&)>& change) {
+  const MachineState before = state_;
+  try {
+    change(state_);
+  } catch (...) {
+    // Whatever the change did before it failed stays, so it must be undoable.
+    history_.RecordChange(before, state_, kind);
+    throw;
+  }
+  history_.RecordChange(before, state_, kind);
+  return !(state_ == before);
+}
+
+void Session::RestartHistory(std::size_t bound_bytes) { history_ = History(state_, bound_bytes); }
+
+}  // namespace tobrin

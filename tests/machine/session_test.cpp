@@ -1,0 +1,394 @@
+#include "machine/session.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "machine/editing.h"
+#include "machine_test_support.h"
+#include "machine/micro_ops.h"
+
+namespace tobrin {
+namespace {
+
+using test::Differences;
+using test::kNoDifferences;
+
+// 000 LOAD 020, 001 ADD 020, 002 ADD 020, 003 HALT, RAM[20] = 00 005.
+MachineState SmallProgram() {
+  MachineState s;
+  test::PlaceSmallInstructionSet(s);
+  s.SetRam(0, {test::kLoad, 20});
+  s.SetRam(1, {test::kAdd, 20});
+  s.SetRam(2, {test::kAdd, 20});
+  s.SetRam(3, {test::kHalt, 0});
+  s.SetRam(20, {0, 5});
+  return s;
+}
+
+// What one tick did, in a word: "step" (went on), "halt", "fail", "break" (stopped
+// before a marked instruction), "none" (not running: nothing happened).
+std::string Word(const TickOutcome& tick) {
+  if (tick.at_breakpoint) return tick.step ? "break+step?" : "break";
+  if (!tick.step) return "none";
+  if (tick.step->Failed()) return "fail";
+  return tick.step->halted ? "halt" : "step";
+}
+
+// Ticks until running stops (at most 20), the words of every tick.
+std::vector<std::string> TickUntilStopped(Session& session) {
+  std::vector<std::string> words;
+  for (int i = 0; i < 20 && session.Running(); ++i) words.push_back(Word(session.Tick()));
+  return words;
+}
+
+struct BreakCase {
+  const char* name;
+  int start_pc;
+  std::vector<int> marks;
+  std::vector<std::string> ticks;  // after one Run()
+  int pc_after;
+};
+
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
+
+class BreakpointRule : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(BreakpointRule, RunningStopsBeforeAMarkedInstructionButNeverOnItsFirstTick) {
+  const BreakCase& c = GetParam();
+  MachineState start = SmallProgram();
+  start.pc = c.start_pc;
+  Session session(start);
+  for (int address : c.marks) session.ToggleBreakpoint(address);
+
+  session.Run();
+  EXPECT_EQ(TickUntilStopped(session), c.ticks);
+  EXPECT_FALSE(session.Running());
+  EXPECT_EQ(session.state().pc, c.pc_after);
+  EXPECT_EQ(session.state().MpcAddress(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, BreakpointRule,
+    ::testing::Values(
+        BreakCase{"no_marks_runs_to_the_halt", 0, {}, {"step", "step", "step", "halt"}, 4},
+        BreakCase{"stops_before_the_marked_instruction", 0, {2}, {"step", "step", "break"}, 2},
+        BreakCase{"the_first_of_two_marks_stops_it", 0, {3, 1}, {"step", "break"}, 1},
+        // Run goes on from a breakpoint: the instruction it stands on executes.
+        BreakCase{"a_mark_it_starts_on_is_left", 2, {2}, {"step", "halt"}, 4},
+        BreakCase{"a_mark_at_the_start_then_the_next", 1, {1, 2}, {"step", "break"}, 2},
+        // Addresses outside the RAM mark nothing.
+        BreakCase{"outside_the_ram_marks_nothing", 0, {-1, 1000}, {"step", "step", "step", "halt"},
+                  4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunFromABreakpoint, RunAgainLeavesTheBreakpointItStoppedAt) {
+  Session session(SmallProgram());
+  session.SetBreakpoint(2, true);
+  session.Run();
+  ASSERT_EQ(TickUntilStopped(session), (std::vector<std::string>{"step", "step", "break"}));
+  // Stopped before 002: a tick without Run does nothing, Run executes 002 and goes on.
+  EXPECT_EQ(Word(session.Tick()), "none");
+  EXPECT_EQ(session.state().pc, 2);
+  session.Run();
+  EXPECT_EQ(TickUntilStopped(session), (std::vector<std::string>{"step", "halt"}));
+}
+
+TEST(RunFromABreakpoint, RunWhileRunningDoesNotLeaveTheNextBreakpoint) {
+  Session session(SmallProgram());
+  session.SetBreakpoint(1, true);
+  session.Run();
+  EXPECT_EQ(Word(session.Tick()), "step");
+  // Pressing Run again while the run goes on is not a new start.
+  session.Run();
+  EXPECT_EQ(Word(session.Tick()), "break");
+  EXPECT_EQ(session.state().pc, 1);
+}
+
+TEST(RunFromABreakpoint, PauseAndRunAtAMarkLeavesIt) {
+  Session session(SmallProgram());
+  session.SetBreakpoint(1, true);
+  session.Run();
+  EXPECT_EQ(Word(session.Tick()), "step");
+  session.Pause();
+  EXPECT_EQ(Word(session.Tick()), "none");
+  session.Run();
+  EXPECT_EQ(TickUntilStopped(session), (std::vector<std::string>{"step", "step", "halt"}));
+}
+
+TEST(RunFromABreakpoint, RunToHaltFollowsTheSameRule) {
+  for (const int mark : {0, 2}) {
+    MachineState machine = SmallProgram();
+    Breakpoints marks;
+    marks.Set(mark, true);
+    RunHooks hooks;
+    hooks.breakpoints = &marks;
+    const RunRecord first = RunToHalt(machine, 100, hooks);
+
+    Session session(SmallProgram());
+    session.SetBreakpoint(mark, true);
+    session.Run();
+    const std::vector<std::string> ticks = TickUntilStopped(session);
+
+    EXPECT_EQ(Differences(session.state(), machine), kNoDifferences) << "mark " << mark;
+    EXPECT_EQ(first.at_breakpoint, ticks.back() == "break") << "mark " << mark;
+    EXPECT_EQ(first.steps, static_cast<int>(ticks.size()) - (first.at_breakpoint ? 1 : 0))
+        << "mark " << mark;
+  }
+}
+
+struct StopCase {
+  const char* name;
+  std::function<void(MachineState&)> place;
+  std::vector<std::string> ticks;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class RunningStops : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(RunningStops, WhenAStepHaltsOrFails) {
+  MachineState start = SmallProgram();
+  GetParam().place(start);
+  Session session(start);
+  session.Run();
+  EXPECT_EQ(TickUntilStopped(session), GetParam().ticks);
+  EXPECT_FALSE(session.Running());
+  // The history holds every step of the run: undoing them all gives the start back.
+  while (session.Undo()) {
+  }
+  EXPECT_EQ(Differences(session.state(), start), kNoDifferences);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, RunningStops,
+    ::testing::Values(
+        StopCase{"halt", [](MachineState&) {}, {"step", "step", "step", "halt"}},
+        // Instruction 19 has no micro code: the step runs past cell 199.
+        StopCase{"micro_code_runs_past_its_end", [](MachineState& s) { s.SetRam(1, {19, 0}); },
+                 {"step", "fail"}},
+        StopCase{"micro_code_never_returns",
+                 [](MachineState& s) {
+                   test::PlaceMicroCode(s, 7, {ACC_INC, MPC_FIN});
+                   s.SetRam(2, {7, 0});
+                 },
+                 {"step", "step", "fail"}},
+        // "stopp" in a step that fails as well: both stop running once.
+        StopCase{"halt_and_failure_in_one_step",
+                 [](MachineState& s) {
+                   test::PlaceMicroCode(s, 7, {STOPP, MPC_FIN});
+                   s.SetRam(0, {7, 0});
+                 },
+                 {"fail"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SessionSteps, TickWhenNotRunningDoesNothing) {
+  Session session(SmallProgram());
+  const TickOutcome tick = session.Tick();
+  EXPECT_EQ(tick, TickOutcome{});
+  EXPECT_EQ(Differences(session.state(), SmallProgram()), kNoDifferences);
+  EXPECT_EQ(session.history().EndPosition(), 0);
+}
+
+// What stops running and what does not, each from a session that runs and has stepped.
+struct StopperCase {
+  const char* name;
+  std::function<void(Session&)> act;
+  bool still_running;
+};
+
+void PrintTo(const StopperCase& c, std::ostream* os) { *os << c.name; }
+
+class WhatStopsRunning : public ::testing::TestWithParam<StopperCase> {};
+
+TEST_P(WhatStopsRunning, AfterTwoTicks) {
+  Session session(SmallProgram());
+  session.Run();
+  session.Tick();
+  session.Tick();
+  ASSERT_TRUE(session.Running());
+  GetParam().act(session);
+  EXPECT_EQ(session.Running(), GetParam().still_running);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, WhatStopsRunning,
+    ::testing::Values(
+        StopperCase{"pause", [](Session& s) { s.Pause(); }, false},
+        StopperCase{"micro_step", [](Session& s) { s.MicroStep(); }, false},
+        StopperCase{"macro_step", [](Session& s) { s.MacroStep(); }, false},
+        StopperCase{"undo", [](Session& s) { EXPECT_TRUE(s.Undo()); }, false},
+        StopperCase{"macro_undo", [](Session& s) { EXPECT_TRUE(s.MacroUndo()); }, false},
+        StopperCase{"redo_with_nothing_to_redo", [](Session& s) { EXPECT_FALSE(s.Redo()); },
+                    false},
+        StopperCase{"jump", [](Session& s) { EXPECT_TRUE(s.JumpTo(3)); }, false},
+        StopperCase{"jump_out_of_range", [](Session& s) { EXPECT_FALSE(s.JumpTo(-1)); }, false},
+        StopperCase{"click_that_halts", [](Session& s) { EXPECT_TRUE(s.Click(STOPP).halted); },
+                    false},
+        StopperCase{"click", [](Session& s) { EXPECT_FALSE(s.Click(ACC_INC).halted); }, true},
+        StopperCase{"edit",
+                    [](Session& s) {
+                      EXPECT_TRUE(s.Change(EntryKind::kEdit,
+                                           [](MachineState& m) { WriteRamCell(m, 50, "1", "2"); }));
+                    },
+                    true},
+        StopperCase{"breakpoint", [](Session& s) { s.ToggleBreakpoint(3); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A change as the front ends make it, from a state in which every field differs.
+struct ChangeCase {
+  const char* name;
+  EntryKind kind;
+  std::function<void(MachineState&)> change;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class ChangeKinds : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ChangeKinds, RecordsOneEntryAndUndoRestoresExactly) {
+  const ChangeCase& c = GetParam();
+  const MachineState start = test::DistinctState();
+  MachineState expected = start;
+  c.change(expected);
+  ASSERT_FALSE(expected == start) << "the case must change something";
+
+  Session session(start);
+  EXPECT_TRUE(session.Change(c.kind, c.change));
+  EXPECT_EQ(Differences(session.state(), expected), kNoDifferences);
+  EXPECT_EQ(session.history().EndPosition(), 1);
+  const std::vector<EntryInfo> entries = session.history().Entries(1, 1);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries.front().kind, c.kind);
+
+  ASSERT_TRUE(session.Undo());
+  EXPECT_EQ(Differences(session.state(), start), kNoDifferences);
+  ASSERT_TRUE(session.Redo());
+  EXPECT_EQ(Differences(session.state(), expected), kNoDifferences);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ChangeKinds,
+    ::testing::Values(
+        ChangeCase{"ram_cell", EntryKind::kEdit,
+                   [](MachineState& s) { WriteRamCell(s, 32, "0", "42"); }},
+        // Several fields at once are still one entry.
+        ChangeCase{"buses_and_a_cell", EntryKind::kEdit,
+                   [](MachineState& s) {
+                     SetAddressBus(s, "123");
+                     SetDataBus(s, "4567");
+                     InsertCell(s, 5);
+                   }},
+        ChangeCase{"reset", EntryKind::kReset, [](MachineState& s) { ResetRegisters(s); }},
+        ChangeCase{"mode_and_program", EntryKind::kMode,
+                   [](MachineState& s) {
+                     SetMinzelMode(s, false);
+                     ClearRam(s);
+                   }},
+        ChangeCase{"micro_code_and_names", EntryKind::kLoad,
+                   [](MachineState& s) {
+                     s.mpm.fill(NOP);
+                     s.op_names[3] = "STO";
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChangeRecording, ThatChangesNothingRecordsNothingAndKeepsTheRedoEntries) {
+  Session session(SmallProgram());
+  session.MicroStep();
+  ASSERT_TRUE(session.Undo());
+  EXPECT_FALSE(
+      session.Change(EntryKind::kEdit, [](MachineState& s) { WriteRamCell(s, 20, "0", "5"); }));
+  EXPECT_EQ(session.history().Position(), 0);
+  EXPECT_EQ(session.history().EndPosition(), 1);
+  EXPECT_TRUE(session.Redo());
+}
+
+TEST(ChangeRecording, ThatThrowsStillRecordsWhatItChanged) {
+  const MachineState start = SmallProgram();
+  Session session(start);
+  EXPECT_THROW(session.Change(EntryKind::kLoad,
+                              [](MachineState& s) {
+                                WriteRamCell(s, 40, "1", "234");
+                                throw std::runtime_error("the file broke off");
+                              }),
+               std::runtime_error);
+  EXPECT_EQ(session.state().Ram(40), (CellValue{1, 234}));
+  ASSERT_EQ(session.history().EndPosition(), 1);
+  EXPECT_EQ(session.history().Entries(1, 1).front().kind, EntryKind::kLoad);
+  ASSERT_TRUE(session.Undo());
+  EXPECT_EQ(Differences(session.state(), start), kNoDifferences);
+}
+
+TEST(ChangeRecording, ThatThrowsBeforeChangingAnythingRecordsNothing) {
+  Session session(SmallProgram());
+  EXPECT_THROW(session.Change(EntryKind::kLoad,
+                              [](MachineState&) { throw std::runtime_error("unreadable"); }),
+               std::runtime_error);
+  EXPECT_EQ(session.history().EndPosition(), 0);
+}
+
+TEST(MacroUndo, GoesBackToTheStartOfTheInstructionThenToTheOneBefore) {
+  const MachineState start = SmallProgram();
+  Session session(start);
+  EXPECT_FALSE(session.MacroUndo()) << "nothing recorded yet";
+
+  session.MacroStep();  // LOAD 020
+  const MachineState after_load = session.state();
+  session.MicroStep();  // into ADD 020: fetch begins
+  session.MicroStep();
+  ASSERT_NE(session.state().MpcAddress(), 0);
+
+  ASSERT_TRUE(session.MacroUndo());
+  EXPECT_EQ(Differences(session.state(), after_load), kNoDifferences);
+  ASSERT_TRUE(session.MacroUndo());
+  EXPECT_EQ(Differences(session.state(), start), kNoDifferences);
+  EXPECT_FALSE(session.MacroUndo());
+  // The steps undone are still there to redo.
+  EXPECT_TRUE(session.JumpTo(session.history().EndPosition()));
+  EXPECT_EQ(session.state().MpcAddress(), 2);
+}
+
+TEST(JumpTo, OutsideTheHistoryChangesNothing) {
+  Session session(SmallProgram());
+  session.MacroStep();
+  const MachineState after = session.state();
+  for (const std::int64_t position : {std::int64_t{-1}, session.history().EndPosition() + 1}) {
+    EXPECT_FALSE(session.JumpTo(position)) << position;
+    EXPECT_EQ(Differences(session.state(), after), kNoDifferences) << position;
+  }
+  EXPECT_TRUE(session.JumpTo(0));
+  EXPECT_EQ(Differences(session.state(), SmallProgram()), kNoDifferences);
+}
+
+TEST(SessionSteps, StepsAndClicksAreRecordedAndUndoneOneByOne) {
+  const MachineState start = SmallProgram();
+  Session session(start);
+  session.MicroStep();
+  const MachineState after_micro = session.state();
+  EXPECT_FALSE(session.Click(ACC_INC).halted);
+  EXPECT_EQ(session.history().EndPosition(), 2);
+  ASSERT_TRUE(session.Undo());
+  EXPECT_EQ(Differences(session.state(), after_micro), kNoDifferences);
+  ASSERT_TRUE(session.Undo());
+  EXPECT_EQ(Differences(session.state(), start), kNoDifferences);
+  EXPECT_FALSE(session.Undo());
+}
+
+TEST(SessionSteps, RestartHistoryStartsAtTheStateAsItIs) {
+  Session session(SmallProgram());
+  session.MacroStep();
+  session.MacroStep();
+  const MachineState now = session.state();
+  session.RestartHistory();
+  EXPECT_EQ(session.history().Position(), 0);
+  EXPECT_EQ(session.history().EndPosition(), 0);
+  EXPECT_FALSE(session.Undo());
+  EXPECT_EQ(Differences(session.state(), now), kNoDifferences);
+  EXPECT_EQ(Differences(session.history().StateAt(0), now), kNoDifferences);
+}
+
+}  // namespace
+}  // namespace tobrin
