@@ -7,7 +7,7 @@
 
 #include "app/runner_grade.h"
 #include "files/file_error.h"
-#include "files/program_files.h"
+#include "files/loading.h"
 #include "files/text_file.h"
 #include "machine/sequencer.h"
 #include "translations/translator.h"
@@ -48,7 +48,7 @@ int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const RunnerOptions& options = line.run;
 
   MachineState state;
-  PrepareStartState(state, ProgramKindOf(options.program) != ProgramKind::kRam);
+  PrepareStartState(state, MinzelModeFor(FileKindOf(options.program)));
   std::string micro_path;
   try {
     micro_path = LoadMachine(state, options, executable_dir);

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "files/loading.h"
 #include "files/printable_text.h"
-#include "files/program_files.h"
 #include "machine/micro_ops.h"
 #include "translations/translator.h"
 
@@ -136,8 +136,8 @@ void PrintErrorJson(const RunnerOptions& options, std::string_view message, std:
   Json json;
   if (!options.program.empty()) {
     json["program"] = ValidUtf8Text(options.program);
-    if (const ProgramKind kind = ProgramKindOf(options.program); kind != ProgramKind::kUnknown) {
-      json["mode"] = ModeName(kind != ProgramKind::kRam);
+    if (const FileKind kind = FileKindOf(options.program); IsProgram(kind)) {
+      json["mode"] = ModeName(MinzelModeFor(kind));
     }
   }
   if (!options.micro.empty()) json["micro_code"] = ValidUtf8Text(options.micro);

@@ -3,10 +3,9 @@
 #include <ostream>
 
 #include "app/runner_report.h"
+#include "files/loading.h"
 #include "files/micro_code_files.h"
-#include "files/program_files.h"
 #include "files/standard_sets.h"
-#include "machine/loaded_content.h"
 #include "machine/micro_ops.h"
 #include "machine/sequencer.h"
 #include "machine/trace_csv.h"
@@ -39,15 +38,10 @@ std::string LoadMachine(MachineState& state, const RunnerOptions& options,
     micro_path = FindDataFile(StandardSetFor(state.minzel_mode).mpc, executable_dir);
     LoadStandardSet(state, executable_dir);
   } else {
-    const MicroCodePair pair = MicroCodePairPaths(options.micro);
-    micro_path = pair.mpc_path;
-    TakeMicroCodeSet(state, ReadMicroCodeSet(pair.mpc_path, pair.nam_path));
+    micro_path = LoadMicroCode(state, options.micro).mpc_path;
   }
-  if (ProgramKindOf(options.program) == ProgramKind::kMinzelProgram) {
-    TakeRam(state, ReadMinzelProgram(RamOf(state), options.program));
-  } else {
-    TakeRam(state, ReadRAMFile(options.program));
-  }
+  // The mode is the program's already, so this reads the program alone.
+  LoadProgram(state, options.program, executable_dir);
   for (const CellAssignment& set : options.sets) {
     state.SetRam(set.address, CellValue::FromValue(set.value));
   }

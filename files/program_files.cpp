@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/loading.h"
 #include "files/text_file.h"
 
 namespace tobrin {
@@ -152,15 +153,17 @@ std::optional<std::string> CheckMinzelProgram(const MachineState& state) {
 }
 
 ProgramKind ProgramKindOf(std::string_view path) {
-  const std::size_t last_separator = path.find_last_of("/\\:");
-  const std::string_view name =
-      last_separator == std::string_view::npos ? path : path.substr(last_separator + 1);
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos) return ProgramKind::kUnknown;
-  const std::string_view extension = name.substr(dot);
-  if (extension == ".ram") return ProgramKind::kRam;
-  if (extension == ".mit") return ProgramKind::kMinzelInstructions;
-  if (extension == ".mma") return ProgramKind::kMinzelProgram;
+  switch (FileKindOf(path)) {
+    case FileKind::kRam:
+      return ProgramKind::kRam;
+    case FileKind::kMinzelInstructions:
+      return ProgramKind::kMinzelInstructions;
+    case FileKind::kMinzelProgram:
+      return ProgramKind::kMinzelProgram;
+    case FileKind::kMicroCode:
+    case FileKind::kUnknown:
+      break;
+  }
   return ProgramKind::kUnknown;
 }
 

@@ -40,7 +40,8 @@ std::optional<MessageId> MinzelProgramRefusal(const MachineState& state);
 // The same in English.
 std::optional<std::string> CheckMinzelProgram(const MachineState& state);
 
-// The kind of program file, from the extension exactly as written (".RAM" is none).
+// The kind of program file, as FileKindOf (files/loading.h) reads it; a micro code file
+// is no program (kUnknown).
 enum class ProgramKind { kRam, kMinzelInstructions, kMinzelProgram, kUnknown };
 ProgramKind ProgramKindOf(std::string_view path);
 

@@ -31,10 +31,14 @@ std::string FindDataFile(const std::string& bare_name, const std::string& execut
   return bare_name;
 }
 
+MicroCodeSet ReadStandardSet(bool minzel_mode, const std::string& executable_dir) {
+  const StandardSetNames names = StandardSetFor(minzel_mode);
+  return ReadMicroCodeSet(FindDataFile(names.mpc, executable_dir),
+                          FindDataFile(names.nam, executable_dir));
+}
+
 void LoadStandardSet(MachineState& state, const std::string& executable_dir) {
-  const StandardSetNames names = StandardSetFor(state.minzel_mode);
-  TakeMicroCodeSet(state, ReadMicroCodeSet(FindDataFile(names.mpc, executable_dir),
-                                           FindDataFile(names.nam, executable_dir)));
+  TakeMicroCodeSet(state, ReadStandardSet(state.minzel_mode, executable_dir));
 }
 
 }  // namespace tobrin

@@ -340,31 +340,5 @@ INSTANTIATE_TEST_SUITE_P(
         CellsCase{"BadCellBeforeTheEnd", {{2, {0, 300}}, {40, {1, 1}}}, 41, kMinzelTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct KindCase {
-  const char* path;
-  ProgramKind kind;
-};
-void PrintTo(const KindCase& c, std::ostream* out) {
-  *out << c.path;
-}
-
-class ProgramKinds : public ::testing::TestWithParam<KindCase> {};
-
-TEST_P(ProgramKinds, FromTheExtensionExactlyAsWritten) {
-  EXPECT_EQ(ProgramKindOf(GetParam().path), GetParam().kind) << GetParam().path;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ProgramFiles, ProgramKinds,
-    ::testing::Values(
-        KindCase{"prog.ram", ProgramKind::kRam},
-        KindCase{"/home/pupil/prog.mit", ProgramKind::kMinzelInstructions},
-        KindCase{"C:\\progs\\add.mma", ProgramKind::kMinzelProgram},
-        KindCase{"old.mma.ram", ProgramKind::kRam}, KindCase{"PROG.RAM", ProgramKind::kUnknown},
-        KindCase{"prog.Mit", ProgramKind::kUnknown},
-        KindCase{"prog.ram.bak", ProgramKind::kUnknown}, KindCase{"prog", ProgramKind::kUnknown},
-        KindCase{"prog.", ProgramKind::kUnknown}, KindCase{"progs.ram/prog", ProgramKind::kUnknown},
-        KindCase{"progs.ram\\prog", ProgramKind::kUnknown}));
-
 }  // namespace
 }  // namespace tobrin

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/runner.h"
+#include "files/loading.h"
 #include "files/program_files.h"
 #include "runner_test_support.h"
 
@@ -106,7 +107,7 @@ TEST(ExampleTable, ListsEveryExampleFileWithWhatToExpect) {
     const std::string name = entry.path().filename().string();
     if (name == "README.md") continue;
     EXPECT_TRUE(listed.count(name)) << name << " is not in the table of README.md";
-    EXPECT_NE(ProgramKindOf(name), ProgramKind::kUnknown) << name;
+    EXPECT_TRUE(IsProgram(FileKindOf(name))) << name;
   }
 }
 
@@ -146,7 +147,7 @@ TEST_P(MinzelExample, FitsTheMinzelMachine) {
   const ExampleRow& row = GetParam();
   MachineState state;
   PrepareStartState(state);
-  if (ProgramKindOf(row.file) == ProgramKind::kMinzelProgram) {
+  if (FileKindOf(row.file) == FileKind::kMinzelProgram) {
     TakeRam(state, ReadMinzelProgram(RamOf(state), ExamplePath(row.file)));
   } else {
     TakeRam(state, ReadRAMFile(ExamplePath(row.file)));
@@ -162,7 +163,7 @@ TEST_P(MinzelExample, FitsTheMinzelMachine) {
 std::vector<ExampleRow> MinzelRows() {
   std::vector<ExampleRow> rows;
   for (const ExampleRow& row : ReadExampleTable()) {
-    if (ProgramKindOf(row.file) != ProgramKind::kRam) rows.push_back(row);
+    if (MinzelModeFor(FileKindOf(row.file))) rows.push_back(row);
   }
   return rows;
 }
