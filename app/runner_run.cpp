@@ -48,7 +48,7 @@ std::string LoadMachine(MachineState& state, const RunnerOptions& options,
   } else {
     TakeRam(state, ReadRAMFile(options.program));
   }
-  for (const CellAssignment& set : options.sets) {
+  for (const CellAt& set : options.sets) {
     state.SetRam(set.address, CellValue::FromValue(set.value));
   }
   return micro_path;
@@ -84,7 +84,7 @@ RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& t
       break;
   }
   if (result.outcome == Outcome::kHalted) {
-    for (const CellAssignment& expect : options.expects) {
+    for (const CellAt& expect : options.expects) {
       result.expectations.push_back({expect, state.Ram(expect.address).Value()});
     }
   }
