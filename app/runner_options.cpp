@@ -7,9 +7,9 @@
 #include <span>
 #include <utility>
 
+#include "app/runner_run.h"
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
-#include "app/runner_run.h"
 #include "machine/machine_state.h"
 #include "machine/number_text.h"
 #include "translations/translator.h"
@@ -39,7 +39,9 @@ std::optional<int> WholeNumberIn(std::string_view text, WholeNumbers range) {
   return static_cast<int>(*value);
 }
 
-std::string Number(int value) { return std::to_string(value); }
+std::string Number(int value) {
+  return std::to_string(value);
+}
 
 // An option of a command: the name it is written with, a second name it answers to,
 // and whether it takes a value (the next word whatever it looks like, or what follows
@@ -135,11 +137,21 @@ std::string SharedOutputMistake(std::string_view first, std::string_view second)
 
 // --- run: the command when no other is named ---------------------------------------
 
-enum RunRow : std::size_t { kRunHelp, kMicro, kSet, kExpect, kMaxSteps, kBreak, kTraceCsv, kTrace, kJson };
+enum RunRow : std::size_t {
+  kRunHelp,
+  kMicro,
+  kSet,
+  kExpect,
+  kMaxSteps,
+  kBreak,
+  kTraceCsv,
+  kTrace,
+  kJson
+};
 constexpr OptionName kRunRows[] = {
-    {"--help", "-h", false},      {"--micro", "", true}, {"--set", "", true},
-    {"--expect", "", true},       {"--max-steps", "", true}, {"--break", "", true},
-    {"--trace-csv", "", true},    {"--trace", "", false},    {"--json", "", false},
+    {"--help", "-h", false},   {"--micro", "", true},     {"--set", "", true},
+    {"--expect", "", true},    {"--max-steps", "", true}, {"--break", "", true},
+    {"--trace-csv", "", true}, {"--trace", "", false},    {"--json", "", false},
 };
 
 // One value option of a run, read; --set and --expect add up, the others' last counts.
@@ -150,7 +162,8 @@ void ReadRunOption(RunRow row, const std::string& value, RunnerOptions& options)
     case kMicro:
       if (MicroCodePairPaths(value).base.empty()) {
         throw UsageError(Fill(
-            Tr("Runner", "--micro %1: a micro code file is named NAME.mpc, its names NAME.nam beside it"),
+            Tr("Runner",
+               "--micro %1: a micro code file is named NAME.mpc, its names NAME.nam beside it"),
             {value}));
       }
       options.micro = value;
@@ -207,12 +220,12 @@ void ParseRunArgs(std::span<const std::string> args, RunnerCommandLine& line) {
   }
   if (words.operands.empty()) throw UsageError(Tr("Runner", "no program file given"));
   if (words.operands.size() > 1) {
-    throw UsageError(
-        Fill(Tr("Runner", "one program file only, got also %1"), {words.operands[1]}));
+    throw UsageError(Fill(Tr("Runner", "one program file only, got also %1"), {words.operands[1]}));
   }
   if (ProgramKindOf(options.program) == ProgramKind::kUnknown) {
-    throw UsageError(Fill(Tr("Runner", "%1: a program file ends in .ram (Tobrin) or .mit or .mma "
-                                       "(Minzel), in small letters"),
+    throw UsageError(Fill(Tr("Runner",
+                             "%1: a program file ends in .ram (Tobrin) or .mit or .mma "
+                             "(Minzel), in small letters"),
                           {options.program}));
   }
 }
@@ -221,7 +234,7 @@ void ParseRunArgs(std::span<const std::string> args, RunnerCommandLine& line) {
 
 enum GradeRow : std::size_t { kGradeHelp, kCsv, kGradeJson, kJunit, kJobs };
 constexpr OptionName kGradeRows[] = {
-    {"--help", "-h", false}, {"--csv", "", true}, {"--json", "", true},
+    {"--help", "-h", false}, {"--csv", "", true},  {"--json", "", true},
     {"--junit", "", true},   {"--jobs", "", true},
 };
 
@@ -243,10 +256,12 @@ void ParseGradeArgs(std::span<const std::string> args, GradeOptions& options, bo
   if (help) return;
 
   std::vector<std::string_view> to_standard_output;
-  for (const auto& [row, path] : {std::pair{kCsv, &options.csv}, std::pair{kGradeJson, &options.json},
-                                 std::pair{kJunit, &options.junit}}) {
+  for (const auto& [row, path] :
+       {std::pair{kCsv, &options.csv}, std::pair{kGradeJson, &options.json},
+        std::pair{kJunit, &options.junit}}) {
     if (const std::optional<std::string> value = OnlyValue(words, row)) {
-      if (value->empty()) throw UsageError(Fill(Tr("Runner", "%1 needs a value"), {kGradeRows[row].name}));
+      if (value->empty())
+        throw UsageError(Fill(Tr("Runner", "%1 needs a value"), {kGradeRows[row].name}));
       *path = *value;
       if (NamesStandardOutput(*path)) to_standard_output.push_back(kGradeRows[row].name);
     }
@@ -407,8 +422,9 @@ Exit codes:
   4  the micro code ended the run with an error (it ran past cell %6, or an
      instruction never returned to 000 with "mc:=0")
   5  the run stopped at a --break address before the program halted
-)"), {outcomes, Number(kCellValues.max), Number(kAddresses.max), Number(kStepCounts.max),
-        Number(kDefaultMaxSteps), Number(kMpmSize - 1)}) +
+)"),
+              {outcomes, Number(kCellValues.max), Number(kAddresses.max), Number(kStepCounts.max),
+               Number(kDefaultMaxSteps), Number(kMpmSize - 1)}) +
          Tr("Runner", R"(
 Standard output:
   A FILE of --trace-csv, --csv, --json or --junit that is - (or /dev/stdout)
