@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -24,17 +25,33 @@
 #include <memory>
 
 #include "ui/drawing/fonts.h"
+#include "ui/settings/settings.h"
 #include "ui/shell/main_window.h"
 #include "ui/drawing/shape_widget.h"
 #include "ui/drawing/string_grid.h"
 
 namespace tobrin::testing {
 
+// Whatever the program or the toolkit would keep goes to a test place, never the
+// user's, as main() keeps it there for the program.
+inline void UseTestSettingsPlace() {
+  QStandardPaths::setTestModeEnabled(true);
+  KeepToolkitSettingsAway();
+}
+
+// For a test's init(): each test starts from the usual settings (a failed run may have
+// left a file behind).
+inline void StartWithUsualSettings() {
+  UseTestSettingsPlace();
+  QFile::remove(Settings::Path());
+}
+// For a test's cleanup(): nothing a test stored is carried into the next.
+inline void LeaveNoSettings() { QFile::remove(Settings::Path()); }
+
 // The standard sets are found beside the "executable", here the project's data folder,
 // so the tests run from any directory.
 inline std::unique_ptr<Tfrm_gmain> MakeWindow(bool run_form_create = true) {
-  // Whatever the toolkit would keep goes to a test place, never the user's.
-  QStandardPaths::setTestModeEnabled(true);
+  UseTestSettingsPlace();
   InstallFontSubstitutes();
   auto window = std::make_unique<Tfrm_gmain>(std::string(TOBRIN_SOURCE_DIR) + "/data",
                                              run_form_create);
