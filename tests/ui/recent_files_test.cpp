@@ -140,6 +140,20 @@ class RecentFilesTest : public QObject {
     QVERIFY(Listed(*window).isEmpty());
   }
 
+  // The menu follows the settings, whoever changed them: an entry appears and goes
+  // without a command of the window's.
+  void theMenuFollowsTheSettings() {
+    auto window = QuietWindow();
+    const QString program = dir_.filePath("followed.ram");
+    window->settings().PushRecentFile(program);
+    QCOMPARE(Listed(*window), QStringList{program});
+    QCOMPARE(Entry(*window, program)->text(), QString("&1 followed.ram"));
+    QVERIFY(Child<QAction>(*window, "act_clear_recent")->isEnabled());
+    window->settings().ClearRecentFiles();
+    QVERIFY(Listed(*window).isEmpty());
+    QVERIFY(!Child<QAction>(*window, "act_clear_recent")->isEnabled());
+  }
+
   // At most eight: the oldest goes.
   void keepsTheLastEight() {
     auto window = QuietWindow();
