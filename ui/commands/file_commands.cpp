@@ -23,7 +23,7 @@
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/shell/main_window.h"
 #include "ui/dialogs/options_dialog.h"
-#include "ui/settings/view_settings.h"
+#include "ui/settings/settings.h"
 
 // The window's commands that open and save micro code and programs, and the mode switch
 // of the options dialog.
@@ -215,35 +215,20 @@ void Tfrm_gmain::SaveMinzelProgram() {
 
 // ---- recent files ---------------------------------------------------------------
 
-// The list lives in the view settings, so that a second window or the next run sees
-// what this one opened; the menu is remade whenever it changes.
+// The list lives in the settings, so that the next run sees what this one opened; the
+// menu follows their changes.
 void Tfrm_gmain::RememberFile(const std::string& path) {
-  const QString absolute = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path)))
-                               .absoluteFilePath();
-  ViewSettings settings = LoadViewSettings();
-  settings.recent_files.removeAll(absolute);
-  settings.recent_files.prepend(absolute);
-  settings.recent_files = settings.recent_files.mid(0, kMostRecentFiles);
-  SaveViewSettings(settings);
-  ShowRecentFiles(settings.recent_files);
+  settings_->PushRecentFile(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
 void Tfrm_gmain::OpenRecentFile(const QString& path) {
-  if (!QFileInfo::exists(path)) {
-    ViewSettings settings = LoadViewSettings();
-    settings.recent_files.removeAll(path);
-    SaveViewSettings(settings);
-    ShowRecentFiles(settings.recent_files);
-  }
+  if (!QFileInfo::exists(path)) settings_->RemoveRecentFile(path);
   // A file that is gone fails to open as it would through Open, with its message.
   OpenFile(QFile::encodeName(path).toStdString());
 }
 
 void Tfrm_gmain::ClearRecentFiles() {
-  ViewSettings settings = LoadViewSettings();
-  settings.recent_files.clear();
-  SaveViewSettings(settings);
-  ShowRecentFiles({});
+  settings_->ClearRecentFiles();
 }
 
 // File > Open Recent, below Open RAM: one entry per file ("&1 add.ram", the whole path
@@ -283,9 +268,9 @@ void Tfrm_gmain::ShowRecentFiles(const QStringList& files) {
 
 bool Tfrm_gmain::ChooseMode() {
   const bool was_minzel = state.minzel_mode;
-  frm_options->SetItemIndex(was_minzel ? 1 : 0);
-  if (frm_options->exec() != QDialog::Accepted) return false;
-  SetMinzelMode(state, frm_options->ItemIndex() == 1);
+  const std::optional<bool> minzel = frm_options->Ask(was_minzel);
+  if (!minzel) return false;
+  SetMinzelMode(state, *minzel);
   if (state.minzel_mode == was_minzel) return false;
   // The program of the old mode would mean nothing in the new one: the RAM is
   // emptied as "New RAM" does, before the new set is loaded.

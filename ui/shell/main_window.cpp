@@ -35,7 +35,7 @@
 #include "ui/panes/toolbar_pane.h"
 #include "translations/translator.h"
 #include "ui/drawing/value_label.h"
-#include "ui/settings/view_settings.h"
+#include "ui/settings/settings.h"
 #include "ui/shell/zoom.h"
 
 // The artwork lives in a static library, so its resources are registered by hand.
@@ -61,18 +61,21 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   toolbar_->TakeFocus();
   // The menu bar lies above the drawn area, which keeps the layout's size.
   resize(kMainWindow.w, kMainWindow.h + menu_bar_->sizeHint().height());
-  const ViewSettings view = LoadViewSettings();
-  ShowNarrationLine(view.narration_line);
-  ShowRecentFiles(view.recent_files);
+  settings_ = new Settings(this);
+  ShowNarrationLine(settings_->NarrationShown());
+  ShowRecentFiles(settings_->RecentFiles());
+  connect(settings_, &Settings::Changed, this, [this](Settings::Item item) {
+    if (item == Settings::Item::kRecentFiles) ShowRecentFiles(settings_->RecentFiles());
+  });
   // At the design's size nothing is placed twice.
-  if (ClampZoom(view.zoom) != zoom_) SetZoom(view.zoom);
-  ShowHighContrast(view.high_contrast);
+  if (settings_->Zoom() != zoom_) SetZoom(settings_->Zoom());
+  ShowHighContrast(settings_->HighContrast());
 
   if (run_form_create) FormCreate();
   CreateDialogs();
   // A settings file that is not used is told once, when the window is up; the later
   // reads and writes of the settings pass it over without a word.
-  const QString notice = ViewSettingsNotice();
+  const QString notice = Settings::Notice();
   if (!notice.isEmpty()) QTimer::singleShot(0, this, [this, notice] { ReportError(this, notice); });
 }
 
@@ -227,17 +230,13 @@ void Tfrm_gmain::ConnectMenuCommands() {
   connect(narration, &QAction::toggled, this, [this](bool on) {
     if (on == NarrationLineShown()) return;
     ShowNarrationLine(on);
-    ViewSettings settings = LoadViewSettings();
-    settings.narration_line = on;
-    SaveViewSettings(settings);
+    settings_->SetNarrationShown(on);
   });
   auto* contrast = menu_bar_->findChild<QAction*>("act_high_contrast");
   connect(contrast, &QAction::toggled, this, [this](bool on) {
     if (on == HighContrastShown()) return;
     ShowHighContrast(on);
-    ViewSettings settings = LoadViewSettings();
-    settings.high_contrast = on;
-    SaveViewSettings(settings);
+    settings_->SetHighContrast(on);
   });
 }
 
@@ -248,9 +247,7 @@ void Tfrm_gmain::ConnectMenuCommands() {
 void Tfrm_gmain::ChooseLanguage(const std::string& code) {
   UseLanguage(code);
   ShowLanguageChosen();
-  ViewSettings settings = LoadViewSettings();
-  settings.language = CurrentLanguage();
-  SaveViewSettings(settings);
+  settings_->SetLanguage(CurrentLanguage());
 }
 
 void Tfrm_gmain::ShowLanguageChosen() {
@@ -265,7 +262,7 @@ void Tfrm_gmain::changeEvent(QEvent* event) {
     ApplyMenuTexts(menu_bar_, drawn_area_);
     RetranslateOwnTexts();
     if (ram_view_) ram_view_->RetranslateMenu();
-    ShowRecentFiles(LoadViewSettings().recent_files);
+    ShowRecentFiles(settings_->RecentFiles());
     ShowLanguageChosen();
     visualize();
   }
@@ -461,9 +458,7 @@ void Tfrm_gmain::SetZoom(double zoom) {
 }
 
 void Tfrm_gmain::StoreZoom() const {
-  ViewSettings settings = LoadViewSettings();
-  settings.zoom = zoom_;
-  SaveViewSettings(settings);
+  settings_->SetZoom(zoom_);
 }
 
 void Tfrm_gmain::ZoomIn() {

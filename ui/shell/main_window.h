@@ -29,6 +29,7 @@ namespace tobrin {
 
 class Tfrm_ramline;
 class Tfrm_options;
+class Settings;
 class ToolbarPane;
 class DataPathPane;
 class RamViewPane;
@@ -161,6 +162,8 @@ class Tfrm_gmain : public QWidget {
   MadeOnFirstUse<Tfrm_options> frm_options;
 
   const std::string& executable_dir() const { return executable_dir_; }
+  // What the user chose for the window, kept between runs.
+  Settings& settings() { return *settings_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -273,6 +276,7 @@ class Tfrm_gmain : public QWidget {
   void RememberFile(const std::string& path);
   void ShowRecentFiles(const QStringList& files);
   QMenu* recent_menu_ = nullptr;
+  Settings* settings_ = nullptr;
   // Reads a micro code file, proposes the next recording slot, then reads the names.
   void LoadMicroCodePair(const std::string& mpc_path, const std::string& nam_path);
   // The standard set of the current mode, as the runner loads it, then the proposal.
