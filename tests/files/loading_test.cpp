@@ -14,6 +14,7 @@
 #include "files_test_support.h"
 #include "machine/loaded_content.h"
 #include "machine/machine_state.h"
+#include "machine/session.h"
 
 namespace tobrin {
 namespace {
@@ -311,6 +312,29 @@ TEST_F(Loading, SwitchModeEmptiesTheRamAndLoadsTheStandardSetOfTheNewMode) {
     EXPECT_TRUE(state == expected) << to_minzel;
     SetUp();
   }
+}
+
+// As the front ends load: one Change around the loading function.
+TEST_F(Loading, ThroughASessionALoadIsOneEntryAndAFailedOneNone) {
+  const std::string program = RamFile("prog.mit", {1234});
+  File("broken.mit", "12\r\nx\r\n");
+  MachineState start = BusyState();
+  start.minzel_mode = false;
+  Session session(start);
+
+  EXPECT_THROW(session.Change(EntryKind::kLoad,
+                              [&](MachineState& s) { LoadProgram(s, dir_.File("broken.mit"), ""); }),
+               FileError);
+  EXPECT_EQ(session.history().EndPosition(), 0);
+  EXPECT_TRUE(session.state() == start);
+
+  EXPECT_TRUE(session.Change(EntryKind::kLoad,
+                             [&](MachineState& s) { LoadProgram(s, program, ""); }));
+  EXPECT_EQ(session.history().EndPosition(), 1);
+  EXPECT_TRUE(session.state().minzel_mode);
+  EXPECT_TRUE(MicroCodeSetOf(session.state()) == minzel_set_);
+  ASSERT_TRUE(session.Undo());
+  EXPECT_TRUE(session.state() == start);
 }
 
 }  // namespace
