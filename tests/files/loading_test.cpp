@@ -249,6 +249,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "mult.mpc, line 2: \"abc\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The grader reads what pupils hand in by the same rule: a Minzel machine program over
+// the RAM it is given, every other file as a RAM file of 1000 lines.
+TEST_F(Loading, ReadProgramTellsMinzelMachineProgramsFromRamFiles) {
+  RamImage before;
+  before.SetCell(1, {9, 999});
+  before.SetCell(5, {8, 888});
+  const std::string minzel = File("prog.mma", "5020\r\n; keeps its cell\r\n7000\r\n");
+  RamImage expected = before;
+  expected.SetCell(0, {5, 20});
+  expected.SetCell(2, {7, 0});
+  EXPECT_TRUE(ReadProgram(before, minzel) == expected);
+
+  const std::string other = RamFile("prog.txt", {5020, 0, 7000});
+  expected = RamImage{};
+  expected.SetCell(0, {5, 20});
+  expected.SetCell(2, {7, 0});
+  EXPECT_TRUE(ReadProgram(before, other) == expected);
+
+  // The same short text under another name is a RAM file that ends too early.
+  const std::string short_ram = File("short.ram", "5020\r\n; keeps its cell\r\n7000\r\n");
+  EXPECT_NE(FileErrorOf([&] { ReadProgram(before, short_ram); }).find("short.ram, line 2"),
+            std::string::npos);
+}
+
 TEST_F(Loading, APathOfNoProgramLoadsNothing) {
   MachineState state = BusyState();
   const MachineState before = state;
