@@ -47,11 +47,6 @@ std::optional<Message> FetchDifference(const MicroCodeSet& set,
   return std::nullopt;
 }
 
-void SetError(CaseResult& result, Message error) {
-  result.error = EnglishText(error);
-  result.error_message = std::move(error);
-}
-
 std::vector<CheckedValue> Checks(const ExerciseCase& c, const MachineState& state) {
   std::vector<CheckedValue> checks;
   for (const CellAt& cell : c.expect) {
@@ -98,11 +93,10 @@ std::optional<CaseResult> RunCase(const PreparedExercise& prepared, const Submis
     case RunEnd::kRefused:
       result.outcome = CaseOutcome::kMicroCodeError;
       result.error = run.error;
-      if (run.error_id) result.error_message = Message{*run.error_id, {}};
       return result;
     case RunEnd::kStepLimit:
       result.outcome = CaseOutcome::kStepLimit;
-      SetError(result, MakeMessage<MessageId::kDidNotHalt>(std::to_string(c.max_steps)));
+      result.error = MakeMessage<MessageId::kDidNotHalt>(std::to_string(c.max_steps));
       return result;
     case RunEnd::kHalted:
       break;
@@ -127,12 +121,11 @@ SubmissionResult NotGraded(const PreparedExercise& prepared, const Submission& s
                            Message error) {
   SubmissionResult result;
   result.submission = submission;
-  result.error = EnglishText(error);
-  result.error_message = std::move(error);
+  result.error = std::move(error);
   for (const std::size_t i : CasesToRun(prepared.exercise, WhichCases::kAll)) {
     CaseResult c;
     c.case_index = i;
-    SetError(c, MakeMessage<MessageId::kNotRun>());
+    c.error = MakeMessage<MessageId::kNotRun>();
     result.cases.push_back(c);
   }
   return result;
@@ -152,7 +145,7 @@ SubmissionContent LoadSubmission(const Exercise& exercise, const std::string& pa
 }  // namespace
 
 bool SubmissionResult::passed() const {
-  return error.empty() && std::all_of(cases.begin(), cases.end(), [](const CaseResult& c) {
+  return !error && std::all_of(cases.begin(), cases.end(), [](const CaseResult& c) {
            return c.outcome == CaseOutcome::kPassed;
          });
 }
@@ -270,10 +263,7 @@ std::optional<SubmissionResult> GradeContent(const PreparedExercise& prepared,
 }
 
 SubmissionResult GradeSubmission(const PreparedExercise& prepared, const Submission& submission) {
-  if (!submission.problem.empty()) {
-    return NotGraded(prepared, submission,
-                     submission.problem_message.value_or(OutsideText(submission.problem)));
-  }
+  if (submission.problem) return NotGraded(prepared, submission, *submission.problem);
   const std::vector<std::string> extensions = prepared.exercise.SubmissionExtensions();
   const std::string extension = std::filesystem::path(submission.path).extension().string();
   if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) {

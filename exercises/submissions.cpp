@@ -27,8 +27,7 @@ std::string FolderName(const std::string& argument) {
 
 // A submission that cannot be graded, named by the argument.
 Submission Problem(const std::string& argument, Message problem) {
-  std::string text = EnglishText(problem);
-  return {argument, argument, std::move(text), std::move(problem)};
+  return {argument, argument, std::move(problem)};
 }
 
 // Why a folder's entry of a wanted name cannot be graded, found without opening it:
@@ -81,12 +80,8 @@ void AddFolder(const std::string& argument, const std::vector<std::string>& exte
   const std::string prefix = FolderName(argument);
   for (const fs::path& entry : entries) {
     const std::string inside = entry.lexically_relative(argument).generic_string();
-    Submission submission{prefix.empty() ? inside : prefix + "/" + inside, entry.string(), ""};
-    if (std::optional<Message> why = Unreadable(entry)) {
-      submission.problem = EnglishText(*why);
-      submission.problem_message = std::move(why);
-    }
-    found.push_back(std::move(submission));
+    found.push_back(
+        {prefix.empty() ? inside : prefix + "/" + inside, entry.string(), Unreadable(entry)});
   }
 }
 

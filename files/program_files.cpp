@@ -133,22 +133,16 @@ int ProgramLength(const MachineState& state) {
   return a + 1;
 }
 
-std::optional<MessageId> MinzelProgramRefusal(const MachineState& state) {
+std::optional<Message> MinzelProgramRefusal(const MachineState& state) {
   const int length = ProgramLength(state);
-  if (length > 64) return MessageId::kMinzelTooLong;
+  if (length > 64) return MakeMessage<kMinzelTooLong>();
   for (int a = 0; a < length; ++a) {
     const CellValue cell = state.Ram(a);
     if (cell.hi > 5 || cell.lo > 255 || (cell.hi > 0 && cell.lo > 63)) {
-      return MessageId::kMinzelTooLarge;
+      return MakeMessage<kMinzelTooLarge>();
     }
   }
   return std::nullopt;
-}
-
-std::optional<std::string> CheckMinzelProgram(const MachineState& state) {
-  const std::optional<MessageId> refusal = MinzelProgramRefusal(state);
-  if (!refusal) return std::nullopt;
-  return std::string(EnglishTemplate(*refusal));
 }
 
 ProgramKind ProgramKindOf(std::string_view path) {
