@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "exercises/exercise_files.h"
+#include "exercises/grading_texts.h"
 #include "files/file_error.h"
 #include "files/micro_code_files.h"
 #include "files/standard_sets.h"
@@ -41,7 +42,7 @@ std::optional<Message> FetchDifference(const MicroCodeSet& set,
                                        const std::array<std::int32_t, kStepsPerOp>& standard) {
   for (int a = 0; a < kStepsPerOp; ++a) {
     if (set.mpm[a] == standard[a]) continue;
-    return MakeMessage<MessageId::kFetchRoutineChanged>(Address(a), std::to_string(set.mpm[a]),
+    return MakeMessage<kFetchRoutineChanged>(Address(a), std::to_string(set.mpm[a]),
                                                         std::to_string(standard[a]));
   }
   return std::nullopt;
@@ -96,7 +97,7 @@ std::optional<CaseResult> RunCase(const PreparedExercise& prepared, const Submis
       return result;
     case RunEnd::kStepLimit:
       result.outcome = CaseOutcome::kStepLimit;
-      result.error = MakeMessage<MessageId::kDidNotHalt>(std::to_string(c.max_steps));
+      result.error = MakeMessage<kDidNotHalt>(std::to_string(c.max_steps));
       return result;
     case RunEnd::kHalted:
       break;
@@ -125,7 +126,7 @@ SubmissionResult NotGraded(const PreparedExercise& prepared, const Submission& s
   for (const std::size_t i : CasesToRun(prepared.exercise, WhichCases::kAll)) {
     CaseResult c;
     c.case_index = i;
-    c.error = MakeMessage<MessageId::kNotRun>();
+    c.error = MakeMessage<kNotRun>();
     result.cases.push_back(c);
   }
   return result;
@@ -268,7 +269,7 @@ SubmissionResult GradeSubmission(const PreparedExercise& prepared, const Submiss
   const std::string extension = std::filesystem::path(submission.path).extension().string();
   if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) {
     return NotGraded(prepared, submission,
-                     MakeMessage<MessageId::kExerciseTakesFiles>(OrList(extensions)));
+                     MakeMessage<kExerciseTakesFiles>(OrList(extensions)));
   }
   try {
     SubmissionResult result =

@@ -6,7 +6,9 @@
 #include <optional>
 #include <system_error>
 
+#include "exercises/grading_texts.h"
 #include "files/file_error.h"
+#include "files/file_texts.h"
 
 namespace tobrin {
 namespace {
@@ -38,11 +40,11 @@ std::optional<Message> Unreadable(const fs::path& path) {
   const fs::file_status status = fs::status(path, error);
   if (error) {
     // A link to nothing or a loop of links: the system's own words say which.
-    return MakeMessage<MessageId::kCannotOpen>(QuotedPath(path.string()), error.message());
+    return MakeMessage<kCannotOpen>(QuotedPath(path.string()), error.message());
   }
   if (fs::is_regular_file(status)) return std::nullopt;
-  return MakeMessage<MessageId::kCannotOpen>(QuotedPath(path.string()),
-                                             MakeMessage<MessageId::kNotRegularFile>());
+  return MakeMessage<kCannotOpen>(QuotedPath(path.string()),
+                                             MakeMessage<kNotRegularFile>());
 }
 
 void AddFolder(const std::string& argument, const std::vector<std::string>& extensions,
@@ -68,12 +70,12 @@ void AddFolder(const std::string& argument, const std::vector<std::string>& exte
     if (!searched_folder) entries.push_back(path);
   }
   if (error) {
-    found.push_back(Problem(argument, MakeMessage<MessageId::kFolderNotSearched>(error.message())));
+    found.push_back(Problem(argument, MakeMessage<kFolderNotSearched>(error.message())));
     return;
   }
   if (entries.empty()) {
     found.push_back(
-        Problem(argument, MakeMessage<MessageId::kFolderHoldsNoFile>(OrList(extensions))));
+        Problem(argument, MakeMessage<kFolderHoldsNoFile>(OrList(extensions))));
     return;
   }
   std::sort(entries.begin(), entries.end());
@@ -99,7 +101,7 @@ std::vector<Submission> FindSubmissions(const Exercise& exercise,
     } else if (fs::exists(status)) {
       found.push_back({fs::path(argument).filename().string(), argument, ""});
     } else {
-      found.push_back(Problem(argument, MakeMessage<MessageId::kNotFound>()));
+      found.push_back(Problem(argument, MakeMessage<kNotFound>()));
     }
   }
   std::map<std::string, int> uses;

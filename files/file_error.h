@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_texts.h"
 #include "files/printable_text.h"
 #include "machine/message.h"
 
@@ -52,14 +53,14 @@ inline std::string QuotedPath(std::string_view path) { return Quoted(PrintableTe
 // holds one, so it is the sign of a file of another kind.
 inline Message NotAnIntegerMessage(std::string_view text) {
   if (text.find('\0') != std::string_view::npos) {
-    return MakeMessage<MessageId::kNotAnIntegerNulByte>(QuotedText(text));
+    return MakeMessage<kNotAnIntegerNulByte>(QuotedText(text));
   }
-  return MakeMessage<MessageId::kNotAnInteger>(QuotedText(text));
+  return MakeMessage<kNotAnInteger>(QuotedText(text));
 }
 
 // The error about one line of a file: `prog.ram, line 12: what was wrong`.
 inline FileError LineError(const std::string& path, int line, MessageArg what) {
-  return FileError(MakeMessage<MessageId::kLineError>(PrintableText(path), std::to_string(line),
+  return FileError(MakeMessage<kLineError>(PrintableText(path), std::to_string(line),
                                                       std::move(what)));
 }
 

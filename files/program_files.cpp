@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/file_texts.h"
 #include "files/text_file.h"
 
 namespace tobrin {
@@ -24,14 +25,14 @@ std::string Formatted(const char* format, int a, int b) {
 }
 
 Message OutsideCellRange(std::string_view number) {
-  return MakeMessage<MessageId::kOutsideCellRange>(PrintableText(number, kQuotedChars),
+  return MakeMessage<kOutsideCellRange>(PrintableText(number, kQuotedChars),
                                                    std::to_string(kMaxValue));
 }
 
 // The value of one RAM file line, or the FileError that says what is wrong with it.
 CellValue RAMLineValue(const std::string& path, const TextLine& line, int line_number) {
   if (line.text.empty()) {
-    throw LineError(path, line_number, MakeMessage<MessageId::kEmptyLineNotInteger>());
+    throw LineError(path, line_number, MakeMessage<kEmptyLineNotInteger>());
   }
   const std::string_view number = SkipLeadingBlanks(line.text);
   if (line.cut) {
@@ -40,7 +41,7 @@ CellValue RAMLineValue(const std::string& path, const TextLine& line, int line_n
     throw LineError(path, line_number,
                     HoldsNonDigit(number)
                         ? NotAnIntegerMessage(line.text)
-                        : MakeMessage<MessageId::kTooLongForNumber>(QuotedText(line.text)));
+                        : MakeMessage<kTooLongForNumber>(QuotedText(line.text)));
   }
   const ParsedInt parsed = ParseInt32(number);
   if (parsed.status == IntText::kNotInteger) {
@@ -80,7 +81,7 @@ RamImage ReadRAMFile(const std::string& path) {
       const int line_number = a + 1;
       if (!reader.Next(line)) {
         throw LineError(path, line_number,
-                        MakeMessage<MessageId::kRamFileEndsEarly>(std::to_string(kRamSize)));
+                        MakeMessage<kRamFileEndsEarly>(std::to_string(kRamSize)));
       }
       image.SetCell(a, RAMLineValue(path, line, line_number));
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/file_texts.h"
 
 namespace tobrin {
 
@@ -76,7 +77,7 @@ auto ReadingFile(const std::string& path, Read&& read) -> decltype(read()) {
   try {
     return read();
   } catch (const std::bad_alloc&) {
-    throw FileError(MakeMessage<MessageId::kNotEnoughMemory>(QuotedPath(path)));
+    throw FileError(MakeMessage<kNotEnoughMemory>(QuotedPath(path)));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "machine/change_texts.h"
 #include "machine/micro_ops.h"
 #include "machine/number_text.h"
 #include "machine/sequencer.h"
@@ -81,7 +82,7 @@ void AddField(StateDiff& diff, const MachineState& a, const MachineState& b, std
 
 std::string Word(std::int32_t hi, std::int32_t lo) { return WordText(hi, lo); }
 MessageArg Address(std::int32_t a) {
-  if (a == kNoMark) return MakeMessage<MessageId::kNoAddress>();
+  if (a == kNoMark) return MakeMessage<kNoAddress>();
   return ZeroPadded(a, 3);
 }
 
@@ -148,58 +149,58 @@ void ApplyOld(MachineState& state, const StateDiff& diff) {
 
 std::vector<Message> DescribeDiffMessages(const StateDiff& diff) {
   std::vector<Message> lines;
-  const auto word = [&](MessageId id, std::int32_t hi_field, std::int32_t lo_field) {
+  const auto word = [&](const MessageText* id, std::int32_t hi_field, std::int32_t lo_field) {
     const FieldChange* hi = Find(diff, hi_field);
     const FieldChange* lo = Find(diff, lo_field);
     if (hi == nullptr || lo == nullptr) return;
     lines.push_back(
         Message{id, {Word(hi->old_value, lo->old_value), Word(hi->new_value, lo->new_value)}});
   };
-  const auto address = [&](MessageId id, std::int32_t field) {
+  const auto address = [&](const MessageText* id, std::int32_t field) {
     if (const FieldChange* f = Find(diff, field)) {
       lines.push_back(Message{id, {Address(f->old_value), Address(f->new_value)}});
     }
   };
-  address(MessageId::kChangedAddressBus, kAb);
-  word(MessageId::kChangedDataBus, kDbHi, kDbLo);
-  word(MessageId::kChangedInstructionRegister, kInsOp, kInsAd);
-  address(MessageId::kChangedProgramCounter, kPc);
+  address(&kChangedAddressBus, kAb);
+  word(&kChangedDataBus, kDbHi, kDbLo);
+  word(&kChangedInstructionRegister, kInsOp, kInsAd);
+  address(&kChangedProgramCounter, kPc);
   if (const FieldChange* op = Find(diff, kMpcOp)) {
     const FieldChange* mc = Find(diff, kMpcMc);
-    lines.push_back(MakeMessage<MessageId::kChangedMicroProgramCounter>(
+    lines.push_back(MakeMessage<kChangedMicroProgramCounter>(
         ZeroPadded(op->old_value * kStepsPerOp + mc->old_value, 3),
         ZeroPadded(op->new_value * kStepsPerOp + mc->new_value, 3)));
   }
-  word(MessageId::kChangedAccumulator, kAccHi, kAccLo);
+  word(&kChangedAccumulator, kAccHi, kAccLo);
   for (const FieldChange& f : diff.fields) {
     if (f.field >= kRamHiBase && f.field < kRamLoBase) {
       const FieldChange* lo = Find(diff, f.field - kRamHiBase + kRamLoBase);
-      lines.push_back(MakeMessage<MessageId::kChangedRamCell>(ZeroPadded(f.field - kRamHiBase, 3),
+      lines.push_back(MakeMessage<kChangedRamCell>(ZeroPadded(f.field - kRamHiBase, 3),
                                                               Word(f.old_value, lo->old_value),
                                                               Word(f.new_value, lo->new_value)));
     }
   }
   for (const FieldChange& f : diff.fields) {
     if (f.field >= kMpmBase) {
-      lines.push_back(MakeMessage<MessageId::kChangedMicroCodeCell>(
+      lines.push_back(MakeMessage<kChangedMicroCodeCell>(
           ZeroPadded(f.field - kMpmBase, 3), MicroOpWord(f.old_value), MicroOpWord(f.new_value)));
     }
   }
   for (const NameChange& n : diff.names) {
-    lines.push_back(MakeMessage<MessageId::kChangedInstructionName>(ZeroPadded(n.op, 2), n.old_name,
+    lines.push_back(MakeMessage<kChangedInstructionName>(ZeroPadded(n.op, 2), n.old_name,
                                                                     n.new_name));
   }
-  address(MessageId::kChangedInstructionMark, kInstructionMark);
-  address(MessageId::kChangedDataMark, kDataMark);
+  address(&kChangedInstructionMark, kInstructionMark);
+  address(&kChangedDataMark, kDataMark);
   if (const FieldChange* f = Find(diff, kRecording)) {
     lines.push_back(
-        Message{f->new_value ? MessageId::kRecordingTurnedOn : MessageId::kRecordingTurnedOff, {}});
+        Message{f->new_value ? &kRecordingTurnedOn : &kRecordingTurnedOff, {}});
   }
-  address(MessageId::kChangedRecordAddress, kRecAddr);
-  address(MessageId::kChangedLastMacro, kLastMacro);
+  address(&kChangedRecordAddress, kRecAddr);
+  address(&kChangedLastMacro, kLastMacro);
   if (const FieldChange* f = Find(diff, kMinzelMode)) {
     lines.push_back(
-        Message{f->new_value ? MessageId::kModeToMinzel : MessageId::kModeToTobrin, {}});
+        Message{f->new_value ? &kModeToMinzel : &kModeToTobrin, {}});
   }
   return lines;
 }

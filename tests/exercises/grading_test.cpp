@@ -14,8 +14,10 @@
 
 #include "exercises/exercise_files.h"
 #include "exercises/exercise_reader.h"
+#include "exercises/grading_texts.h"
 #include "exercises_test_support.h"
 #include "files/file_error.h"
+#include "machine/running_texts.h"
 #include "machine/sequencer.h"
 
 namespace tobrin::test {
@@ -149,7 +151,7 @@ TEST_F(ExerciseFilesTest, StepLimitOfACaseOverridesTheExercisesAndIsReported) {
   EXPECT_EQ(Outcomes(r), (std::vector<O>{O::kPassed, O::kPassed, O::kStepLimit}));
   EXPECT_EQ(r.cases[2].steps, 3);
   EXPECT_EQ(r.cases[2].error, "did not halt within 3 macro steps");
-  EXPECT_TRUE(r.cases[2].error_message == MakeMessage<MessageId::kDidNotHalt>("3"));
+  EXPECT_TRUE(r.cases[2].error_message == MakeMessage<kDidNotHalt>("3"));
   EXPECT_TRUE(r.cases[2].checks.empty());
 }
 
@@ -580,7 +582,7 @@ TEST(RunToHalt, TellsAHaltFromTheStepLimitAndARefusal) {
   EXPECT_EQ(refused.end, RunEnd::kRefused);
   EXPECT_EQ(refused.steps, 1);
   EXPECT_EQ(refused.error, kNoReturnMessage);
-  EXPECT_EQ(refused.error_id, MessageId::kNeverReturned);
+  EXPECT_EQ(refused.error_id, &kNeverReturned);
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include "exercises/exercise_texts.h"
+#include "exercises/grading_texts.h"
+#include "files/file_texts.h"
+#include "machine/change_texts.h"
 #include "machine/message.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +15,11 @@ namespace {
 
 // A stand-in for a translation: one template with its placeholders in another order, as
 // a translator may put them, and one word translated, for a nested message.
-std::string Reordered(MessageId id) {
+std::string Reordered(const MessageText* id) {
   switch (id) {
-    case MessageId::kLineError:
+    case &kLineError:
       return "%3 (%1: %2)";
-    case MessageId::kNoAddress:
+    case &kNoAddress:
       return "keine";
     default:
       return EnglishTemplate(id);
@@ -40,40 +44,40 @@ TEST_P(FillTest, FillsEveryPlaceholderOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Messages, FillTest,
     ::testing::Values(
-        FillCase{"NoArguments", MakeMessage<MessageId::kNotFound>(), "not found", "not found"},
-        FillCase{"ThreeArguments", MakeMessage<MessageId::kLineError>("prog.ram", "12", "it broke"),
+        FillCase{"NoArguments", MakeMessage<kNotFound>(), "not found", "not found"},
+        FillCase{"ThreeArguments", MakeMessage<kLineError>("prog.ram", "12", "it broke"),
                  "prog.ram, line 12: it broke", "it broke (prog.ram: 12)"},
         FillCase{"NestedMessage",
-                 MakeMessage<MessageId::kLineError>("prog.ram", "3",
-                                                    MakeMessage<MessageId::kNotAnInteger>("\"x\"")),
+                 MakeMessage<kLineError>("prog.ram", "3",
+                                                    MakeMessage<kNotAnInteger>("\"x\"")),
                  "prog.ram, line 3: \"x\" is not a valid integer.",
                  "\"x\" is not a valid integer. (prog.ram: 3)"},
         // The nested message is written with the translated template, too.
         FillCase{
             "NestedTranslated",
-            MakeMessage<MessageId::kChangedDataMark>(MakeMessage<MessageId::kNoAddress>(), "032"),
+            MakeMessage<kChangedDataMark>(MakeMessage<kNoAddress>(), "032"),
             "data mark none → 032", "data mark keine → 032"},
         // A file name or file content may hold "%1": it is text, not a placeholder.
         FillCase{"PlaceholderInArgument",
-                 MakeMessage<MessageId::kLineError>("%2%3.ram", "%1", "100%1"),
+                 MakeMessage<kLineError>("%2%3.ram", "%1", "100%1"),
                  "%2%3.ram, line %1: 100%1", "100%1 (%2%3.ram: %1)"},
         // A placeholder used twice gets the same argument twice.
         FillCase{
             "PlaceholderTwice",
-            MakeMessage<MessageId::kMustBeTableOfCells>("set", MakeMessage<MessageId::kTypeList>()),
+            MakeMessage<kMustBeTableOfCells>("set", MakeMessage<kTypeList>()),
             "set must be a table of cells, for example set = { 20 = 6, 21 = 7 }, not a list",
             "set must be a table of cells, for example set = { 20 = 6, 21 = 7 }, not a list"},
         FillCase{"ListOfThree",
-                 MakeMessage<MessageId::kFolderHoldsNoFile>(OrList({".a", ".b", ".c"})),
+                 MakeMessage<kFolderHoldsNoFile>(OrList({".a", ".b", ".c"})),
                  "the folder holds no .a, .b or .c file", "the folder holds no .a, .b or .c file"},
-        FillCase{"ListOfOne", MakeMessage<MessageId::kExerciseTakesFiles>(OrList({".mpc"})),
+        FillCase{"ListOfOne", MakeMessage<kExerciseTakesFiles>(OrList({".mpc"})),
                  "this exercise takes .mpc files", "this exercise takes .mpc files"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Message, PercentSignsThatAreNoPlaceholdersStay) {
-  const auto template_for = [](MessageId) { return std::string("100% %0 %1 %2 %"); };
+  const auto template_for = [](const MessageText*) { return std::string("100% %0 %1 %2 %"); };
   // %2 has no argument: it is left as written rather than filled with nothing.
-  EXPECT_EQ(FilledText(Message{MessageId::kOutsideText, {"x"}}, template_for), "100% %0 x %2 %");
+  EXPECT_EQ(FilledText(Message{&kOutsideText, {"x"}}, template_for), "100% %0 x %2 %");
 }
 
 TEST(Message, OutsideTextIsShownAsItIs) {
@@ -82,12 +86,12 @@ TEST(Message, OutsideTextIsShownAsItIs) {
 
 TEST(Message, EqualityLooksIntoNestedMessages) {
   const Message a =
-      MakeMessage<MessageId::kLineError>("f", "1", MakeMessage<MessageId::kNotAnInteger>("\"x\""));
+      MakeMessage<kLineError>("f", "1", MakeMessage<kNotAnInteger>("\"x\""));
   const Message b =
-      MakeMessage<MessageId::kLineError>("f", "1", MakeMessage<MessageId::kNotAnInteger>("\"x\""));
+      MakeMessage<kLineError>("f", "1", MakeMessage<kNotAnInteger>("\"x\""));
   const Message c =
-      MakeMessage<MessageId::kLineError>("f", "1", MakeMessage<MessageId::kNotAnInteger>("\"y\""));
-  const Message d = MakeMessage<MessageId::kLineError>("f", "1", "\"x\" is not a valid integer.");
+      MakeMessage<kLineError>("f", "1", MakeMessage<kNotAnInteger>("\"y\""));
+  const Message d = MakeMessage<kLineError>("f", "1", "\"x\" is not a valid integer.");
   EXPECT_EQ(a, b);
   EXPECT_NE(a, c);
   EXPECT_NE(a, d);  // the same English, but one of them cannot be translated
