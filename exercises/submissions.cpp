@@ -99,7 +99,7 @@ std::vector<Submission> FindSubmissions(const Exercise& exercise,
     if (fs::is_directory(status)) {
       AddFolder(argument, extensions, found);
     } else if (fs::exists(status)) {
-      found.push_back({fs::path(argument).filename().string(), argument, ""});
+      found.push_back({fs::path(argument).filename().string(), argument});
     } else {
       found.push_back(Problem(argument, MakeMessage<kNotFound>()));
     }

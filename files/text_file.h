@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "files/file_error.h"
-#include "files/file_texts.h"
 
 namespace tobrin {
 
@@ -77,7 +76,7 @@ auto ReadingFile(const std::string& path, Read&& read) -> decltype(read()) {
   try {
     return read();
   } catch (const std::bad_alloc&) {
-    throw FileError(MakeMessage<kNotEnoughMemory>(QuotedPath(path)));
+    ThrowNotEnoughMemory(path);
   }
 }
 

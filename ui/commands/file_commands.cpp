@@ -204,7 +204,7 @@ void Tfrm_gmain::SaveMinzelProgram() {
     ShowRefusal(this, caption, Text(TranslatedText(kMinzelModeOnly)));
     return;
   }
-  if (const std::optional<const MessageText*> refusal = MinzelProgramRefusal(state)) {
+  if (const std::optional<Message> refusal = MinzelProgramRefusal(state)) {
     ShowRefusal(this, caption, Text(TranslatedText(*refusal)));
     return;
   }

@@ -547,8 +547,8 @@ void Tfrm_gmain::ShowNotice(const QString& text) {
   box.exec();
 }
 
-void Tfrm_gmain::ShowNotices(const std::vector<const MessageText*>& notices) {
-  for (const MessageText* notice : notices) ShowNotice(QString::fromStdString(TranslatedText(notice)));
+void Tfrm_gmain::ShowNotices(const std::vector<Message>& notices) {
+  for (const Message& notice : notices) ShowNotice(QString::fromStdString(TranslatedText(notice)));
 }
 
 // ---- the blink ------------------------------------------------------------------

@@ -282,7 +282,7 @@ class Tfrm_gmain : public QWidget {
   // What a step or click ended with: running stops if it must, the messages are shown,
   // then the window shows the machine.
   void EndStep(StepOutcome outcome);
-  void ShowNotices(const std::vector<const MessageText*>& notices);
+  void ShowNotices(const std::vector<Message>& notices);
   void SetProposedRecordAddress();
 
   std::string executable_dir_;
