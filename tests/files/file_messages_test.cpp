@@ -105,7 +105,7 @@ TEST(ReaderOpenError, TheSystemsReasonIsPlainText) {
     ReadRAMFile(path);
     FAIL() << "an absent file was read";
   } catch (const FileError& e) {
-    ASSERT_EQ(e.message().id, &kCannotOpen);
+    ASSERT_EQ(e.message().text, &kCannotOpen);
     ASSERT_EQ(e.message().args.size(), 2u);
     EXPECT_EQ(e.message().args[0], MessageArg(QuotedPath(path)));
     EXPECT_NE(e.message().args[1].Text(), nullptr);

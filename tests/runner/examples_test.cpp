@@ -10,6 +10,7 @@
 
 #include "app/runner.h"
 #include "files/program_files.h"
+#include "message_printing.h"
 #include "runner_test_support.h"
 
 namespace tobrin::test {
@@ -151,12 +152,12 @@ TEST_P(MinzelExample, FitsTheMinzelMachine) {
   } else {
     TakeRam(state, ReadRAMFile(ExamplePath(row.file)));
   }
-  EXPECT_EQ(CheckMinzelProgram(state), std::nullopt);
+  EXPECT_EQ(MinzelProgramRefusal(state), std::nullopt);
   for (const std::string& text : row.try_set) {
     const CellAssignment cell = ParseCellAssignment("--set", text);
     state.SetRam(cell.address, CellValue::FromValue(cell.value));
   }
-  EXPECT_EQ(CheckMinzelProgram(state), std::nullopt) << "with the inputs of Try --set";
+  EXPECT_EQ(MinzelProgramRefusal(state), std::nullopt) << "with the inputs of Try --set";
 }
 
 std::vector<ExampleRow> MinzelRows() {

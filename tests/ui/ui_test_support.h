@@ -23,12 +23,16 @@
 #include <functional>
 #include <memory>
 
+#include "machine/message.h"
 #include "ui/drawing/fonts.h"
 #include "ui/shell/main_window.h"
 #include "ui/drawing/shape_widget.h"
 #include "ui/drawing/string_grid.h"
 
 namespace tobrin::testing {
+
+// A text of the core as the window shows it in English, the language of these tests.
+inline QString ShownText(const MessageText& text) { return QString::fromUtf8(text.English()); }
 
 // The standard sets are found beside the "executable", here the project's data folder,
 // so the tests run from any directory.
