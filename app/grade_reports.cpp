@@ -15,6 +15,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The files a program reads after grading are written in English, whatever the
+// terminal's language; nothing for no error.
+std::string EnglishOf(const std::optional<Message>& error) {
+  return error ? EnglishText(*error) : std::string();
+}
+
 // Names longer than this are cut in the terminal table; the reports keep them whole.
 constexpr std::size_t kShownNameChars = 40;
 
@@ -86,7 +92,7 @@ std::string CaseFailureText(const CaseResult& result) {
     case CaseOutcome::kStepLimit:
     case CaseOutcome::kMicroCodeError:
     case CaseOutcome::kNotRun:
-      return result.error_message ? TranslatedText(*result.error_message) : result.error;
+      return result.error ? TranslatedText(*result.error) : std::string();
     case CaseOutcome::kWrong:
       break;
   }
@@ -156,8 +162,8 @@ void PrintGradeTable(const Exercise& exercise, const std::vector<SubmissionResul
     if (!heading) out << "\n" << Tr("Runner", "failed:") << "\n";
     heading = true;
     out << names[s] << ":";
-    if (!r.error.empty()) {
-      const std::string why = r.error_message ? TranslatedText(*r.error_message) : r.error;
+    if (r.error) {
+      const std::string why = TranslatedText(*r.error);
       out << " " << Fill(Tr("Runner", "not graded: %1"), {PrintableText(why)}) << "\n";
       continue;
     }
@@ -207,7 +213,7 @@ std::string GradeCsv(const Exercise& exercise, const std::vector<SubmissionResul
     fields.push_back(std::to_string(r.points));
     fields.push_back(max_points);
     fields.push_back(r.passed() ? "yes" : "no");
-    fields.push_back(CsvText(r.error));
+    fields.push_back(CsvText(EnglishOf(r.error)));
     row(fields);
   }
   return csv;
@@ -238,7 +244,7 @@ std::string GradeJson(const Exercise& exercise, const std::vector<SubmissionResu
     entry["passed"] = r.passed();
     entry["points"] = r.points;
     entry["max_points"] = MaxPoints(exercise);
-    if (!r.error.empty()) entry["error"] = ValidUtf8Text(r.error);
+    if (r.error) entry["error"] = ValidUtf8Text(EnglishText(*r.error));
     Json& cases = entry["cases"] = Json::array();
     for (const CaseResult& c : r.cases) {
       const ExerciseCase& exercise_case = exercise.cases[c.case_index];
@@ -248,7 +254,7 @@ std::string GradeJson(const Exercise& exercise, const std::vector<SubmissionResu
       one["points"] = c.points;
       one["max_points"] = exercise_case.points;
       one["steps"] = c.steps;
-      if (!c.error.empty()) one["error"] = ValidUtf8Text(c.error);
+      if (c.error) one["error"] = ValidUtf8Text(EnglishText(*c.error));
       Json& checks = one["checks"] = Json::array();
       for (const CheckedValue& v : c.checks) {
         Json check;
@@ -323,7 +329,7 @@ std::string GradeJunit(const Exercise& exercise, const std::vector<SubmissionRes
       const bool error = c.outcome == CaseOutcome::kNotRun;
       (error ? suite_errors : suite_failures) += 1;
       const std::string element = error ? "error" : "failure";
-      const std::string message = error ? r.error : CaseFailureText(c);
+      const std::string message = error ? EnglishOf(r.error) : CaseFailureText(c);
       cases += "      <" + element + " type=\"" + std::string(CaseOutcomeName(c.outcome)) +
                "\" message=\"" + XmlText(message) + "\">";
       // Every value not met, one per line, below the first in the message.

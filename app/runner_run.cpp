@@ -65,7 +65,7 @@ RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& t
   RunResult result;
   if (run.at_breakpoint) result.outcome = Outcome::kBreakpoint;
   result.steps = run.steps;
-  result.error = run.error_id ? TranslatedText(*run.error_id) : run.error;
+  if (run.error) result.error = TranslatedText(*run.error);
   switch (run.end) {
     case RunEnd::kHalted:
       result.outcome = Outcome::kHalted;

@@ -9,6 +9,7 @@
 #include <toml++/toml.h>
 #include <vector>
 
+#include "exercises/exercise_texts.h"
 #include "files/file_error.h"
 #include "files/micro_code_files.h"
 #include "files/printable_text.h"
@@ -46,19 +47,19 @@ constexpr std::size_t kMaxCases = 1000;
 Message TypeName(const toml::node& node) {
   switch (node.type()) {
     case toml::node_type::table:
-      return MakeMessage<MessageId::kTypeTable>();
+      return MakeMessage<kTypeTable>();
     case toml::node_type::array:
-      return MakeMessage<MessageId::kTypeList>();
+      return MakeMessage<kTypeList>();
     case toml::node_type::string:
-      return MakeMessage<MessageId::kTypeText>();
+      return MakeMessage<kTypeText>();
     case toml::node_type::integer:
-      return MakeMessage<MessageId::kTypeWholeNumber>();
+      return MakeMessage<kTypeWholeNumber>();
     case toml::node_type::floating_point:
-      return MakeMessage<MessageId::kTypeFraction>();
+      return MakeMessage<kTypeFraction>();
     case toml::node_type::boolean:
-      return MakeMessage<MessageId::kTypeBoolean>();
+      return MakeMessage<kTypeBoolean>();
     default:
-      return MakeMessage<MessageId::kTypeDateTime>();
+      return MakeMessage<kTypeDateTime>();
   }
 }
 
@@ -106,7 +107,7 @@ void RefuseWhatTomlReaderMishandles(std::string_view text, const std::string& pa
     }
     switch (in) {
       case In::kValue:
-        if (!ascii) fail(MakeMessage<MessageId::kNonAsciiOutsideText>());
+        if (!ascii) fail(MakeMessage<kNonAsciiOutsideText>());
         if (c == '#') {
           in = In::kComment;
         } else if (c == '"' || c == '\'') {
@@ -123,7 +124,7 @@ void RefuseWhatTomlReaderMishandles(std::string_view text, const std::string& pa
             const char first = at(name);
             if (!IsBareKeyCharacter(first) && first != '"' && first != '\'' && first != ']' &&
                 first != '[') {
-              fail(MakeMessage<MessageId::kTableHeaderWithoutName>());
+              fail(MakeMessage<kTableHeaderWithoutName>());
             }
           }
           ++brackets;
@@ -146,7 +147,7 @@ void RefuseWhatTomlReaderMishandles(std::string_view text, const std::string& pa
             line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(i),
                                                 text.begin() + static_cast<std::ptrdiff_t>(next),
                                                 '\n'));
-            fail(MakeMessage<MessageId::kNonAsciiAfterLineEndingBackslash>());
+            fail(MakeMessage<kNonAsciiAfterLineEndingBackslash>());
           }
           if (at(i + 1) != '\n') ++i;  // the escaped character; a line end is counted above
         } else if (c == '"' && in == In::kText) {
@@ -190,30 +191,30 @@ class ExerciseParser {
                       std::nullopt);
     exercise.title = RequiredText(root, "title", 1);
     if (exercise.title.empty()) {
-      Fail(Line(root, "title"), MakeMessage<MessageId::kKeyIsEmpty>("title"));
+      Fail(Line(root, "title"), MakeMessage<kKeyIsEmpty>("title"));
     }
     exercise.task = RequiredText(root, "task", 1);
 
     const std::string mode = RequiredText(root, "mode", 1);
     if (mode != "tobrin" && mode != "minzel") {
-      Fail(Line(root, "mode"), MakeMessage<MessageId::kModeMustBe>(QuotedText(mode)));
+      Fail(Line(root, "mode"), MakeMessage<kModeMustBe>(QuotedText(mode)));
     }
     exercise.minzel_mode = mode == "minzel";
     const std::string kind = RequiredText(root, "kind", 1);
     if (kind != "program" && kind != "micro_code") {
-      Fail(Line(root, "kind"), MakeMessage<MessageId::kKindMustBe>(QuotedText(kind)));
+      Fail(Line(root, "kind"), MakeMessage<kKindMustBe>(QuotedText(kind)));
     }
     exercise.kind = kind == "program" ? ExerciseKind::kProgram : ExerciseKind::kMicroCode;
     const bool micro_code_kind = exercise.kind == ExerciseKind::kMicroCode;
 
     if (const toml::node* micro = root.get("micro_code")) {
       if (micro_code_kind) {
-        Fail(Line(*micro), MakeMessage<MessageId::kMicroCodeNotInMicroCodeExercise>());
+        Fail(Line(*micro), MakeMessage<kMicroCodeNotInMicroCodeExercise>());
       }
       const std::string value = Text(*micro, "micro_code");
       if (value != "standard") {
         if (MicroCodePairPaths(value).base.empty()) {
-          Fail(Line(*micro), MakeMessage<MessageId::kMicroCodeMustBe>(QuotedText(value)));
+          Fail(Line(*micro), MakeMessage<kMicroCodeMustBe>(QuotedText(value)));
         }
         exercise.micro_code = Resolve(value);
         exercise.micro_code_line = Line(*micro);
@@ -221,7 +222,7 @@ class ExerciseParser {
     }
     if (const toml::node* keep = root.get("keep_fetch")) {
       if (!micro_code_kind) {
-        Fail(Line(*keep), MakeMessage<MessageId::kKeepFetchNotInProgramExercise>());
+        Fail(Line(*keep), MakeMessage<kKeepFetchNotInProgramExercise>());
       }
       exercise.keep_fetch = Boolean(*keep, "keep_fetch");
     }
@@ -238,27 +239,27 @@ class ExerciseParser {
 
     const toml::node* cases = root.get("case");
     if (cases == nullptr) {
-      Fail(1, MakeMessage<MessageId::kNoCase>());
+      Fail(1, MakeMessage<kNoCase>());
     }
     const toml::array* list = cases->as_array();
     if (list == nullptr || !list->is_array_of_tables()) {
-      Fail(Line(*cases), MakeMessage<MessageId::kCaseNotTables>());
+      Fail(Line(*cases), MakeMessage<kCaseNotTables>());
     }
     if (list->size() > kMaxCases) {
-      Fail(Line(*cases), MakeMessage<MessageId::kTooManyCases>(std::to_string(kMaxCases)));
+      Fail(Line(*cases), MakeMessage<kTooManyCases>(std::to_string(kMaxCases)));
     }
     std::set<std::string> names;
     for (const toml::node& node : *list) {
       ExerciseCase c = Case(*node.as_table(), exercise, exercise.cases.size() + 1);
       if (micro_code_kind && c.program.empty()) {
         if (default_program.empty()) {
-          Fail(c.line, MakeMessage<MessageId::kCaseWithoutProgram>(QuotedText(c.name)));
+          Fail(c.line, MakeMessage<kCaseWithoutProgram>(QuotedText(c.name)));
         }
         c.program = default_program;
         c.program_line = default_program_line;
       }
       if (!names.insert(c.name).second) {
-        Fail(c.line, MakeMessage<MessageId::kCaseNameTwice>(QuotedText(c.name)));
+        Fail(c.line, MakeMessage<kCaseNameTwice>(QuotedText(c.name)));
       }
       exercise.cases.push_back(std::move(c));
     }
@@ -297,41 +298,41 @@ class ExerciseParser {
       for (const std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
       const int line = static_cast<int>(key.source().begin.line);
       if (case_line) {
-        Fail(line, MakeMessage<MessageId::kUnknownKeyInCase>(QuotedText(key.str()),
+        Fail(line, MakeMessage<kUnknownKeyInCase>(QuotedText(key.str()),
                                                              std::to_string(*case_line), list));
       }
-      Fail(line, MakeMessage<MessageId::kUnknownKey>(QuotedText(key.str()), list));
+      Fail(line, MakeMessage<kUnknownKey>(QuotedText(key.str()), list));
     }
   }
 
   // `what` names the value: a key, or a nested message such as "expect of cell 20".
   std::string Text(const toml::node& node, const MessageArg& what) const {
     if (!node.is_string()) {
-      Fail(Line(node), MakeMessage<MessageId::kMustBeText>(what, TypeName(node)));
+      Fail(Line(node), MakeMessage<kMustBeText>(what, TypeName(node)));
     }
     return *node.value<std::string>();
   }
 
   std::string RequiredText(const toml::table& table, std::string_view key, int line) const {
     const toml::node* node = table.get(key);
-    if (node == nullptr) Fail(line, MakeMessage<MessageId::kKeyMissing>(key));
+    if (node == nullptr) Fail(line, MakeMessage<kKeyMissing>(key));
     return Text(*node, key);
   }
 
   bool Boolean(const toml::node& node, const MessageArg& what) const {
     if (!node.is_boolean()) {
-      Fail(Line(node), MakeMessage<MessageId::kMustBeBoolean>(what, TypeName(node)));
+      Fail(Line(node), MakeMessage<kMustBeBoolean>(what, TypeName(node)));
     }
     return *node.value<bool>();
   }
 
   int Integer(const toml::node& node, const MessageArg& what, int min, int max) const {
     if (!node.is_integer()) {
-      Fail(Line(node), MakeMessage<MessageId::kMustBeWholeNumber>(what, TypeName(node)));
+      Fail(Line(node), MakeMessage<kMustBeWholeNumber>(what, TypeName(node)));
     }
     const std::int64_t value = *node.value<std::int64_t>();
     if (value < min || value > max) {
-      Fail(Line(node), MakeMessage<MessageId::kOutsideRange>(
+      Fail(Line(node), MakeMessage<kOutsideRange>(
                            what, std::to_string(value), std::to_string(min), std::to_string(max)));
     }
     return static_cast<int>(value);
@@ -347,15 +348,15 @@ class ExerciseParser {
   // The teacher's program of a micro code exercise, of the mode's kind.
   std::string Program(const toml::node& node, const Exercise& exercise) const {
     if (exercise.kind == ExerciseKind::kProgram) {
-      Fail(Line(node), MakeMessage<MessageId::kProgramNotInProgramExercise>());
+      Fail(Line(node), MakeMessage<kProgramNotInProgramExercise>());
     }
     const std::string value = Text(node, "program");
     const ProgramKind kind = ProgramKindOf(value);
     if (kind == ProgramKind::kUnknown) {
-      Fail(Line(node), MakeMessage<MessageId::kProgramExtension>(QuotedText(value)));
+      Fail(Line(node), MakeMessage<kProgramExtension>(QuotedText(value)));
     }
     if ((kind != ProgramKind::kRam) != exercise.minzel_mode) {
-      Fail(Line(node), MakeMessage<MessageId::kProgramNotForMode>(
+      Fail(Line(node), MakeMessage<kProgramNotForMode>(
                            QuotedText(value), ExerciseModeName(exercise.minzel_mode)));
     }
     return Resolve(value);
@@ -389,17 +390,17 @@ class ExerciseParser {
       const std::optional<int> address = Address(name);
       if (!address) {
         if (acc != nullptr) {
-          Fail(line, MakeMessage<MessageId::kNotCellAddressNorRegister>(what, QuotedText(name)));
+          Fail(line, MakeMessage<kNotCellAddressNorRegister>(what, QuotedText(name)));
         }
-        Fail(line, MakeMessage<MessageId::kNotCellAddress>(what, QuotedText(name)));
+        Fail(line, MakeMessage<kNotCellAddress>(what, QuotedText(name)));
       }
       if (*address >= kRamSize) {
-        Fail(line, MakeMessage<MessageId::kCellAddressOutside>(what, name));
+        Fail(line, MakeMessage<kCellAddressOutside>(what, name));
       }
       const int value = Integer(
-          node, MakeMessage<MessageId::kValueOfCell>(what, std::to_string(*address)), 0, kMaxValue);
+          node, MakeMessage<kValueOfCell>(what, std::to_string(*address)), 0, kMaxValue);
       if (!cells.emplace(*address, value).second) {
-        Fail(line, MakeMessage<MessageId::kCellGivenTwice>(what, std::to_string(*address)));
+        Fail(line, MakeMessage<kCellGivenTwice>(what, std::to_string(*address)));
       }
     }
     std::vector<CellAt> list;
@@ -410,7 +411,7 @@ class ExerciseParser {
   const toml::table& Table(const toml::node& node, std::string_view what) const {
     const toml::table* table = node.as_table();
     if (table == nullptr) {
-      Fail(Line(node), MakeMessage<MessageId::kMustBeTableOfCells>(what, TypeName(node)));
+      Fail(Line(node), MakeMessage<kMustBeTableOfCells>(what, TypeName(node)));
     }
     return *table;
   }
@@ -423,14 +424,14 @@ class ExerciseParser {
     c.name = "case " + std::to_string(number);
     if (const toml::node* name = table.get("name")) {
       c.name = Text(*name, "name");
-      if (c.name.empty()) Fail(Line(*name), MakeMessage<MessageId::kKeyIsEmpty>("name"));
+      if (c.name.empty()) Fail(Line(*name), MakeMessage<kKeyIsEmpty>("name"));
     }
     if (const toml::node* set = table.get("set")) c.set = Cells(Table(*set, "set"), "set", nullptr, nullptr);
     if (const toml::node* expect = table.get("expect")) {
       c.expect = Cells(Table(*expect, "expect"), "expect", &c.expect_acc, &c.expect_pc);
     }
     if (c.expect.empty() && !c.expect_acc && !c.expect_pc) {
-      Fail(c.line, MakeMessage<MessageId::kCaseChecksNothing>(QuotedText(c.name)));
+      Fail(c.line, MakeMessage<kCaseChecksNothing>(QuotedText(c.name)));
     }
     c.max_steps = exercise.max_steps;
     if (const toml::node* steps = table.get("max_steps")) {
@@ -469,10 +470,10 @@ Exercise ReadExercise(const std::string& path) {
     while (reader.Next(line)) {
       if (line.cut) {
         throw LineError(path, reader.LineNumber(),
-                        MakeMessage<MessageId::kLineTooLong>(std::to_string(kKeptLineBytes)));
+                        MakeMessage<kLineTooLong>(std::to_string(kKeptLineBytes)));
       }
       if (reader.LineNumber() > kMaxExerciseLines) {
-        throw FileError(MakeMessage<MessageId::kTooManyLines>(QuotedPath(path),
+        throw FileError(MakeMessage<kTooManyLines>(QuotedPath(path),
                                                               std::to_string(kMaxExerciseLines)));
       }
       text += line.text;

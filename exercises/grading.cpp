@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "exercises/exercise_files.h"
+#include "exercises/grading_texts.h"
 #include "files/file_error.h"
 #include "files/micro_code_files.h"
 #include "files/standard_sets.h"
@@ -41,15 +42,10 @@ std::optional<Message> FetchDifference(const MicroCodeSet& set,
                                        const std::array<std::int32_t, kStepsPerOp>& standard) {
   for (int a = 0; a < kStepsPerOp; ++a) {
     if (set.mpm[a] == standard[a]) continue;
-    return MakeMessage<MessageId::kFetchRoutineChanged>(Address(a), std::to_string(set.mpm[a]),
+    return MakeMessage<kFetchRoutineChanged>(Address(a), std::to_string(set.mpm[a]),
                                                         std::to_string(standard[a]));
   }
   return std::nullopt;
-}
-
-void SetError(CaseResult& result, Message error) {
-  result.error = EnglishText(error);
-  result.error_message = std::move(error);
 }
 
 std::vector<CheckedValue> Checks(const ExerciseCase& c, const MachineState& state) {
@@ -98,11 +94,10 @@ std::optional<CaseResult> RunCase(const PreparedExercise& prepared, const Submis
     case RunEnd::kRefused:
       result.outcome = CaseOutcome::kMicroCodeError;
       result.error = run.error;
-      if (run.error_id) result.error_message = Message{*run.error_id, {}};
       return result;
     case RunEnd::kStepLimit:
       result.outcome = CaseOutcome::kStepLimit;
-      SetError(result, MakeMessage<MessageId::kDidNotHalt>(std::to_string(c.max_steps)));
+      result.error = MakeMessage<kDidNotHalt>(std::to_string(c.max_steps));
       return result;
     case RunEnd::kHalted:
       break;
@@ -127,12 +122,11 @@ SubmissionResult NotGraded(const PreparedExercise& prepared, const Submission& s
                            Message error) {
   SubmissionResult result;
   result.submission = submission;
-  result.error = EnglishText(error);
-  result.error_message = std::move(error);
+  result.error = std::move(error);
   for (const std::size_t i : CasesToRun(prepared.exercise, WhichCases::kAll)) {
     CaseResult c;
     c.case_index = i;
-    SetError(c, MakeMessage<MessageId::kNotRun>());
+    c.error = MakeMessage<kNotRun>();
     result.cases.push_back(c);
   }
   return result;
@@ -152,7 +146,7 @@ SubmissionContent LoadSubmission(const Exercise& exercise, const std::string& pa
 }  // namespace
 
 bool SubmissionResult::passed() const {
-  return error.empty() && std::all_of(cases.begin(), cases.end(), [](const CaseResult& c) {
+  return !error && std::all_of(cases.begin(), cases.end(), [](const CaseResult& c) {
            return c.outcome == CaseOutcome::kPassed;
          });
 }
@@ -266,15 +260,12 @@ std::optional<SubmissionResult> GradeContent(const PreparedExercise& prepared,
 }
 
 SubmissionResult GradeSubmission(const PreparedExercise& prepared, const Submission& submission) {
-  if (!submission.problem.empty()) {
-    return NotGraded(prepared, submission,
-                     submission.problem_message.value_or(OutsideText(submission.problem)));
-  }
+  if (submission.problem) return NotGraded(prepared, submission, *submission.problem);
   const std::vector<std::string> extensions = prepared.exercise.SubmissionExtensions();
   const std::string extension = std::filesystem::path(submission.path).extension().string();
   if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) {
     return NotGraded(prepared, submission,
-                     MakeMessage<MessageId::kExerciseTakesFiles>(OrList(extensions)));
+                     MakeMessage<kExerciseTakesFiles>(OrList(extensions)));
   }
   try {
     SubmissionResult result =

@@ -91,16 +91,15 @@ struct CaseResult {
   std::size_t case_index = 0;  // into exercise.cases
   CaseOutcome outcome = CaseOutcome::kNotRun;
   int steps = 0;
-  std::string error;                  // the machine's message, or why it did not run
-  std::optional<Message> error_message;  // the same, for the edge to translate
-  std::vector<CheckedValue> checks;   // after a halt: every value the case checks
-  int points = 0;                     // the case's points when passed, else 0
+  std::optional<Message> error;       // the machine's message, or why it did not run
+  std::vector<CheckedValue> checks;  // after a halt: every value the case checks
+  int points = 0;                    // the case's points when passed, else 0
 };
 
 struct SubmissionResult {
   Submission submission;
-  std::string error;  // why no case ran: unreadable, not the wanted kind, fetch changed
-  std::optional<Message> error_message;  // the same, for the edge to translate
+  // Why no case ran: unreadable, not the wanted kind, fetch changed.
+  std::optional<Message> error;
   std::vector<CaseResult> cases;
   int points = 0;
   bool passed() const;  // every case passed

@@ -6,7 +6,9 @@
 #include <optional>
 #include <system_error>
 
+#include "exercises/grading_texts.h"
 #include "files/file_error.h"
+#include "files/file_texts.h"
 
 namespace tobrin {
 namespace {
@@ -27,8 +29,7 @@ std::string FolderName(const std::string& argument) {
 
 // A submission that cannot be graded, named by the argument.
 Submission Problem(const std::string& argument, Message problem) {
-  std::string text = EnglishText(problem);
-  return {argument, argument, std::move(text), std::move(problem)};
+  return {argument, argument, std::move(problem)};
 }
 
 // Why a folder's entry of a wanted name cannot be graded, found without opening it:
@@ -39,11 +40,11 @@ std::optional<Message> Unreadable(const fs::path& path) {
   const fs::file_status status = fs::status(path, error);
   if (error) {
     // A link to nothing or a loop of links: the system's own words say which.
-    return MakeMessage<MessageId::kCannotOpen>(QuotedPath(path.string()), error.message());
+    return MakeMessage<kCannotOpen>(QuotedPath(path.string()), error.message());
   }
   if (fs::is_regular_file(status)) return std::nullopt;
-  return MakeMessage<MessageId::kCannotOpen>(QuotedPath(path.string()),
-                                             MakeMessage<MessageId::kNotRegularFile>());
+  return MakeMessage<kCannotOpen>(QuotedPath(path.string()),
+                                             MakeMessage<kNotRegularFile>());
 }
 
 void AddFolder(const std::string& argument, const std::vector<std::string>& extensions,
@@ -69,24 +70,20 @@ void AddFolder(const std::string& argument, const std::vector<std::string>& exte
     if (!searched_folder) entries.push_back(path);
   }
   if (error) {
-    found.push_back(Problem(argument, MakeMessage<MessageId::kFolderNotSearched>(error.message())));
+    found.push_back(Problem(argument, MakeMessage<kFolderNotSearched>(error.message())));
     return;
   }
   if (entries.empty()) {
     found.push_back(
-        Problem(argument, MakeMessage<MessageId::kFolderHoldsNoFile>(OrList(extensions))));
+        Problem(argument, MakeMessage<kFolderHoldsNoFile>(OrList(extensions))));
     return;
   }
   std::sort(entries.begin(), entries.end());
   const std::string prefix = FolderName(argument);
   for (const fs::path& entry : entries) {
     const std::string inside = entry.lexically_relative(argument).generic_string();
-    Submission submission{prefix.empty() ? inside : prefix + "/" + inside, entry.string(), ""};
-    if (std::optional<Message> why = Unreadable(entry)) {
-      submission.problem = EnglishText(*why);
-      submission.problem_message = std::move(why);
-    }
-    found.push_back(std::move(submission));
+    found.push_back(
+        {prefix.empty() ? inside : prefix + "/" + inside, entry.string(), Unreadable(entry)});
   }
 }
 
@@ -102,9 +99,9 @@ std::vector<Submission> FindSubmissions(const Exercise& exercise,
     if (fs::is_directory(status)) {
       AddFolder(argument, extensions, found);
     } else if (fs::exists(status)) {
-      found.push_back({fs::path(argument).filename().string(), argument, ""});
+      found.push_back({fs::path(argument).filename().string(), argument});
     } else {
-      found.push_back(Problem(argument, MakeMessage<MessageId::kNotFound>()));
+      found.push_back(Problem(argument, MakeMessage<kNotFound>()));
     }
   }
   std::map<std::string, int> uses;

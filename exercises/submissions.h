@@ -13,8 +13,7 @@ namespace tobrin {
 struct Submission {
   std::string name;     // how reports name it
   std::string path;
-  std::string problem;  // set when the argument holds nothing to grade
-  std::optional<Message> problem_message = std::nullopt;  // the same, for the edge to translate
+  std::optional<Message> problem = std::nullopt;  // set when the argument holds nothing to grade
   friend bool operator==(const Submission&, const Submission&) = default;
 };
 

@@ -50,17 +50,12 @@ inline std::string QuotedPath(std::string_view path) { return Quoted(PrintableTe
 
 // `"text" is not a valid integer.` A NUL byte gets a word of its own: no text file
 // holds one, so it is the sign of a file of another kind.
-inline Message NotAnIntegerMessage(std::string_view text) {
-  if (text.find('\0') != std::string_view::npos) {
-    return MakeMessage<MessageId::kNotAnIntegerNulByte>(QuotedText(text));
-  }
-  return MakeMessage<MessageId::kNotAnInteger>(QuotedText(text));
-}
+Message NotAnIntegerMessage(std::string_view text);
 
 // The error about one line of a file: `prog.ram, line 12: what was wrong`.
-inline FileError LineError(const std::string& path, int line, MessageArg what) {
-  return FileError(MakeMessage<MessageId::kLineError>(PrintableText(path), std::to_string(line),
-                                                      std::move(what)));
-}
+FileError LineError(const std::string& path, int line, MessageArg what);
+
+// The error of a file that did not fit in memory.
+[[noreturn]] void ThrowNotEnoughMemory(const std::string& path);
 
 }  // namespace tobrin

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/file_texts.h"
 #include "files/text_file.h"
 
 namespace tobrin {
@@ -12,8 +13,8 @@ namespace {
 
 Message NotANumberMessage(std::string_view token, IntText status) {
   if (status == IntText::kTooLarge) {
-    return token[0] == '-' ? MakeMessage<MessageId::kTooSmallForNumber>(QuotedText(token))
-                           : MakeMessage<MessageId::kTooLargeForNumber>(QuotedText(token));
+    return token[0] == '-' ? MakeMessage<kTooSmallForNumber>(QuotedText(token))
+                           : MakeMessage<kTooLargeForNumber>(QuotedText(token));
   }
   return NotAnIntegerMessage(token);
 }
@@ -60,7 +61,7 @@ std::array<std::int32_t, kMpmSize> ReadMicroCode(const std::string& path) {
         throw LineError(path, reader.LineNumber(),
                         HoldsNonDigit(token)
                             ? NotAnIntegerMessage(token)
-                            : MakeMessage<MessageId::kTooLongForNumber>(
+                            : MakeMessage<kTooLongForNumber>(
                                   QuotedText(token.empty() ? std::string_view(line.text) : token)));
       }
       const ParsedInt parsed = ParseInt32(token);

@@ -7,7 +7,6 @@
 
 #include "machine/loaded_content.h"
 #include "machine/machine_state.h"
-#include "machine/message.h"
 
 namespace tobrin {
 
@@ -46,8 +45,5 @@ MicroCodePair MicroCodePairPaths(const std::string& chosen_path);
 // The standard sets may not be overwritten: "STANDARD" and "STANDARD_MINZEL" in any
 // letter case.
 bool IsProtectedMicroCodeName(std::string_view base);
-
-inline constexpr std::string_view kProtectedMessage =
-    EnglishTemplate(MessageId::kStandardMicroCodeProtected);
 
 }  // namespace tobrin

@@ -6,6 +6,7 @@
 
 #include "files/file_error.h"
 #include "files/loading.h"
+#include "files/file_texts.h"
 #include "files/text_file.h"
 
 namespace tobrin {
@@ -25,14 +26,14 @@ std::string Formatted(const char* format, int a, int b) {
 }
 
 Message OutsideCellRange(std::string_view number) {
-  return MakeMessage<MessageId::kOutsideCellRange>(PrintableText(number, kQuotedChars),
+  return MakeMessage<kOutsideCellRange>(PrintableText(number, kQuotedChars),
                                                    std::to_string(kMaxValue));
 }
 
 // The value of one RAM file line, or the FileError that says what is wrong with it.
 CellValue RAMLineValue(const std::string& path, const TextLine& line, int line_number) {
   if (line.text.empty()) {
-    throw LineError(path, line_number, MakeMessage<MessageId::kEmptyLineNotInteger>());
+    throw LineError(path, line_number, MakeMessage<kEmptyLineNotInteger>());
   }
   const std::string_view number = SkipLeadingBlanks(line.text);
   if (line.cut) {
@@ -41,7 +42,7 @@ CellValue RAMLineValue(const std::string& path, const TextLine& line, int line_n
     throw LineError(path, line_number,
                     HoldsNonDigit(number)
                         ? NotAnIntegerMessage(line.text)
-                        : MakeMessage<MessageId::kTooLongForNumber>(QuotedText(line.text)));
+                        : MakeMessage<kTooLongForNumber>(QuotedText(line.text)));
   }
   const ParsedInt parsed = ParseInt32(number);
   if (parsed.status == IntText::kNotInteger) {
@@ -81,7 +82,7 @@ RamImage ReadRAMFile(const std::string& path) {
       const int line_number = a + 1;
       if (!reader.Next(line)) {
         throw LineError(path, line_number,
-                        MakeMessage<MessageId::kRamFileEndsEarly>(std::to_string(kRamSize)));
+                        MakeMessage<kRamFileEndsEarly>(std::to_string(kRamSize)));
       }
       image.SetCell(a, RAMLineValue(path, line, line_number));
     }
@@ -134,22 +135,16 @@ int ProgramLength(const MachineState& state) {
   return a + 1;
 }
 
-std::optional<MessageId> MinzelProgramRefusal(const MachineState& state) {
+std::optional<Message> MinzelProgramRefusal(const MachineState& state) {
   const int length = ProgramLength(state);
-  if (length > 64) return MessageId::kMinzelTooLong;
+  if (length > 64) return MakeMessage<kMinzelTooLong>();
   for (int a = 0; a < length; ++a) {
     const CellValue cell = state.Ram(a);
     if (cell.hi > 5 || cell.lo > 255 || (cell.hi > 0 && cell.lo > 63)) {
-      return MessageId::kMinzelTooLarge;
+      return MakeMessage<kMinzelTooLarge>();
     }
   }
   return std::nullopt;
-}
-
-std::optional<std::string> CheckMinzelProgram(const MachineState& state) {
-  const std::optional<MessageId> refusal = MinzelProgramRefusal(state);
-  if (!refusal) return std::nullopt;
-  return std::string(EnglishTemplate(*refusal));
 }
 
 ProgramKind ProgramKindOf(std::string_view path) {

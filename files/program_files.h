@@ -31,14 +31,8 @@ void WriteMinzelProgram(const MachineState& state, const std::string& path);
 // The highest address whose cell is not 00 000, plus one; 1 for an empty RAM.
 int ProgramLength(const MachineState& state);
 
-inline constexpr std::string_view kMinzelTooLong = EnglishTemplate(MessageId::kMinzelTooLong);
-inline constexpr std::string_view kMinzelTooLarge = EnglishTemplate(MessageId::kMinzelTooLarge);
-inline constexpr std::string_view kMinzelModeOnly = EnglishTemplate(MessageId::kMinzelModeOnly);
-
 // Nothing when the program fits the Minzel machine, else the message that says why not.
-std::optional<MessageId> MinzelProgramRefusal(const MachineState& state);
-// The same in English.
-std::optional<std::string> CheckMinzelProgram(const MachineState& state);
+std::optional<Message> MinzelProgramRefusal(const MachineState& state);
 
 // The kind of program file, as FileKindOf (files/loading.h) reads it; a micro code file
 // is no program (kUnknown).

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "machine/number_text.h"
+#include "files/file_texts.h"
 
 namespace tobrin {
 
@@ -33,15 +34,15 @@ std::string ErrnoText(int error) {
 }
 
 FileError OpenError(const std::string& path, MessageArg why) {
-  return FileError(MakeMessage<MessageId::kCannotOpen>(QuotedPath(path), std::move(why)));
+  return FileError(MakeMessage<kCannotOpen>(QuotedPath(path), std::move(why)));
 }
 
 FileError ReadError(const std::string& path, int error) {
-  return FileError(MakeMessage<MessageId::kCannotRead>(QuotedPath(path), ErrnoText(error)));
+  return FileError(MakeMessage<kCannotRead>(QuotedPath(path), ErrnoText(error)));
 }
 
 FileError WriteError(const std::string& path, int error) {
-  return FileError(MakeMessage<MessageId::kCannotWrite>(QuotedPath(path), ErrnoText(error)));
+  return FileError(MakeMessage<kCannotWrite>(QuotedPath(path), ErrnoText(error)));
 }
 
 bool IsLineEnd(char c) {
@@ -57,7 +58,7 @@ TextLineReader::TextLineReader(const std::string& path) : path_(path) {
   // folders (which report themselves when read) are opened.
   struct stat info;
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-    throw OpenError(path, MakeMessage<MessageId::kNotRegularFile>());
+    throw OpenError(path, MakeMessage<kNotRegularFile>());
   }
   buffer_ = std::make_unique<char[]>(kBufferBytes);
   fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -73,7 +74,7 @@ TextLineReader::TextLineReader(const std::string& path) : path_(path) {
   const std::string_view start(buffer_.get(), end_);
   if (LooksLikeUtf16(start)) {
     ::close(fd_);
-    throw FileError(MakeMessage<MessageId::kLooksLikeUtf16>(PrintableText(path)));
+    throw FileError(MakeMessage<kLooksLikeUtf16>(PrintableText(path)));
   }
   // Editors put the mark in front of UTF-8 text; it is no part of the first line.
   if (start.starts_with(kUtf8Mark)) begin_ = kUtf8Mark.size();
@@ -398,8 +399,8 @@ void RefuseSpecialTarget(const std::string& path, const std::string& target) {
   struct stat info;
   for (const std::string* name : {&path, &target}) {
     if (::stat(name->c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-      throw FileError(MakeMessage<MessageId::kCannotWrite>(
-          QuotedPath(path), MakeMessage<MessageId::kNotRegularFile>()));
+      throw FileError(MakeMessage<kCannotWrite>(
+          QuotedPath(path), MakeMessage<kNotRegularFile>()));
     }
   }
 }

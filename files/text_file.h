@@ -76,7 +76,7 @@ auto ReadingFile(const std::string& path, Read&& read) -> decltype(read()) {
   try {
     return read();
   } catch (const std::bad_alloc&) {
-    throw FileError(MakeMessage<MessageId::kNotEnoughMemory>(QuotedPath(path)));
+    ThrowNotEnoughMemory(path);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "machine/change_texts.h"
 #include "machine/micro_ops.h"
 #include "machine/number_text.h"
 
@@ -19,7 +20,7 @@ std::string MicroOpWord(int code) {
 }
 
 MessageArg Address(std::int32_t a) {
-  if (a == kNoMark) return MakeMessage<MessageId::kNoAddress>();
+  if (a == kNoMark) return MakeMessage<kNoAddress>();
   return ZeroPadded(a, 3);
 }
 
@@ -27,59 +28,59 @@ MessageArg Address(std::int32_t a) {
 
 std::vector<Message> DescribeDiffMessages(const StateDiff& diff) {
   std::vector<Message> lines;
-  const auto word = [&](MessageId id, std::int32_t hi_field, std::int32_t lo_field) {
+  const auto word = [&](const MessageText* id, std::int32_t hi_field, std::int32_t lo_field) {
     const FieldChange* hi = diff.Find(hi_field);
     const FieldChange* lo = diff.Find(lo_field);
     if (hi == nullptr || lo == nullptr) return;
     lines.push_back(Message{id, {WordText(hi->old_value, lo->old_value),
                                  WordText(hi->new_value, lo->new_value)}});
   };
-  const auto address = [&](MessageId id, std::int32_t field) {
+  const auto address = [&](const MessageText* id, std::int32_t field) {
     if (const FieldChange* f = diff.Find(field)) {
       lines.push_back(Message{id, {Address(f->old_value), Address(f->new_value)}});
     }
   };
-  address(MessageId::kChangedAddressBus, kFieldAb);
-  word(MessageId::kChangedDataBus, kFieldDbHi, kFieldDbLo);
-  word(MessageId::kChangedInstructionRegister, kFieldInsOp, kFieldInsAd);
-  address(MessageId::kChangedProgramCounter, kFieldPc);
+  address(&kChangedAddressBus, kFieldAb);
+  word(&kChangedDataBus, kFieldDbHi, kFieldDbLo);
+  word(&kChangedInstructionRegister, kFieldInsOp, kFieldInsAd);
+  address(&kChangedProgramCounter, kFieldPc);
   if (const FieldChange* op = diff.Find(kFieldMpcOp)) {
     const FieldChange* mc = diff.Find(kFieldMpcMc);
-    lines.push_back(MakeMessage<MessageId::kChangedMicroProgramCounter>(
+    lines.push_back(MakeMessage<kChangedMicroProgramCounter>(
         ZeroPadded(op->old_value * kStepsPerOp + mc->old_value, 3),
         ZeroPadded(op->new_value * kStepsPerOp + mc->new_value, 3)));
   }
-  word(MessageId::kChangedAccumulator, kFieldAccHi, kFieldAccLo);
+  word(&kChangedAccumulator, kFieldAccHi, kFieldAccLo);
   for (const FieldChange& f : diff.fields) {
     if (f.field >= kFieldRamHiBase && f.field < kFieldRamLoBase) {
       const FieldChange* lo = diff.Find(f.field - kFieldRamHiBase + kFieldRamLoBase);
-      lines.push_back(MakeMessage<MessageId::kChangedRamCell>(
+      lines.push_back(MakeMessage<kChangedRamCell>(
           ZeroPadded(f.field - kFieldRamHiBase, 3), WordText(f.old_value, lo->old_value),
           WordText(f.new_value, lo->new_value)));
     }
   }
   for (const FieldChange& f : diff.fields) {
     if (f.field >= kFieldMpmBase) {
-      lines.push_back(MakeMessage<MessageId::kChangedMicroCodeCell>(
+      lines.push_back(MakeMessage<kChangedMicroCodeCell>(
           ZeroPadded(f.field - kFieldMpmBase, 3), MicroOpWord(f.old_value),
           MicroOpWord(f.new_value)));
     }
   }
   for (const NameChange& n : diff.names) {
-    lines.push_back(MakeMessage<MessageId::kChangedInstructionName>(ZeroPadded(n.op, 2),
+    lines.push_back(MakeMessage<kChangedInstructionName>(ZeroPadded(n.op, 2),
                                                                     n.old_name, n.new_name));
   }
-  address(MessageId::kChangedInstructionMark, kFieldInstructionMark);
-  address(MessageId::kChangedDataMark, kFieldDataMark);
+  address(&kChangedInstructionMark, kFieldInstructionMark);
+  address(&kChangedDataMark, kFieldDataMark);
   if (const FieldChange* f = diff.Find(kFieldRecording)) {
     lines.push_back(
-        Message{f->new_value ? MessageId::kRecordingTurnedOn : MessageId::kRecordingTurnedOff, {}});
+        Message{f->new_value ? &kRecordingTurnedOn : &kRecordingTurnedOff, {}});
   }
-  address(MessageId::kChangedRecordAddress, kFieldRecAddr);
-  address(MessageId::kChangedLastMacro, kFieldLastMacro);
+  address(&kChangedRecordAddress, kFieldRecAddr);
+  address(&kChangedLastMacro, kFieldLastMacro);
   if (const FieldChange* f = diff.Find(kFieldMinzelMode)) {
     lines.push_back(
-        Message{f->new_value ? MessageId::kModeToMinzel : MessageId::kModeToTobrin, {}});
+        Message{f->new_value ? &kModeToMinzel : &kModeToTobrin, {}});
   }
   return lines;
 }

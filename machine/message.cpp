@@ -28,7 +28,7 @@ std::string FillPlaceholders(std::string_view text, std::size_t count,
 }
 
 std::string FilledText(const Message& message, const TemplateFor& template_for) {
-  return FillPlaceholders(template_for(message.id), message.args.size(), [&](std::size_t n) {
+  return FillPlaceholders(template_for(*message.text), message.args.size(), [&](std::size_t n) {
     const MessageArg& arg = message.args[n];
     if (const std::string* plain = arg.Text()) return *plain;
     return FilledText(*arg.Nested(), template_for);
@@ -36,7 +36,7 @@ std::string FilledText(const Message& message, const TemplateFor& template_for) 
 }
 
 std::string EnglishText(const Message& message) {
-  return FilledText(message, [](MessageId id) { return std::string(EnglishTemplate(id)); });
+  return FilledText(message, [](const MessageText& text) { return std::string(text.English()); });
 }
 
 MessageArg OrList(const std::vector<std::string>& items) {
@@ -44,9 +44,9 @@ MessageArg OrList(const std::vector<std::string>& items) {
   if (items.size() == 1) return items[0];
   MessageArg first = items[0];
   for (std::size_t i = 1; i + 1 < items.size(); ++i) {
-    first = MakeMessage<MessageId::kListAnd>(std::move(first), items[i]);
+    first = MakeMessage<kListAnd>(std::move(first), items[i]);
   }
-  return MakeMessage<MessageId::kListOr>(std::move(first), items.back());
+  return MakeMessage<kListOr>(std::move(first), items.back());
 }
 
 }  // namespace tobrin

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "machine/machine_state.h"
-#include "machine/message.h"
+#include "machine/text_mark.h"
 
 namespace tobrin {
 
@@ -65,8 +65,6 @@ inline constexpr std::array<MicroOpInfo, kMicroOpCount> kMicroOps = {{
     {"db->acc", "pb_ACC_FDB", TOBRIN_TEXT("Layout", "Data Bus -> ALU"), "sh_ACC_PM"},
     {"stopp", "pb_stopp", "", "sh_stopp"},  // sh_stopp_panel while the control unit is covered
 }};
-
-inline constexpr std::string_view kHaltMessage = EnglishTemplate(MessageId::kHalted);
 
 constexpr bool IsMicroOp(int code) { return code >= 0 && code < kMicroOpCount; }
 

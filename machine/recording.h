@@ -4,14 +4,10 @@
 #include <string_view>
 
 #include "machine/machine_state.h"
-#include "machine/message.h"
 
 // Macro recording: a new instruction is made by clicking its micro-operations.
 
 namespace tobrin {
-
-inline constexpr std::string_view kRecordingFullMessage =
-    EnglishTemplate(MessageId::kRecordingFull);
 
 // Starts recording at `address`, the first of the new instruction's ten cells: those
 // cells become 0, and the name, with a..z upper-cased, becomes the name of the

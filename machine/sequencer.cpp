@@ -6,6 +6,7 @@
 #include "machine/history_recorder.h"
 #include "machine/micro_ops.h"
 #include "machine/recording.h"
+#include "machine/running_texts.h"
 
 namespace tobrin {
 namespace {
@@ -122,55 +123,32 @@ template <class Recorder>
 
 }  // namespace
 
-std::optional<MessageId> MessageIdFor(StepEnd end) {
+std::optional<Message> FailureOf(StepEnd end) {
   switch (end) {
     case StepEnd::kCompleted:
       return std::nullopt;
     case StepEnd::kRanPastEnd:
-      return MessageId::kRanPastEnd;
+      return MakeMessage<kRanPastEnd>();
     case StepEnd::kNeverReturned:
-      return MessageId::kNeverReturned;
+      return MakeMessage<kNeverReturned>();
   }
   return std::nullopt;
 }
 
-std::vector<MessageId> NoticeIdsFor(StepOutcome outcome) {
-  std::vector<MessageId> notices;
-  if (outcome.halted) notices.push_back(MessageId::kHalted);
-  if (const std::optional<MessageId> failure = MessageIdFor(outcome.end)) {
-    notices.push_back(*failure);
+std::vector<Message> NoticesFor(StepOutcome outcome) {
+  std::vector<Message> notices;
+  if (outcome.halted) notices.push_back(MakeMessage<kHalted>());
+  if (std::optional<Message> failure = FailureOf(outcome.end)) {
+    notices.push_back(std::move(*failure));
   }
   return notices;
 }
 
-std::vector<MessageId> NoticeIdsFor(ClickOutcome outcome) {
-  std::vector<MessageId> notices;
-  if (outcome.halted) notices.push_back(MessageId::kHalted);
-  if (outcome.recording_ended) notices.push_back(MessageId::kRecordingFull);
+std::vector<Message> NoticesFor(ClickOutcome outcome) {
+  std::vector<Message> notices;
+  if (outcome.halted) notices.push_back(MakeMessage<kHalted>());
+  if (outcome.recording_ended) notices.push_back(MakeMessage<kRecordingFull>());
   return notices;
-}
-
-namespace {
-
-std::vector<std::string_view> EnglishTemplates(const std::vector<MessageId>& ids) {
-  std::vector<std::string_view> texts;
-  for (const MessageId id : ids) texts.push_back(EnglishTemplate(id));
-  return texts;
-}
-
-}  // namespace
-
-std::string_view MessageFor(StepEnd end) {
-  const std::optional<MessageId> id = MessageIdFor(end);
-  return id ? std::string_view(EnglishTemplate(*id)) : std::string_view{};
-}
-
-std::vector<std::string_view> NoticesFor(StepOutcome outcome) {
-  return EnglishTemplates(NoticeIdsFor(outcome));
-}
-
-std::vector<std::string_view> NoticesFor(ClickOutcome outcome) {
-  return EnglishTemplates(NoticeIdsFor(outcome));
 }
 
 std::string_view ShapeFor(int code, bool control_unit_hidden) {
@@ -267,8 +245,7 @@ RunRecord RunTicks(MachineState& state, int max_steps, const RunHooks& hooks, St
     if (after_step) after_step(state, instruction_address);
     if (tick.step->Failed()) {
       record.end = RunEnd::kRefused;
-      record.error_id = MessageIdFor(tick.step->end);
-      record.error = std::string(MessageFor(tick.step->end));
+      record.error = FailureOf(tick.step->end);
       break;
     }
     if (tick.step->halted) {

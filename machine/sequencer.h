@@ -23,9 +23,6 @@ namespace tobrin {
 // instruction, which restarts it forever).
 constexpr int kMaxMicroOpsPerMacroStep = 10000;
 
-inline constexpr std::string_view kRanPastEndMessage = EnglishTemplate(MessageId::kRanPastEnd);
-inline constexpr std::string_view kNoReturnMessage = EnglishTemplate(MessageId::kNeverReturned);
-
 enum class StepEnd {
   kCompleted,      // a micro step executed its cell; a macro step came back to 000
   kRanPastEnd,     // the micro code left the micro program memory
@@ -55,13 +52,12 @@ struct ClickOutcome {
 
 // How running without a window ended: the program halted with "stopp", the step
 // limit came first, or the machine refused to go on (micro code that ran past its end
-// or never returned; error says which).
+// or never returned; error says which, for the edge to show).
 enum class RunEnd { kHalted, kStepLimit, kRefused };
 struct RunRecord {
   RunEnd end = RunEnd::kRefused;
   int steps = 0;
-  std::string error;
-  std::optional<MessageId> error_id;  // the same, for the edge to translate
+  std::optional<Message> error;
   // The run stopped before the instruction at a breakpoint (RunHooks), end then being
   // kStepLimit: stopped before halting, without an error.
   bool at_breakpoint = false;
@@ -127,14 +123,10 @@ RunRecord RunToHalt(MachineState& state, int max_steps,
                     const std::function<void(const MachineState&, int)>& after_step = {});
 
 // What went wrong, in a sentence for the user; nothing for a completed step.
-std::optional<MessageId> MessageIdFor(StepEnd end);
+std::optional<Message> FailureOf(StepEnd end);
 // What the user is told, in this order: the halt, then what went wrong.
-std::vector<MessageId> NoticeIdsFor(StepOutcome outcome);
-std::vector<MessageId> NoticeIdsFor(ClickOutcome outcome);
-// The same in English; MessageFor is empty for a completed step.
-std::string_view MessageFor(StepEnd end);
-std::vector<std::string_view> NoticesFor(StepOutcome outcome);
-std::vector<std::string_view> NoticesFor(ClickOutcome outcome);
+std::vector<Message> NoticesFor(StepOutcome outcome);
+std::vector<Message> NoticesFor(ClickOutcome outcome);
 
 // The data-path shape that blinks for a code; empty when none does.
 std::string_view ShapeFor(int code, bool control_unit_hidden);

@@ -45,6 +45,7 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
 
 // A message of the core in the language in use, its nested messages too.
 std::string TranslatedText(const Message& message);
-std::string TranslatedText(MessageId id);
+// A text without arguments, or the template of one, in the language in use.
+std::string TranslatedText(const MessageText& text);
 
 }  // namespace tobrin

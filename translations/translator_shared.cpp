@@ -21,9 +21,9 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
 }
 
 std::string TranslatedText(const Message& message) {
-  return FilledText(message, [](MessageId id) { return Tr("Message", EnglishTemplate(id)); });
+  return FilledText(message, [](const MessageText& text) { return TranslatedText(text); });
 }
 
-std::string TranslatedText(MessageId id) { return Tr("Message", EnglishTemplate(id)); }
+std::string TranslatedText(const MessageText& text) { return Tr("Message", text.English()); }
 
 }  // namespace tobrin

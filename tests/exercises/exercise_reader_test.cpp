@@ -8,8 +8,10 @@
 #include <fstream>
 #include <string>
 
+#include "exercises/exercise_texts.h"
 #include "exercises_test_support.h"
 #include "files/file_error.h"
+#include "files/file_texts.h"
 #include "files/printable_text.h"
 
 namespace tobrin::test {
@@ -414,10 +416,10 @@ TEST(ExerciseReader, ErrorsAreMessagesDownToTheValueOfACell) {
     FAIL() << "a text as a cell's value was accepted";
   } catch (const FileError& e) {
     const Message expected =
-        MakeMessage<MessageId::kLineError>("e.toml", "6",
-                                           MakeMessage<MessageId::kMustBeWholeNumber>(
-                                               MakeMessage<MessageId::kValueOfCell>("expect", "20"),
-                                               MakeMessage<MessageId::kTypeText>()));
+        MakeMessage<kLineError>("e.toml", "6",
+                                           MakeMessage<kMustBeWholeNumber>(
+                                               MakeMessage<kValueOfCell>("expect", "20"),
+                                               MakeMessage<kTypeText>()));
     EXPECT_TRUE(e.message() == expected) << EnglishText(e.message());
     EXPECT_EQ(std::string(e.what()),
               "e.toml, line 6: expect of cell 20 must be a whole number, not a text");

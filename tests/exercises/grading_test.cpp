@@ -14,8 +14,12 @@
 
 #include "exercises/exercise_files.h"
 #include "exercises/exercise_reader.h"
+#include "exercises/grading_texts.h"
 #include "exercises_test_support.h"
 #include "files/file_error.h"
+#include "files/file_texts.h"
+#include "message_printing.h"
+#include "machine/running_texts.h"
 #include "machine/sequencer.h"
 
 namespace tobrin::test {
@@ -62,7 +66,8 @@ struct GradingRow {
   std::function<std::string(ExerciseFilesTest&)> write;
   std::vector<O> outcomes;
   int points;
-  const char* error;  // part of the submission's error; "" when it was graded
+  const MessageText* error;  // the text of the submission's error; nullptr when it was graded
+  const char* detail;        // part of that error's arguments, in English
 };
 
 void PrintTo(const GradingRow& row, std::ostream* os) { *os << row.name; }
@@ -74,16 +79,18 @@ TEST_P(GradeProgram, GivesEachCaseItsOutcomeAndTheSubmissionItsPoints) {
   const PreparedExercise prepared =
       PrepareExercise(ParseExercise(kAddExercise, PathOf("add.toml")), SourceDataDir());
   const std::string path = row.write(*this);
-  const SubmissionResult r = GradeSubmission(prepared, {"pupil", path, ""});
+  const SubmissionResult r = GradeSubmission(prepared, {"pupil", path});
 
   EXPECT_EQ(r.submission.name, "pupil");
   EXPECT_EQ(Outcomes(r), row.outcomes);
   EXPECT_EQ(r.points, row.points);
-  EXPECT_EQ(r.passed(), row.points == 4 && std::string(row.error).empty());
-  if (std::string(row.error).empty()) {
-    EXPECT_EQ(r.error, "");
+  EXPECT_EQ(r.passed(), row.points == 4 && row.error == nullptr);
+  if (row.error == nullptr) {
+    EXPECT_EQ(r.error, std::nullopt);
   } else {
-    EXPECT_NE(r.error.find(row.error), std::string::npos) << r.error;
+    ASSERT_TRUE(r.error.has_value());
+    EXPECT_EQ(r.error->text, row.error) << EnglishText(*r.error);
+    EXPECT_NE(EnglishText(*r.error).find(row.detail), std::string::npos) << EnglishText(*r.error);
   }
   for (std::size_t i = 0; i < r.cases.size(); ++i) EXPECT_EQ(r.cases[i].case_index, i);
 }
@@ -92,37 +99,37 @@ INSTANTIATE_TEST_SUITE_P(
     , GradeProgram,
     ::testing::Values(
         GradingRow{"passes", [](ExerciseFilesTest& t) { return t.WriteRam("add.ram", kAdd); },
-                   {O::kPassed, O::kPassed, O::kPassed}, 4, ""},
+                   {O::kPassed, O::kPassed, O::kPassed}, 4, nullptr, ""},
         // LOAD 020, ADD 020: 2 + 2 in the first case; acc and pc are right for 1 + 1.
         GradingRow{"wrong_cell",
                    [](ExerciseFilesTest& t) {
                      return t.WriteRam("double.ram", {{0, 1020}, {1, 3020}, {2, 2022}, {3, 10000}});
                    },
-                   {O::kWrong, O::kPassed, O::kWrong}, 1, ""},
+                   {O::kWrong, O::kPassed, O::kWrong}, 1, nullptr, ""},
         // An operation 00 before HALT: the cells are right, the halt comes one cell late.
         GradingRow{"wrong_pc",
                    [](ExerciseFilesTest& t) {
                      return t.WriteRam("late.ram", {{0, 1020}, {1, 3021}, {2, 2022}, {4, 10000}});
                    },
-                   {O::kPassed, O::kWrong, O::kPassed}, 3, ""},
+                   {O::kPassed, O::kWrong, O::kPassed}, 3, nullptr, ""},
         GradingRow{"step_limit",
                    [](ExerciseFilesTest& t) { return t.WriteRam("loop.ram", {{0, 5000}}); },
-                   {O::kStepLimit, O::kStepLimit, O::kStepLimit}, 0, ""},
+                   {O::kStepLimit, O::kStepLimit, O::kStepLimit}, 0, nullptr, ""},
         GradingRow{"unreadable",
                    [](ExerciseFilesTest& t) { return t.WriteText("text.ram", "007\r\nseven\r\n"); },
-                   {O::kNotRun, O::kNotRun, O::kNotRun}, 0, "line 2"},
+                   {O::kNotRun, O::kNotRun, O::kNotRun}, 0, &kLineError, "line 2: \"seven\" is not"},
         GradingRow{"missing",
                    [](ExerciseFilesTest& t) { return t.PathOf("absent.ram"); },
-                   {O::kNotRun, O::kNotRun, O::kNotRun}, 0, "Cannot open"},
+                   {O::kNotRun, O::kNotRun, O::kNotRun}, 0, &kCannotOpen, "absent.ram"},
         GradingRow{"other_kind",
                    [](ExerciseFilesTest& t) { return t.WriteText("prog.mma", "10020\r\n"); },
-                   {O::kNotRun, O::kNotRun, O::kNotRun}, 0, "this exercise takes .ram files"}));
+                   {O::kNotRun, O::kNotRun, O::kNotRun}, 0, &kExerciseTakesFiles, ".ram"}));
 
 TEST_F(ExerciseFilesTest, ACheckShowsExpectedAndGotForEveryValueOfTheCase) {
   const PreparedExercise prepared =
       PrepareExercise(ParseExercise(kAddExercise, PathOf("add.toml")), SourceDataDir());
   const SubmissionResult r = GradeSubmission(
-      prepared, {"p", WriteRam("p.ram", {{0, 1020}, {1, 3020}, {2, 2022}, {3, 10000}}), ""});
+      prepared, {"p", WriteRam("p.ram", {{0, 1020}, {1, 3020}, {2, 2022}, {3, 10000}})});
   ASSERT_EQ(r.cases.size(), 3u);
   // 10 + 10 instead of 10 + 20: cell 020 as expected, cell 022 not.
   const CaseResult& larger = r.cases[2];
@@ -145,11 +152,10 @@ TEST_F(ExerciseFilesTest, ACheckShowsExpectedAndGotForEveryValueOfTheCase) {
 TEST_F(ExerciseFilesTest, StepLimitOfACaseOverridesTheExercisesAndIsReported) {
   const std::string text = std::string(kAddExercise) + "max_steps = 3\n";  // into "larger"
   const PreparedExercise prepared = PrepareExercise(ParseExercise(text, PathOf("a.toml")), SourceDataDir());
-  const SubmissionResult r = GradeSubmission(prepared, {"p", WriteRam("p.ram", kAdd), ""});
+  const SubmissionResult r = GradeSubmission(prepared, {"p", WriteRam("p.ram", kAdd)});
   EXPECT_EQ(Outcomes(r), (std::vector<O>{O::kPassed, O::kPassed, O::kStepLimit}));
   EXPECT_EQ(r.cases[2].steps, 3);
-  EXPECT_EQ(r.cases[2].error, "did not halt within 3 macro steps");
-  EXPECT_TRUE(r.cases[2].error_message == MakeMessage<MessageId::kDidNotHalt>("3"));
+  EXPECT_EQ(r.cases[2].error, MakeMessage<kDidNotHalt>("3"));
   EXPECT_TRUE(r.cases[2].checks.empty());
 }
 
@@ -179,12 +185,12 @@ expect = { 10 = 5 }
                                                     SourceDataDir());
   // INC 10, HLT: as a Minzel machine program and as Minzel instructions.
   const SubmissionResult mma =
-      GradeSubmission(prepared, {"a", WriteText("a.mma", "10010\r\n50000\r\n"), ""});
+      GradeSubmission(prepared, {"a", WriteText("a.mma", "10010\r\n50000\r\n")});
   const SubmissionResult mit =
-      GradeSubmission(prepared, {"b", WriteRam("b.mit", {{0, 1010}, {1, 5000}}), ""});
-  EXPECT_TRUE(mma.passed()) << mma.error;
-  EXPECT_TRUE(mit.passed()) << mit.error;
-  EXPECT_FALSE(GradeSubmission(prepared, {"c", WriteRam("c.ram", {{0, 1010}}), ""}).passed());
+      GradeSubmission(prepared, {"b", WriteRam("b.mit", {{0, 1010}, {1, 5000}})});
+  EXPECT_TRUE(mma.passed()) << ::testing::PrintToString(mma.error);
+  EXPECT_TRUE(mit.passed()) << ::testing::PrintToString(mit.error);
+  EXPECT_FALSE(GradeSubmission(prepared, {"c", WriteRam("c.ram", {{0, 1010}})}).passed());
 }
 
 // Operation 11 ADDM a: RAM[a] := RAM[a] + acc, run by LOAD 020, ADDM 021, HALT.
@@ -205,7 +211,7 @@ struct MicroRow {
   bool keep_fetch;
   std::map<int, int> cells;  // changes to the standard set
   O outcome;
-  const char* error;  // part of the case's error, or of the submission's when not run
+  std::optional<Message> error;  // the case's error, or the submission's when not run
 };
 
 void PrintTo(const MicroRow& row, std::ostream* os) { *os << row.name; }
@@ -227,32 +233,27 @@ TEST_P(GradeMicroCode, RunsTheTeachersProgramOnThePupilsMicroCode) {
   const PreparedExercise prepared =
       PrepareExercise(ParseExercise(exercise_text, PathOf("addm.toml")), SourceDataDir());
   const SubmissionResult r =
-      GradeSubmission(prepared, {"pupil", WriteMicroCode("pupil", row.cells), ""});
+      GradeSubmission(prepared, {"pupil", WriteMicroCode("pupil", row.cells)});
 
   ASSERT_EQ(r.cases.size(), 1u);
   EXPECT_EQ(r.cases[0].outcome, row.outcome);
-  const std::string error = row.outcome == O::kNotRun ? r.error : r.cases[0].error;
-  if (std::string(row.error).empty()) {
-    EXPECT_EQ(error, "");
-  } else {
-    EXPECT_NE(error.find(row.error), std::string::npos) << error;
-  }
+  EXPECT_EQ(row.outcome == O::kNotRun ? r.error : r.cases[0].error, row.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , GradeMicroCode,
     ::testing::Values(
-        MicroRow{"passes", true, kAddm, O::kPassed, ""},
-        MicroRow{"forgets_to_store", true, {{110, 4}, {111, 2}, {112, 13}, {113, 7}}, O::kWrong, ""},
+        MicroRow{"passes", true, kAddm, O::kPassed, std::nullopt},
+        MicroRow{"forgets_to_store", true, {{110, 4}, {111, 2}, {112, 13}, {113, 7}}, O::kWrong, std::nullopt},
         MicroRow{"runs_past_the_end", false, {{110, 4}, {111, 2}, {112, 13}}, O::kMicroCodeError,
-                 "ran past the end"},
+                 MakeMessage<kRanPastEnd>()},
         MicroRow{"never_returns", false, {{110, 4}, {111, 5}}, O::kMicroCodeError,
-                 "did not return to 000"},
+                 MakeMessage<kNeverReturned>()},
         // A fetch routine that still works, with "  ---  " before "ins->mc": graded as
         // any other without keep_fetch, refused with it.
-        MicroRow{"changed_fetch_allowed", false, With(kAddm, {{4, 0}, {5, 5}}), O::kPassed, ""},
+        MicroRow{"changed_fetch_allowed", false, With(kAddm, {{4, 0}, {5, 5}}), O::kPassed, std::nullopt},
         MicroRow{"changed_fetch_refused", true, With(kAddm, {{4, 0}, {5, 5}}), O::kNotRun,
-                 "cell 004 holds 0, the standard set 5"}));
+                 MakeMessage<kFetchRoutineChanged>("004", "0", "5")}));
 
 TEST_F(ExerciseFilesTest, AMicroCodeSubmissionNeedsItsNamesBesideIt) {
   WriteRam("addm.ram", {{0, 1020}, {1, 11021}, {2, 10000}});
@@ -260,9 +261,10 @@ TEST_F(ExerciseFilesTest, AMicroCodeSubmissionNeedsItsNamesBesideIt) {
       PrepareExercise(ParseExercise(kAddmExercise, PathOf("addm.toml")), SourceDataDir());
   const std::string mpc = WriteMicroCode("lonely", kAddm);
   std::filesystem::remove(PathOf("lonely.nam"));
-  const SubmissionResult r = GradeSubmission(prepared, {"lonely", mpc, ""});
+  const SubmissionResult r = GradeSubmission(prepared, {"lonely", mpc});
   EXPECT_EQ(Outcomes(r), std::vector<O>{O::kNotRun});
-  EXPECT_NE(r.error.find("lonely.nam"), std::string::npos) << r.error;
+  ASSERT_TRUE(r.error.has_value());
+  EXPECT_NE(EnglishText(*r.error).find("lonely.nam"), std::string::npos) << EnglishText(*r.error);
 }
 
 TEST_F(ExerciseFilesTest, FilesTheExerciseNamesAreErrorsOfItsLineBeforeAnythingRuns) {
@@ -299,16 +301,16 @@ TEST_F(ExerciseFilesTest, ParallelGradingGivesTheResultsOfOneThreadInTheOrderGiv
     const std::string name = "s" + std::to_string(i);
     switch (i % 4) {
       case 0:
-        submissions.push_back({name, WriteRam(name + ".ram", kAdd), ""});
+        submissions.push_back({name, WriteRam(name + ".ram", kAdd)});
         break;
       case 1:
-        submissions.push_back({name, WriteRam(name + ".ram", {{0, 5000}}), ""});
+        submissions.push_back({name, WriteRam(name + ".ram", {{0, 5000}})});
         break;
       case 2:
-        submissions.push_back({name, WriteRam(name + ".ram", {{0, 1020}, {1, 3020}, {2, 2022}, {3, 10000}}), ""});
+        submissions.push_back({name, WriteRam(name + ".ram", {{0, 1020}, {1, 3020}, {2, 2022}, {3, 10000}})});
         break;
       default:
-        submissions.push_back({name, PathOf(name + ".ram"), ""});  // missing
+        submissions.push_back({name, PathOf(name + ".ram")});  // missing
     }
   }
   const std::vector<SubmissionResult> serial = GradeSubmissions(prepared, submissions, 1);
@@ -326,7 +328,7 @@ TEST_F(ExerciseFilesTest, ParallelGradingGivesTheResultsOfOneThreadInTheOrderGiv
   EXPECT_EQ(serial[0].points, 4);
   EXPECT_EQ(serial[1].points, 0);
   EXPECT_EQ(serial[2].points, 1);
-  EXPECT_FALSE(serial[3].error.empty());
+  EXPECT_TRUE(serial[3].error.has_value());
   EXPECT_TRUE(GradeSubmissions(prepared, {}, 2).empty());
 }
 
@@ -374,7 +376,7 @@ TEST_P(GradeMachine, IsGradedAsTheSameWorkInAFile) {
 
   const SubmissionResult from_machine =
       GradeContent(prepared, ContentOf(machine), WhichCases::kAll);
-  const SubmissionResult from_file = GradeSubmission(prepared, {"file", path, ""});
+  const SubmissionResult from_file = GradeSubmission(prepared, {"file", path});
   EXPECT_EQ(from_machine.passed(), row.passes);
   EXPECT_EQ(from_file.passed(), row.passes);
   EXPECT_EQ(Outcomes(from_machine), Outcomes(from_file));
@@ -471,7 +473,7 @@ TEST(CaseStartOfAWindow, AMinzelProgramInATobrinMachinePasses) {
                                                SourceDataDir() + "/standard.nam"));
   TakeRam(machine, LoadProgramFile(folder + "minzel_double/solution.mma"));
   const SubmissionResult result = GradeContent(prepared, ContentOf(machine), WhichCases::kVisible);
-  EXPECT_TRUE(result.passed()) << result.error;
+  EXPECT_TRUE(result.passed()) << ::testing::PrintToString(result.error);
   EXPECT_EQ(result.cases.size(), 4u);
 }
 
@@ -567,7 +569,7 @@ TEST(RunToHalt, TellsAHaltFromTheStepLimitAndARefusal) {
   const RunRecord halted = RunToHalt(halting, 10);
   EXPECT_EQ(halted.end, RunEnd::kHalted);
   EXPECT_EQ(halted.steps, 2);
-  EXPECT_EQ(halted.error, "");
+  EXPECT_EQ(halted.error, std::nullopt);
 
   MachineState idle = machine;  // nothing but operation 00, for ever
   const RunRecord limit = RunToHalt(idle, 7);
@@ -579,8 +581,7 @@ TEST(RunToHalt, TellsAHaltFromTheStepLimitAndARefusal) {
   const RunRecord refused = RunToHalt(restarting, 10);
   EXPECT_EQ(refused.end, RunEnd::kRefused);
   EXPECT_EQ(refused.steps, 1);
-  EXPECT_EQ(refused.error, kNoReturnMessage);
-  EXPECT_EQ(refused.error_id, MessageId::kNeverReturned);
+  EXPECT_EQ(refused.error, MakeMessage<kNeverReturned>());
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 
 #include "exercises/exercise_reader.h"
 #include "exercises/grading.h"
+#include "exercises/grading_texts.h"
 #include "exercises_test_support.h"
+#include "message_printing.h"
 
 namespace tobrin::test {
 namespace {
@@ -46,12 +48,12 @@ class FindSubmissionsTest : public ExerciseFilesTest {
 TEST_F(FindSubmissionsTest, AFolderIsSearchedThroughItsSubfoldersInNameOrder) {
   EXPECT_EQ(Find("tobrin", "program", {"class"}),
             (std::vector<Submission>{
-                {"class/anna/multiply.ram", PathOf("class/anna/multiply.ram"), ""},
-                {"class/ben.ram", PathOf("class/ben.ram"), ""}}));
+                {"class/anna/multiply.ram", PathOf("class/anna/multiply.ram")},
+                {"class/ben.ram", PathOf("class/ben.ram")}}));
   // A pupil's own folder names the submission; a trailing separator changes nothing.
   EXPECT_EQ(Find("tobrin", "program", {"class/anna/"}),
             (std::vector<Submission>{
-                {"anna/multiply.ram", PathOf("class/anna/") + "multiply.ram", ""}}));
+                {"anna/multiply.ram", PathOf("class/anna/") + "multiply.ram"}}));
 }
 
 TEST_F(FindSubmissionsTest, EachExerciseLooksForItsOwnKindOfFile) {
@@ -68,12 +70,12 @@ TEST_F(FindSubmissionsTest, FilesAreNamedByTheirNameAndNothingGivenIsLeftOut) {
   const std::vector<Submission> found =
       Find("tobrin", "program", {"lone.ram", "empty", "absent", "class/anna/notes.txt"});
   ASSERT_EQ(found.size(), 4u);
-  EXPECT_EQ(found[0], (Submission{"lone.ram", PathOf("lone.ram"), ""}));
+  EXPECT_EQ(found[0], (Submission{"lone.ram", PathOf("lone.ram")}));
   EXPECT_EQ(found[1].path, PathOf("empty"));
-  EXPECT_EQ(found[1].problem, "the folder holds no .ram file");
-  EXPECT_EQ(found[2].problem, "not found");
+  EXPECT_EQ(found[1].problem, MakeMessage<kFolderHoldsNoFile>(".ram"));
+  EXPECT_EQ(found[2].problem, MakeMessage<kNotFound>());
   // A file is graded as given: grading says that it is not of the kind wanted.
-  EXPECT_EQ(found[3], (Submission{"notes.txt", PathOf("class/anna/notes.txt"), ""}));
+  EXPECT_EQ(found[3], (Submission{"notes.txt", PathOf("class/anna/notes.txt")}));
 }
 
 TEST_F(FindSubmissionsTest, SubmissionsThatWouldShareANameAreNamedByTheirPaths) {
@@ -115,17 +117,16 @@ TEST_P(FolderEntryKinds, AreListedAndWhatCannotBeReadSaysWhy) {
   EXPECT_EQ(found[1].path, PathOf("class/pupil.ram"));
 
   const std::vector<SubmissionResult> graded = GradeSubmissions(prepared, found, 1);
-  EXPECT_TRUE(graded[0].passed()) << graded[0].error;
+  EXPECT_TRUE(graded[0].passed()) << ::testing::PrintToString(graded[0].error);
   const std::string reason = row.reason;
   if (reason.empty()) {
-    EXPECT_TRUE(found[1].problem.empty()) << found[1].problem;
-    EXPECT_TRUE(graded[1].error.empty()) << graded[1].error;
+    EXPECT_EQ(found[1].problem, std::nullopt);
+    EXPECT_EQ(graded[1].error, std::nullopt);
   } else {
-    EXPECT_NE(found[1].problem.find(reason), std::string::npos) << found[1].problem;
-    EXPECT_NE(found[1].problem.find(PathOf("class/pupil.ram")), std::string::npos)
-        << found[1].problem;
-    ASSERT_TRUE(found[1].problem_message.has_value());
-    EXPECT_EQ(EnglishText(*found[1].problem_message), found[1].problem);
+    ASSERT_TRUE(found[1].problem.has_value());
+    const std::string problem = EnglishText(*found[1].problem);
+    EXPECT_NE(problem.find(reason), std::string::npos) << problem;
+    EXPECT_NE(problem.find(PathOf("class/pupil.ram")), std::string::npos) << problem;
     EXPECT_EQ(graded[1].error, found[1].problem);
     EXPECT_FALSE(graded[1].passed());
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "files/file_error.h"
+#include "files/file_texts.h"
 #include "files/micro_code_files.h"
 #include "files/printable_text.h"
 #include "files/program_files.h"
@@ -68,21 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
     Readers, ReaderMessage,
     ::testing::Values(MessageCase{"NotAnInteger", RamLines("12\nab%1c\n", 1000), ReadRam,
                                   [](const std::string& path) {
-                                    return MakeMessage<MessageId::kLineError>(
+                                    return MakeMessage<kLineError>(
                                         PrintableText(path), "2",
-                                        MakeMessage<MessageId::kNotAnInteger>("\"ab%1c\""));
+                                        MakeMessage<kNotAnInteger>("\"ab%1c\""));
                                   }},
                       MessageCase{"EndsEarly", RamLines("", 3), ReadRam,
                                   [](const std::string& path) {
-                                    return MakeMessage<MessageId::kLineError>(
+                                    return MakeMessage<kLineError>(
                                         PrintableText(path), "4",
-                                        MakeMessage<MessageId::kRamFileEndsEarly>("1000"));
+                                        MakeMessage<kRamFileEndsEarly>("1000"));
                                   }},
                       MessageCase{"TooSmall", "-99999999999\n", ReadMpc,
                                   [](const std::string& path) {
-                                    return MakeMessage<MessageId::kLineError>(
+                                    return MakeMessage<kLineError>(
                                         PrintableText(path), "1",
-                                        MakeMessage<MessageId::kTooSmallForNumber>(
+                                        MakeMessage<kTooSmallForNumber>(
                                             "\"-99999999999\""));
                                   }},
                       MessageCase{"Utf16",
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                                               6),
                                   ReadMpc,
                                   [](const std::string& path) {
-                                    return MakeMessage<MessageId::kLooksLikeUtf16>(
+                                    return MakeMessage<kLooksLikeUtf16>(
                                         PrintableText(path));
                                   }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -104,7 +105,7 @@ TEST(ReaderOpenError, TheSystemsReasonIsPlainText) {
     ReadRAMFile(path);
     FAIL() << "an absent file was read";
   } catch (const FileError& e) {
-    ASSERT_EQ(e.message().id, MessageId::kCannotOpen);
+    ASSERT_EQ(e.message().text, &kCannotOpen);
     ASSERT_EQ(e.message().args.size(), 2u);
     EXPECT_EQ(e.message().args[0], MessageArg(QuotedPath(path)));
     EXPECT_NE(e.message().args[1].Text(), nullptr);

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/file_texts.h"
 #include "files_test_support.h"
 #include "machine/machine_state.h"
+#include "message_printing.h"
 
 namespace tobrin {
 namespace {
@@ -307,7 +309,7 @@ struct CellsCase {
   const char* name;
   std::vector<std::pair<int, CellValue>> cells;  // address and value, the rest 0
   int length;
-  std::optional<std::string_view> refusal;  // nothing when the program fits
+  const MessageText* refusal;  // nullptr when the program fits
 };
 void PrintTo(const CellsCase& c, std::ostream* out) {
   *out << c.name;
@@ -319,25 +321,30 @@ TEST_P(ProgramChecks, LengthAndMinzelCheck) {
   MachineState state;
   for (const auto& [address, cell] : GetParam().cells) state.SetRam(address, cell);
   EXPECT_EQ(ProgramLength(state), GetParam().length);
-  EXPECT_EQ(CheckMinzelProgram(state), GetParam().refusal);
+  const std::optional<Message> refusal = MinzelProgramRefusal(state);
+  if (GetParam().refusal == nullptr) {
+    EXPECT_EQ(refusal, std::nullopt);
+  } else {
+    EXPECT_EQ(refusal, (Message{GetParam().refusal, {}}));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ProgramFiles, ProgramChecks,
     ::testing::Values(
-        CellsCase{"EmptyRam", {}, 1, std::nullopt},
-        CellsCase{"OnlyCellZero", {{0, {0, 1}}}, 1, std::nullopt},
-        CellsCase{"OperationPartAlone", {{9, {1, 0}}}, 10, std::nullopt},
-        CellsCase{"EndsAt63", {{63, {5, 63}}}, 64, std::nullopt},
-        CellsCase{"EndsAt64", {{64, {0, 1}}}, 65, kMinzelTooLong},
-        CellsCase{"TooLongWinsOverBadCells", {{0, {19, 999}}, {64, {0, 1}}}, 65, kMinzelTooLong},
-        CellsCase{"LastCell", {{999, {0, 1}}}, 1000, kMinzelTooLong},
-        CellsCase{"OperationSix", {{5, {6, 0}}}, 6, kMinzelTooLarge},
-        CellsCase{"Number255", {{0, {0, 255}}}, 1, std::nullopt},
-        CellsCase{"Number256", {{0, {0, 256}}}, 1, kMinzelTooLarge},
-        CellsCase{"Address63", {{0, {1, 63}}}, 1, std::nullopt},
-        CellsCase{"Address64", {{0, {1, 64}}}, 1, kMinzelTooLarge},
-        CellsCase{"BadCellBeforeTheEnd", {{2, {0, 300}}, {40, {1, 1}}}, 41, kMinzelTooLarge}),
+        CellsCase{"EmptyRam", {}, 1, nullptr},
+        CellsCase{"OnlyCellZero", {{0, {0, 1}}}, 1, nullptr},
+        CellsCase{"OperationPartAlone", {{9, {1, 0}}}, 10, nullptr},
+        CellsCase{"EndsAt63", {{63, {5, 63}}}, 64, nullptr},
+        CellsCase{"EndsAt64", {{64, {0, 1}}}, 65, &kMinzelTooLong},
+        CellsCase{"TooLongWinsOverBadCells", {{0, {19, 999}}, {64, {0, 1}}}, 65, &kMinzelTooLong},
+        CellsCase{"LastCell", {{999, {0, 1}}}, 1000, &kMinzelTooLong},
+        CellsCase{"OperationSix", {{5, {6, 0}}}, 6, &kMinzelTooLarge},
+        CellsCase{"Number255", {{0, {0, 255}}}, 1, nullptr},
+        CellsCase{"Number256", {{0, {0, 256}}}, 1, &kMinzelTooLarge},
+        CellsCase{"Address63", {{0, {1, 63}}}, 1, nullptr},
+        CellsCase{"Address64", {{0, {1, 64}}}, 1, &kMinzelTooLarge},
+        CellsCase{"BadCellBeforeTheEnd", {{2, {0, 300}}, {40, {1, 1}}}, 41, &kMinzelTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include "machine/micro_ops.h"
 #include "machine/recording.h"
+#include "machine/running_texts.h"
 #include "machine/sequencer.h"
 #include "machine_test_support.h"
+#include "message_printing.h"
 
 namespace tobrin {
 namespace {
@@ -15,7 +17,7 @@ using test::Differences;
 using test::DistinctState;
 using test::kNoDifferences;
 
-using Texts = std::vector<std::string_view>;
+using Notices = std::vector<Message>;
 
 constexpr ClickOutcome kNothingToTell{};
 
@@ -102,7 +104,7 @@ TEST_F(ExecuteManualTest, ClickAfterTheLastCellExecutesButEndsRecording) {
   const ClickOutcome full = ExecuteManual(s, ACC_INC);
 
   EXPECT_EQ(full, (ClickOutcome{false, true}));
-  EXPECT_EQ(NoticesFor(full), Texts{kRecordingFullMessage});
+  EXPECT_EQ(NoticesFor(full), Notices{MakeMessage<kRecordingFull>()});
   EXPECT_EQ(Differences(s, expected), kNoDifferences);
 
   // Recording is over: the next click is only executed.
@@ -117,7 +119,7 @@ TEST_F(ExecuteManualTest, StoppClickHaltsAndChangesNothing) {
   const ClickOutcome outcome = ExecuteManual(s, STOPP);
 
   EXPECT_EQ(outcome, (ClickOutcome{true, false}));
-  EXPECT_EQ(NoticesFor(outcome), Texts{"Tobrin has reached the end of the program."});
+  EXPECT_EQ(NoticesFor(outcome), Notices{MakeMessage<kHalted>()});
   EXPECT_EQ(Differences(s, before), kNoDifferences);
 }
 
@@ -129,7 +131,7 @@ TEST_F(ExecuteManualTest, StoppClickedPastTheLastCellTellsBoth) {
   const ClickOutcome outcome = ExecuteManual(s, STOPP);
 
   EXPECT_EQ(outcome, (ClickOutcome{true, true}));
-  EXPECT_EQ(NoticesFor(outcome), (Texts{kHaltMessage, kRecordingFullMessage}));
+  EXPECT_EQ(NoticesFor(outcome), (Notices{MakeMessage<kHalted>(), MakeMessage<kRecordingFull>()}));
   EXPECT_FALSE(s.recording);
 }
 

@@ -8,8 +8,10 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "machine/breakpoints.h"
+#include "machine/change_texts.h"
 #include "machine/diff_wording.h"
 #include "machine/editing.h"
 #include "machine/loaded_content.h"
@@ -19,9 +21,9 @@
 
 namespace tobrin {
 
-// A line of a diff in a failure's output: its id and arguments.
+// A line of a diff in a failure's output: its text and arguments.
 void PrintTo(const Message& message, std::ostream* out) {
-  *out << "message " << static_cast<int>(message.id) << " (";
+  *out << "message \"" << message.text->English() << "\" (";
   for (const MessageArg& arg : message.args) {
     if (&arg != &message.args.front()) *out << ", ";
     if (arg.Text() != nullptr) {
@@ -39,13 +41,15 @@ using test::Differences;
 using test::kNoDifferences;
 
 // The lines DescribeDiffMessages gives, by id and arguments.
-Message Changed(MessageId id, MessageArg from, MessageArg to) { return Message{id, {from, to}}; }
-Message NoAddress() { return MakeMessage<MessageId::kNoAddress>(); }
+Message Changed(const MessageText& text, MessageArg from, MessageArg to) {
+  return Message{&text, {std::move(from), std::move(to)}};
+}
+Message NoAddress() { return MakeMessage<kNoAddress>(); }
 Message RamCell(const char* address, const char* from, const char* to) {
-  return MakeMessage<MessageId::kChangedRamCell>(address, from, to);
+  return MakeMessage<kChangedRamCell>(address, from, to);
 }
 Message MicroCodeCell(const char* address, const char* from, const char* to) {
-  return MakeMessage<MessageId::kChangedMicroCodeCell>(address, from, to);
+  return MakeMessage<kChangedMicroCodeCell>(address, from, to);
 }
 using Lines = std::vector<Message>;
 
@@ -320,7 +324,6 @@ TEST(History, EntriesTellWhatEachChangeDid) {
     bool begins;
     Lines changes;
   };
-  using enum MessageId;
   const Case cases[] = {
       {0, EntryKind::kClicked, ACC_INC, false, {Changed(kChangedAccumulator, "00 041", "00 042")}},
       {1, EntryKind::kEdit, -1, false, {RamCell("007", "00 000", "00 042")}},
@@ -345,8 +348,8 @@ TEST(History, EntriesTellWhatEachChangeDid) {
   for (std::size_t i = 2; i < entries.size(); ++i) EXPECT_EQ(entries[i].instruction_address, 5);
   // The last one ended the macro step: the mark moved on to the next instruction.
   EXPECT_EQ(DescribeDiffMessages(entries.back().diff),
-            (Lines{Changed(MessageId::kChangedMicroProgramCounter, "033", "000"),
-                   Changed(MessageId::kChangedInstructionMark, "005", "006")}));
+            (Lines{Changed(kChangedMicroProgramCounter, "033", "000"),
+                   Changed(kChangedInstructionMark, "005", "006")}));
 }
 
 // A micro program cell is told by its operations, as the micro program's grid shows
@@ -583,8 +586,8 @@ TEST(History, ANeverReturningStepTakesAFewBytesAndTellsEveryMicroOperation) {
   }
   // The last one gave up: the counter went back to 000 after it.
   EXPECT_EQ(DescribeDiffMessages(entries.back().diff),
-            (Lines{Changed(MessageId::kChangedMicroProgramCounter, "060", "000"),
-                   Changed(MessageId::kChangedAccumulator, "04 997", "04 998")}));
+            (Lines{Changed(kChangedMicroProgramCounter, "060", "000"),
+                   Changed(kChangedAccumulator, "04 997", "04 998")}));
   // The next step begins an instruction at 001.
   const std::vector<EntryInfo> next = history.Entries(10001, 1);
   ASSERT_EQ(next.size(), 1u);

@@ -2,24 +2,34 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <string_view>
+
+#include "message_printing.h"
 
 namespace tobrin {
 namespace {
 
+// Texts of the kinds the layers declare, made here so that the tests do not change when
+// a layer rewords its own.
+constexpr MessageText kWhere{"%1, line %2: %3"};
+constexpr MessageText kNotANumber{"%1 is not a valid integer."};
+constexpr MessageText kSameWords{"%1 is not a valid integer."};
+constexpr MessageText kMarkMoved{"data mark %1 → %2"};
+constexpr MessageText kNoMark{"none"};
+constexpr MessageText kTableOf{
+    "%1 must be a table of cells, for example %1 = { 20 = 6, 21 = 7 }, not %2"};
+constexpr MessageText kAList{"a list"};
+constexpr MessageText kHoldsNo{"the folder holds no %1 file"};
+constexpr MessageText kTakes{"this exercise takes %1 files"};
+constexpr MessageText kMissing{"not found"};
+
 // A stand-in for a translation: one template with its placeholders in another order, as
 // a translator may put them, and one word translated, for a nested message.
-std::string Reordered(MessageId id) {
-  switch (id) {
-    case MessageId::kLineError:
-      return "%3 (%1: %2)";
-    case MessageId::kNoAddress:
-      return "keine";
-    default:
-      return EnglishTemplate(id);
-  }
+std::string Reordered(const MessageText& text) {
+  if (&text == &kWhere) return "%3 (%1: %2)";
+  if (&text == &kNoMark) return "keine";
+  return text.English();
 }
 
 struct FillCase {
@@ -40,40 +50,40 @@ TEST_P(FillTest, FillsEveryPlaceholderOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Messages, FillTest,
     ::testing::Values(
-        FillCase{"NoArguments", MakeMessage<MessageId::kNotFound>(), "not found", "not found"},
-        FillCase{"ThreeArguments", MakeMessage<MessageId::kLineError>("prog.ram", "12", "it broke"),
+        FillCase{"NoArguments", MakeMessage<kMissing>(), "not found", "not found"},
+        FillCase{"ThreeArguments", MakeMessage<kWhere>("prog.ram", "12", "it broke"),
                  "prog.ram, line 12: it broke", "it broke (prog.ram: 12)"},
         FillCase{"NestedMessage",
-                 MakeMessage<MessageId::kLineError>("prog.ram", "3",
-                                                    MakeMessage<MessageId::kNotAnInteger>("\"x\"")),
+                 MakeMessage<kWhere>("prog.ram", "3",
+                                                    MakeMessage<kNotANumber>("\"x\"")),
                  "prog.ram, line 3: \"x\" is not a valid integer.",
                  "\"x\" is not a valid integer. (prog.ram: 3)"},
         // The nested message is written with the translated template, too.
         FillCase{
             "NestedTranslated",
-            MakeMessage<MessageId::kChangedDataMark>(MakeMessage<MessageId::kNoAddress>(), "032"),
+            MakeMessage<kMarkMoved>(MakeMessage<kNoMark>(), "032"),
             "data mark none → 032", "data mark keine → 032"},
         // A file name or file content may hold "%1": it is text, not a placeholder.
         FillCase{"PlaceholderInArgument",
-                 MakeMessage<MessageId::kLineError>("%2%3.ram", "%1", "100%1"),
+                 MakeMessage<kWhere>("%2%3.ram", "%1", "100%1"),
                  "%2%3.ram, line %1: 100%1", "100%1 (%2%3.ram: %1)"},
         // A placeholder used twice gets the same argument twice.
         FillCase{
             "PlaceholderTwice",
-            MakeMessage<MessageId::kMustBeTableOfCells>("set", MakeMessage<MessageId::kTypeList>()),
+            MakeMessage<kTableOf>("set", MakeMessage<kAList>()),
             "set must be a table of cells, for example set = { 20 = 6, 21 = 7 }, not a list",
             "set must be a table of cells, for example set = { 20 = 6, 21 = 7 }, not a list"},
         FillCase{"ListOfThree",
-                 MakeMessage<MessageId::kFolderHoldsNoFile>(OrList({".a", ".b", ".c"})),
+                 MakeMessage<kHoldsNo>(OrList({".a", ".b", ".c"})),
                  "the folder holds no .a, .b or .c file", "the folder holds no .a, .b or .c file"},
-        FillCase{"ListOfOne", MakeMessage<MessageId::kExerciseTakesFiles>(OrList({".mpc"})),
+        FillCase{"ListOfOne", MakeMessage<kTakes>(OrList({".mpc"})),
                  "this exercise takes .mpc files", "this exercise takes .mpc files"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Message, PercentSignsThatAreNoPlaceholdersStay) {
-  const auto template_for = [](MessageId) { return std::string("100% %0 %1 %2 %"); };
+  const auto template_for = [](const MessageText&) { return std::string("100% %0 %1 %2 %"); };
   // %2 has no argument: it is left as written rather than filled with nothing.
-  EXPECT_EQ(FilledText(Message{MessageId::kOutsideText, {"x"}}, template_for), "100% %0 x %2 %");
+  EXPECT_EQ(FilledText(Message{&kOutsideText, {"x"}}, template_for), "100% %0 x %2 %");
 }
 
 TEST(Message, OutsideTextIsShownAsItIs) {
@@ -82,12 +92,12 @@ TEST(Message, OutsideTextIsShownAsItIs) {
 
 TEST(Message, EqualityLooksIntoNestedMessages) {
   const Message a =
-      MakeMessage<MessageId::kLineError>("f", "1", MakeMessage<MessageId::kNotAnInteger>("\"x\""));
+      MakeMessage<kWhere>("f", "1", MakeMessage<kNotANumber>("\"x\""));
   const Message b =
-      MakeMessage<MessageId::kLineError>("f", "1", MakeMessage<MessageId::kNotAnInteger>("\"x\""));
+      MakeMessage<kWhere>("f", "1", MakeMessage<kNotANumber>("\"x\""));
   const Message c =
-      MakeMessage<MessageId::kLineError>("f", "1", MakeMessage<MessageId::kNotAnInteger>("\"y\""));
-  const Message d = MakeMessage<MessageId::kLineError>("f", "1", "\"x\" is not a valid integer.");
+      MakeMessage<kWhere>("f", "1", MakeMessage<kNotANumber>("\"y\""));
+  const Message d = MakeMessage<kWhere>("f", "1", "\"x\" is not a valid integer.");
   EXPECT_EQ(a, b);
   EXPECT_NE(a, c);
   EXPECT_NE(a, d);  // the same English, but one of them cannot be translated
@@ -95,37 +105,53 @@ TEST(Message, EqualityLooksIntoNestedMessages) {
   EXPECT_EQ(copy, a);
 }
 
-// What a translator is given: every template, none empty, placeholders numbered from %1
-// without a gap (a message with %1 and %3 would make its makers pass a dead argument),
-// and no template twice (two ids of one text would be translated twice, perhaps
-// differently).
-TEST(MessageTable, EveryTemplateCanBeTranslated) {
-  std::set<std::string_view> seen;
-  for (const MessageTemplate& row : kMessageTemplates) {
-    const std::string_view text = row.english;
-    SCOPED_TRACE(std::string(text));
-    EXPECT_FALSE(text.empty());
-    EXPECT_TRUE(seen.insert(text).second) << "template twice";
-    std::set<int> numbers;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-      if (text[i] == '%' && text[i + 1] >= '0' && text[i + 1] <= '9')
-        numbers.insert(text[i + 1] - '0');
-    }
-    EXPECT_EQ(numbers.count(0), 0u) << "%0 is no placeholder";
-    // Placeholders run 1..n; n is what MakeMessage makes every caller pass.
-    const int count = ArgumentCount(row.id);
-    EXPECT_EQ(static_cast<int>(numbers.size()), count);
-    if (count > 0) {
-      EXPECT_EQ(*numbers.rbegin(), count);
-    }
-    // A placeholder followed by a digit ("%10") would read as %1 and a 0.
-    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
-      if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9') {
-        EXPECT_FALSE(text[i + 2] >= '0' && text[i + 2] <= '9');
-      }
-    }
-  }
+// Two texts with the same words are still two texts: a message is known by the text it
+// refers to, not by its English.
+TEST(Message, IsKnownByItsTextNotByItsWords) {
+  EXPECT_NE(MakeMessage<kNotANumber>("\"x\""), MakeMessage<kSameWords>("\"x\""));
+  EXPECT_EQ(EnglishText(MakeMessage<kNotANumber>("\"x\"")),
+            EnglishText(MakeMessage<kSameWords>("\"x\"")));
+  EXPECT_EQ(MakeMessage<kNotANumber>("\"x\"").text, &kNotANumber);
 }
+
+// What a translator is given: a template that is not empty, with placeholders numbered
+// from %1 without a gap (a message with %1 and %3 would make its makers pass a dead
+// argument) and no placeholder followed by a digit ("%10" would read as %1 and a 0).
+// A text's constant is made when the program is built, so a faulty one stops the build.
+struct TemplateCase {
+  const char* name;
+  std::string_view text;
+  bool faulty;
+  int arguments;  // what MakeMessage makes every caller pass
+};
+
+class TemplateTest : public ::testing::TestWithParam<TemplateCase> {};
+
+TEST_P(TemplateTest, FaultAndArgumentCount) {
+  const TemplateCase& c = GetParam();
+  const char* fault = TemplateFault(c.text);
+  EXPECT_EQ(fault != nullptr, c.faulty) << (fault != nullptr ? fault : "no fault");
+  EXPECT_EQ(PlaceholderCount(c.text), c.arguments);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, TemplateTest,
+    ::testing::Values(TemplateCase{"NoPlaceholder", "not found", false, 0},
+                      TemplateCase{"PercentSignsAlone", "100% sure, 50 %", false, 0},
+                      TemplateCase{"InOrder", "%1, line %2: %3", false, 3},
+                      TemplateCase{"Reordered", "%2 before %1", false, 2},
+                      TemplateCase{"UsedTwice", "%1 = { %2 }, not %1", false, 2},
+                      TemplateCase{"AtTheEnd", "cell %1", false, 1},
+                      TemplateCase{"Empty", "", true, 0},
+                      TemplateCase{"Zero", "%0 and %1", true, 1},
+                      TemplateCase{"Gap", "%1 and %3", true, 3},
+                      TemplateCase{"NoFirst", "only %2", true, 2},
+                      TemplateCase{"FollowedByADigit", "%10 cells", true, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The constant keeps what it was made from.
+static_assert(MessageText("%1 of %2").ArgumentCount() == 2);
+static_assert(std::string_view(kHoldsNo.English()) == "the folder holds no %1 file");
 
 }  // namespace
 }  // namespace tobrin

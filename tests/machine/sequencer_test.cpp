@@ -11,7 +11,9 @@
 
 #include "machine/micro_ops.h"
 #include "machine/recording.h"
+#include "machine/running_texts.h"
 #include "machine_test_support.h"
+#include "message_printing.h"
 
 namespace tobrin {
 
@@ -33,14 +35,17 @@ using test::kStore;
 using test::PlaceMicroCode;
 using test::PlaceSmallInstructionSet;
 
-using Texts = std::vector<std::string_view>;
+using Notices = std::vector<Message>;
 
-const std::string_view kHalted = "Tobrin has reached the end of the program.";
+const Message kHaltNotice = MakeMessage<kHalted>();
+const Message kPastEnd = MakeMessage<kRanPastEnd>();
+const Message kNoReturn = MakeMessage<kNeverReturned>();
+const Message kFull = MakeMessage<kRecordingFull>();
 
 constexpr StepOutcome kCompleted{};
 constexpr StepOutcome kHaltedStep{true, StepEnd::kCompleted};
-constexpr StepOutcome kRanPastEnd{false, StepEnd::kRanPastEnd};
-constexpr StepOutcome kNeverReturned{false, StepEnd::kNeverReturned};
+constexpr StepOutcome kRanPastEndStep{false, StepEnd::kRanPastEnd};
+constexpr StepOutcome kNeverReturnedStep{false, StepEnd::kNeverReturned};
 
 
 // ---------------------------------------------------------------------------------------
@@ -127,25 +132,25 @@ INSTANTIATE_TEST_SUITE_P(Positions, Speed,
 TEST(Notices, HaltFirstThenWhatWentWrong) {
   struct Case {
     StepOutcome outcome;
-    Texts notices;
+    Notices notices;
     bool stops;
   };
-  for (const Case& c : {Case{kCompleted, {}, false}, Case{kHaltedStep, {kHalted}, true},
-                        Case{kRanPastEnd, {kRanPastEndMessage}, true},
-                        Case{kNeverReturned, {kNoReturnMessage}, true},
-                        Case{{true, StepEnd::kRanPastEnd}, {kHalted, kRanPastEndMessage}, true},
-                        Case{{true, StepEnd::kNeverReturned}, {kHalted, kNoReturnMessage}, true}}) {
+  for (const Case& c : {Case{kCompleted, {}, false}, Case{kHaltedStep, {kHaltNotice}, true},
+                        Case{kRanPastEndStep, {kPastEnd}, true},
+                        Case{kNeverReturnedStep, {kNoReturn}, true},
+                        Case{{true, StepEnd::kRanPastEnd}, {kHaltNotice, kPastEnd}, true},
+                        Case{{true, StepEnd::kNeverReturned}, {kHaltNotice, kNoReturn}, true}}) {
     EXPECT_EQ(NoticesFor(c.outcome), c.notices) << ::testing::PrintToString(c.outcome);
     EXPECT_EQ(c.outcome.StopsRunning(), c.stops) << ::testing::PrintToString(c.outcome);
     EXPECT_EQ(c.outcome.Failed(), c.outcome.end != StepEnd::kCompleted);
   }
-  EXPECT_EQ(MessageFor(StepEnd::kCompleted), "");
-  EXPECT_EQ(MessageFor(StepEnd::kRanPastEnd), kRanPastEndMessage);
-  EXPECT_EQ(MessageFor(StepEnd::kNeverReturned), kNoReturnMessage);
-  EXPECT_EQ(NoticesFor(ClickOutcome{}), Texts{});
-  EXPECT_EQ(NoticesFor(ClickOutcome{true, false}), Texts{kHalted});
-  EXPECT_EQ(NoticesFor(ClickOutcome{false, true}), Texts{kRecordingFullMessage});
-  EXPECT_EQ(NoticesFor(ClickOutcome{true, true}), (Texts{kHalted, kRecordingFullMessage}));
+  EXPECT_EQ(FailureOf(StepEnd::kCompleted), std::nullopt);
+  EXPECT_EQ(FailureOf(StepEnd::kRanPastEnd), kPastEnd);
+  EXPECT_EQ(FailureOf(StepEnd::kNeverReturned), kNoReturn);
+  EXPECT_EQ(NoticesFor(ClickOutcome{}), Notices{});
+  EXPECT_EQ(NoticesFor(ClickOutcome{true, false}), Notices{kHaltNotice});
+  EXPECT_EQ(NoticesFor(ClickOutcome{false, true}), Notices{kFull});
+  EXPECT_EQ(NoticesFor(ClickOutcome{true, true}), (Notices{kHaltNotice, kFull}));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -392,7 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceMicroCode(s, 7, {ACC_INC, MPC_FIN});
                       s.SetRam(0, {7, 0});
                     },
-                    kNeverReturned, 1},
+                    kNeverReturnedStep, 1},
         // Its halt is told once, then that it never ends.
         EndlessCase{"halts_and_restarts_itself",
                     [](MachineState& s) {
@@ -416,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceMicroCode(s, 7, {PC_INZ, MPC_FIN});
                       s.SetRam(0, {7, 0});
                     },
-                    kNeverReturned, (1 + (kMaxMicroOpsPerMacroStep - 5 + 1) / 2) % kRamSize}),
+                    kNeverReturnedStep, (1 + (kMaxMicroOpsPerMacroStep - 5 + 1) / 2) % kRamSize}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // However often the micro code passes a "stopp", a step halts once; a later step that
@@ -426,8 +431,8 @@ TEST_F(MacroStepTest, HaltIsToldOncePerStep) {
   s.SetRam(0, {7, 0});
   s.SetRam(1, {7, 0});
 
-  EXPECT_EQ(NoticesFor(MacroStep(s)), Texts{kHalted});
-  EXPECT_EQ(NoticesFor(MacroStep(s)), Texts{kHalted});
+  EXPECT_EQ(NoticesFor(MacroStep(s)), Notices{kHaltNotice});
+  EXPECT_EQ(NoticesFor(MacroStep(s)), Notices{kHaltNotice});
   EXPECT_EQ(s.Acc(), (CellValue{0, 2}));
   EXPECT_EQ(s.MpcAddress(), 0);
 }
@@ -444,7 +449,7 @@ TEST_F(MacroStepTest, SecondStoppLoopStopsRunningAfterOneHalt) {
   EXPECT_EQ(RunUntilStopped(20, &outcomes), 1);
 
   ASSERT_EQ(outcomes.size(), 1u);
-  EXPECT_EQ(NoticesFor(outcomes[0]), (Texts{kHalted, kNoReturnMessage}));
+  EXPECT_EQ(NoticesFor(outcomes[0]), (Notices{kHaltNotice, kNoReturn}));
   EXPECT_EQ(s.MpcAddress(), 0);
   EXPECT_EQ(MacroStep(s), kCompleted) << "cell 001 is empty: a quiet fetch";
 }
@@ -477,7 +482,7 @@ class PastEnd : public ::testing::TestWithParam<PastEndCase> {
 };
 
 TEST_P(PastEnd, MacroStepStopsReturnsToFetchAndCanGoOn) {
-  EXPECT_EQ(MacroStep(s), kRanPastEnd);
+  EXPECT_EQ(MacroStep(s), kRanPastEndStep);
   EXPECT_EQ(s.mpc_op, 0);
   EXPECT_EQ(s.mpc_mc, 0);
 
@@ -496,7 +501,7 @@ TEST_P(PastEnd, MicroStepsNeverLeaveTheMemory) {
   }
 
   EXPECT_EQ(steps, GetParam().micro_steps);
-  EXPECT_EQ(outcome, kRanPastEnd);
+  EXPECT_EQ(outcome, kRanPastEndStep);
   EXPECT_EQ(s.MpcAddress(), 0);
 }
 
@@ -533,7 +538,7 @@ TEST(OutsideTheMemory, StepsStartingThereDoNotReadIt) {
     expected.mpc_mc = 0;
 
     EXPECT_EQ(ShapeForMicroStep(s, false), "");
-    EXPECT_EQ(macro ? MacroStep(s) : MicroStep(s), kRanPastEnd);
+    EXPECT_EQ(macro ? MacroStep(s) : MicroStep(s), kRanPastEndStep);
 
     EXPECT_EQ(Differences(s, expected), kNoDifferences) << (macro ? "macro" : "micro");
   }

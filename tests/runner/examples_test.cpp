@@ -11,6 +11,7 @@
 #include "app/runner.h"
 #include "files/loading.h"
 #include "files/program_files.h"
+#include "message_printing.h"
 #include "runner_test_support.h"
 
 namespace tobrin::test {
@@ -148,12 +149,12 @@ TEST_P(MinzelExample, FitsTheMinzelMachine) {
   MachineState state;
   PrepareStartState(state);
   TakeRam(state, ReadProgram(RamOf(state), ExamplePath(row.file)));
-  EXPECT_EQ(CheckMinzelProgram(state), std::nullopt);
+  EXPECT_EQ(MinzelProgramRefusal(state), std::nullopt);
   for (const std::string& text : row.try_set) {
     const CellAt cell = ParseCellAssignment("--set", text);
     state.SetRam(cell.address, CellValue::FromValue(cell.value));
   }
-  EXPECT_EQ(CheckMinzelProgram(state), std::nullopt) << "with the inputs of Try --set";
+  EXPECT_EQ(MinzelProgramRefusal(state), std::nullopt) << "with the inputs of Try --set";
 }
 
 std::vector<ExampleRow> MinzelRows() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/running_texts.h"
 #include "machine/sequencer.h"
 #include "runner_test_support.h"
 
@@ -173,11 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"micro_code_runs_past_199",
                  {"--micro", "{past_end_mpc}", "{past_end_ram}"},
                  4,
-                 std::string(kRanPastEndMessage)},
+                 kRanPastEnd.English()},
         ExitCase{"instruction_never_returns",
                  {"--micro", "{restart_mpc}", "{restart_ram}"},
                  4,
-                 std::string(kNoReturnMessage)}),
+                 kNeverReturned.English()}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 // --- command line pieces -------------------------------------------------------------
@@ -380,7 +381,7 @@ TEST_F(RunnerWithFixtures, JsonCarriesTheMicroCodeError) {
   const Json json = Json::parse(run.out);
   EXPECT_EQ(json.at("outcome").get<std::string>(), "error");
   EXPECT_FALSE(json.at("halted").get<bool>());
-  EXPECT_EQ(json.at("error").get<std::string>(), std::string(kRanPastEndMessage));
+  EXPECT_EQ(json.at("error").get<std::string>(), kRanPastEnd.English());
   // The sequencer sends the counter back to 000 when it stops such a step.
   EXPECT_EQ(json.at("registers").at("mpc_op").get<int>(), 0);
 }

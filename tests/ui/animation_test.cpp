@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "machine/micro_ops.h"
+#include "machine/running_texts.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;
@@ -17,7 +18,7 @@ using namespace tobrin::testing;
 
 namespace {
 
-const QString kHalt = QString::fromLatin1(kHaltMessage.data(), kHaltMessage.size());
+const QString kHalt = tobrin::testing::ShownText(kHalted);
 
 QString LabelText(Tfrm_gmain& window, const char* name) { return Label(window, name)->text(); }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_texts.h"
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
 #include "machine/editing.h"
@@ -373,9 +374,9 @@ class FileCommandsTest : public QObject {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("text");
 
-    const QString mode = QString::fromLatin1(kMinzelModeOnly.data());
-    const QString length = QString::fromLatin1(kMinzelTooLong.data());
-    const QString numbers = QString::fromLatin1(kMinzelTooLarge.data());
+    const QString mode = tobrin::testing::ShownText(kMinzelModeOnly);
+    const QString length = tobrin::testing::ShownText(kMinzelTooLong);
+    const QString numbers = tobrin::testing::ShownText(kMinzelTooLarge);
     QTest::newRow("Tobrin mode, valid program") << false << 3 << 1005 << mode;
     QTest::newRow("cell 64 used") << true << 64 << 1 << length;
     QTest::newRow("cell 64 used, large numbers too") << true << 64 << 19999 << length;

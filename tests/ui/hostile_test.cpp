@@ -14,6 +14,7 @@
 
 #include "machine/machine_state.h"
 #include "machine/micro_ops.h"
+#include "machine/running_texts.h"
 #include "machine/sequencer.h"
 #include "ui/shell/main_window.h"
 #include "ui_test_support.h"
@@ -60,9 +61,9 @@ QString WindowMismatch(Tfrm_gmain& w) {
   return out.join("; ");
 }
 
-const QString kHalt = Text(kHaltMessage);
-const QString kPastEnd = Text(kRanPastEndMessage);
-const QString kNoReturn = Text(kNoReturnMessage);
+const QString kHalt = tobrin::testing::ShownText(kHalted);
+const QString kPastEnd = tobrin::testing::ShownText(kRanPastEnd);
+const QString kNoReturn = tobrin::testing::ShownText(kNeverReturned);
 
 struct HostileCase {
   const char* name;

@@ -11,6 +11,7 @@
 #include "machine/machine_state.h"
 #include "machine/micro_ops.h"
 #include "machine/recording.h"
+#include "machine/running_texts.h"
 #include "machine/sequencer.h"
 #include "ui/shell/main_window.h"
 #include "ui_test_support.h"
@@ -213,8 +214,7 @@ class RecordingTest : public QObject {
 
     auto notice = testing::CloseNextMessageBox();
     ClickOp("pb_ACC_DEC");
-    QCOMPARE(*notice, QString::fromLatin1(kRecordingFullMessage.data(),
-                                          static_cast<int>(kRecordingFullMessage.size())));
+    QCOMPARE(*notice, tobrin::testing::ShownText(kRecordingFull));
     QCOMPARE(Acc(), acc + 9);
     QVERIFY(!S().recording);
     QVERIFY(!Child<ShapeWidget>(*w_, "sh_makro")->isVisible());

@@ -13,6 +13,7 @@
 #include "machine/loaded_content.h"
 #include "machine/recording.h"
 #include "machine/micro_ops.h"
+#include "machine/running_texts.h"
 #include "machine/sequencer.h"
 #include "ui_test_support.h"
 
@@ -341,8 +342,8 @@ void RefreshTest::microCodeThatNeverReturnsIsStoppedWithAMessage_data() {
   QTest::addColumn<QString>("mpc_op");
   QTest::addColumn<QString>("mpc_name");
 
-  const QString past_end = QString::fromLatin1(kRanPastEndMessage.data(), kRanPastEndMessage.size());
-  const QString no_return = QString::fromLatin1(kNoReturnMessage.data(), kNoReturnMessage.size());
+  const QString past_end = tobrin::testing::ShownText(kRanPastEnd);
+  const QString no_return = tobrin::testing::ShownText(kNeverReturned);
   // Block 19 of the standard set is empty: its micro code runs off the end at 199.
   QTest::newRow("no mc:=0 in block 19, step") << 19 << -1 << 0 << false << past_end << "00" << "pc->ab";
   QTest::newRow("no mc:=0 in block 19, run") << 19 << -1 << 0 << true << past_end << "00" << "pc->ab";

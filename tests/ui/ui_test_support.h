@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+#include "machine/message.h"
 #include "ui/drawing/fonts.h"
 #include "ui/settings/settings.h"
 #include "ui/shell/main_window.h"
@@ -47,6 +48,9 @@ inline void StartWithUsualSettings() {
 }
 // For a test's cleanup(): nothing a test stored is carried into the next.
 inline void LeaveNoSettings() { QFile::remove(Settings::Path()); }
+
+// A text of the core as the window shows it in English, the language of these tests.
+inline QString ShownText(const MessageText& text) { return QString::fromUtf8(text.English()); }
 
 // The standard sets are found beside the "executable", here the project's data folder,
 // so the tests run from any directory.

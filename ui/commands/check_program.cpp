@@ -61,8 +61,8 @@ QString FileText(const std::string& text) {
 }
 
 // Why a case or a submission failed, in the language in use where the core said it.
-QString ErrorOf(const std::string& english, const std::optional<Message>& message) {
-  return FileText(message ? TranslatedText(*message) : english);
+QString ErrorOf(const std::optional<Message>& message) {
+  return FileText(message ? TranslatedText(*message) : std::string());
 }
 
 // A whole value as the exercise file writes it, and as the window shows the word.
@@ -104,11 +104,11 @@ QString Outcome(const CaseResult& c, const SubmissionResult& result) {
     case CaseOutcome::kWrong:
       return CheckWords::tr("failed: a checked value differs");
     case CaseOutcome::kStepLimit:
-      return CheckWords::tr("failed: step limit, %1").arg(ErrorOf(c.error, c.error_message));
+      return CheckWords::tr("failed: step limit, %1").arg(ErrorOf(c.error));
     case CaseOutcome::kMicroCodeError:
-      return CheckWords::tr("failed: micro code error, %1").arg(ErrorOf(c.error, c.error_message));
+      return CheckWords::tr("failed: micro code error, %1").arg(ErrorOf(c.error));
     case CaseOutcome::kNotRun:
-      return CheckWords::tr("failed: not run, %1").arg(ErrorOf(result.error, result.error_message));
+      return CheckWords::tr("failed: not run, %1").arg(ErrorOf(result.error));
   }
   return {};
 }
@@ -133,7 +133,7 @@ QString Summary(const PreparedExercise& prepared, const SubmissionResult& result
         "The program ran on the exercise's micro code, as it does when the class is graded; "
         "the micro code in the window differs from it.");
   }
-  if (!result.error.empty()) lines << CheckWords::tr("Not checked: %1").arg(ErrorOf(result.error, result.error_message));
+  if (result.error) lines << CheckWords::tr("Not checked: %1").arg(ErrorOf(result.error));
   int passed = 0;
   int points = 0;
   int hidden = 0;

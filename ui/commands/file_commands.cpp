@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/file_texts.h"
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
 #include "files/standard_sets.h"
@@ -131,7 +132,7 @@ bool Tfrm_gmain::SaveMicroCode() {
   if (!Confirmed(dialog)) return false;
   const MicroCodePair pair = MicroCodePairPaths(ChosenPath(dialog));
   if (IsProtectedMicroCodeName(pair.base)) {
-    ShowRefusal(this, tr("Message"), Text(TranslatedText(MessageId::kStandardMicroCodeProtected)));
+    ShowRefusal(this, tr("Message"), Text(TranslatedText(kStandardMicroCodeProtected)));
   } else {
     WriteMicroCodePair(state, pair.mpc_path, pair.nam_path);
     RememberFile(pair.mpc_path);
@@ -200,10 +201,10 @@ void Tfrm_gmain::SaveMinzelProgram() {
   StopRunTimer();
   const QString caption = kProgramTitle;
   if (!state.minzel_mode) {
-    ShowRefusal(this, caption, Text(TranslatedText(MessageId::kMinzelModeOnly)));
+    ShowRefusal(this, caption, Text(TranslatedText(kMinzelModeOnly)));
     return;
   }
-  if (const std::optional<MessageId> refusal = MinzelProgramRefusal(state)) {
+  if (const std::optional<Message> refusal = MinzelProgramRefusal(state)) {
     ShowRefusal(this, caption, Text(TranslatedText(*refusal)));
     return;
   }

@@ -542,8 +542,8 @@ void Tfrm_gmain::ShowNotice(const QString& text) {
   box.exec();
 }
 
-void Tfrm_gmain::ShowNotices(const std::vector<MessageId>& notices) {
-  for (MessageId notice : notices) ShowNotice(QString::fromStdString(TranslatedText(notice)));
+void Tfrm_gmain::ShowNotices(const std::vector<Message>& notices) {
+  for (const Message& notice : notices) ShowNotice(QString::fromStdString(TranslatedText(notice)));
 }
 
 // ---- the blink ------------------------------------------------------------------
@@ -584,7 +584,7 @@ void Tfrm_gmain::CancelBlink() {
 
 void Tfrm_gmain::EndStep(StepOutcome outcome) {
   if (outcome.StopsRunning()) StopRunTimer();
-  ShowNotices(NoticeIdsFor(outcome));
+  ShowNotices(NoticesFor(outcome));
 }
 
 bool Tfrm_gmain::ClickMicroOperation(int tag) {
@@ -602,7 +602,7 @@ bool Tfrm_gmain::ClickMicroOperation(int tag) {
 void Tfrm_gmain::ApplyClick(int tag) {
   const ClickOutcome outcome = ExecuteManual(state, tag, *history_);
   if (outcome.halted) StopRunTimer();
-  ShowNotices(NoticeIdsFor(outcome));
+  ShowNotices(NoticesFor(outcome));
 }
 
 bool Tfrm_gmain::StepMicroOp() {

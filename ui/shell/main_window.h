@@ -286,7 +286,7 @@ class Tfrm_gmain : public QWidget {
   // What a step or click ended with: running stops if it must, the messages are shown,
   // then the window shows the machine.
   void EndStep(StepOutcome outcome);
-  void ShowNotices(const std::vector<MessageId>& notices);
+  void ShowNotices(const std::vector<Message>& notices);
   void SetProposedRecordAddress();
 
   std::string executable_dir_;
