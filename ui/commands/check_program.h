@@ -22,6 +22,8 @@ class QTreeWidget;
 
 namespace tobrin {
 
+class Asker;
+
 // The window's "Check Program" command: the pupil chooses an exercise file ("od_exercise",
 // starting in the shipped exercises folder), its visible cases run against what the
 // machine holds exactly as `tobrin-run grade` runs them — its RAM on the exercise's mode
@@ -35,7 +37,7 @@ namespace tobrin {
 // blocking and deleted when closed) or is stopped, or nullptr when the user cancelled or
 // the exercise could not be read.
 QDialog* CheckProgram(QWidget* parent, const MachineState& machine,
-                      const std::string& executable_dir);
+                      const std::string& executable_dir, Asker& asker);
 
 // A check under way ("check_progress"): shown when it takes longer than a moment, with
 // how many visible cases are done and a button that stops it ("check_cancel"). Closing
@@ -43,7 +45,7 @@ QDialog* CheckProgram(QWidget* parent, const MachineState& machine,
 // milliseconds and waits for its thread.
 class CheckProgress : public QDialog {
  public:
-  CheckProgress(QWidget* parent, PreparedExercise prepared, SubmissionContent content,
+  CheckProgress(QWidget* parent, Asker& asker, PreparedExercise prepared, SubmissionContent content,
                 bool window_minzel_mode, bool other_micro_code);
   ~CheckProgress() override;
   void reject() override;
@@ -69,6 +71,7 @@ class CheckProgress : public QDialog {
   void Poll();
 
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+  Asker& asker_;
   std::shared_ptr<const PreparedExercise> prepared_;
   bool window_minzel_mode_ = false;
   bool other_micro_code_ = false;
