@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "files/printable_text.h"
+#include "machine/csv_field.h"
 #include "machine/machine_state.h"
 #include "translations/translator.h"
 
@@ -51,23 +52,6 @@ std::size_t CharacterCount(std::string_view utf8) {
 std::string Padded(std::string text, std::size_t width) {
   if (const std::size_t chars = CharacterCount(text); chars < width) text.append(width - chars, ' ');
   return text;
-}
-
-// The short mark of an outcome in the terminal table.
-std::string_view Mark(CaseOutcome outcome) {
-  switch (outcome) {
-    case CaseOutcome::kPassed:
-      return "ok";
-    case CaseOutcome::kWrong:
-      return "wrong";
-    case CaseOutcome::kStepLimit:
-      return "steps";
-    case CaseOutcome::kMicroCodeError:
-      return "error";
-    case CaseOutcome::kNotRun:
-      return "-";
-  }
-  return "";
 }
 
 std::string Points(int points) {
@@ -139,7 +123,7 @@ void PrintGradeTable(const Exercise& exercise, const std::vector<SubmissionResul
     names.push_back(PrintableText(r.submission.name, kShownNameChars));
     name_width = std::max(name_width, CharacterCount(names.back()));
   }
-  const std::size_t column = std::max<std::size_t>(std::to_string(cases).size(), Mark(CaseOutcome::kWrong).size());
+  const std::size_t column = std::max<std::size_t>(std::to_string(cases).size(), WordsFor(CaseOutcome::kWrong).mark.size());
 
   out << Padded(submission_heading, name_width);
   for (std::size_t i = 0; i < cases; ++i) out << "  " << Padded(std::to_string(i + 1), column);
@@ -148,7 +132,7 @@ void PrintGradeTable(const Exercise& exercise, const std::vector<SubmissionResul
   for (std::size_t s = 0; s < results.size(); ++s) {
     out << Padded(names[s], name_width);
     for (const CaseResult& c : results[s].cases) {
-      out << "  " << Padded(std::string(Mark(c.outcome)), column);
+      out << "  " << Padded(std::string(WordsFor(c.outcome).mark), column);
     }
     out << "  " << results[s].points << "/" << max_points << "\n";
   }
@@ -193,20 +177,14 @@ void PrintGradeTable(const Exercise& exercise, const std::vector<SubmissionResul
       << "\n";
 }
 
-std::string CsvField(std::string_view text) {
-  std::string field;
-  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
-    field = "'";
-  }
-  field += text;
-  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
-  std::string quoted = "\"";
-  for (const char c : field) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
+namespace {
+
+// A text from outside as a field of the grade table.
+std::string CsvText(std::string_view text) {
+  return CsvField(PrintableText(text), CsvBlanks::kAsWritten);
 }
+
+}  // namespace
 
 std::string GradeCsv(const Exercise& exercise, const std::vector<SubmissionResult>& results) {
   std::string csv;
@@ -218,18 +196,18 @@ std::string GradeCsv(const Exercise& exercise, const std::vector<SubmissionResul
     csv += "\r\n";
   };
   std::vector<std::string> header{"submission", "path"};
-  for (const ExerciseCase& c : exercise.cases) header.push_back(CsvField(PrintableText(c.name)));
+  for (const ExerciseCase& c : exercise.cases) header.push_back(CsvText(c.name));
   for (const char* name : {"points", "max_points", "passed", "error"}) header.push_back(name);
   row(header);
   const std::string max_points = std::to_string(MaxPoints(exercise));
   for (const SubmissionResult& r : results) {
-    std::vector<std::string> fields{CsvField(PrintableText(r.submission.name)),
-                                    CsvField(PrintableText(r.submission.path))};
+    std::vector<std::string> fields{CsvText(r.submission.name),
+                                    CsvText(r.submission.path)};
     for (const CaseResult& c : r.cases) fields.emplace_back(CaseOutcomeName(c.outcome));
     fields.push_back(std::to_string(r.points));
     fields.push_back(max_points);
     fields.push_back(r.passed() ? "yes" : "no");
-    fields.push_back(CsvField(PrintableText(r.error)));
+    fields.push_back(CsvText(r.error));
     row(fields);
   }
   return csv;

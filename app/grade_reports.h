@@ -40,10 +40,6 @@ std::string GradeJson(const Exercise& exercise, const std::vector<SubmissionResu
 // a <failure>, a submission that could not be graded an <error> in each case.
 std::string GradeJunit(const Exercise& exercise, const std::vector<SubmissionResult>& results);
 
-// A field of a CSV file as RFC 4180 quotes it. Text that a spreadsheet would take for a
-// formula (it begins with =, +, -, @ or a tab) gets a ' in front.
-std::string CsvField(std::string_view text);
-
 // Text for XML 1.0 content or an attribute value: the five special characters escaped,
 // characters XML does not allow (controls, U+FFFE, U+FFFF, bytes not UTF-8) shown as
 // \xNN or \uNNNN.

@@ -5,20 +5,20 @@
 
 #include "translations/translator.h"
 #include "ui/dialogs/error_report.h"
-#include "ui/dialogs/file_dialogs.h"
 #include "ui/drawing/fonts.h"
 #include "ui/shell/main_window.h"
 #include "ui/drawing/svg_picture.h"
-#include "ui/settings/view_settings.h"
+#include "ui/settings/settings.h"
 
 int main(int argc, char** argv) {
   tobrin::TobrinApplication app(argc, argv);
   QApplication::setApplicationName("Tobrin");
   QApplication::setWindowIcon(tobrin::SvgGlyph(":/art/app_icon.svg"));
   tobrin::InstallFontSubstitutes();
+  // Only the program's own settings are kept: the file dialogs remember nothing.
   tobrin::KeepToolkitSettingsAway();
   // The language chosen in View -> Language, else the desktop's.
-  const std::string language = tobrin::LoadViewSettings().language;
+  const std::string language = tobrin::Settings().Language();
   tobrin::UseLanguage(language.empty() ? tobrin::DesktopLanguage() : language);
 
   tobrin::Tfrm_gmain frm_gmain(QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString());

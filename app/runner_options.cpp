@@ -1,215 +1,287 @@
 #include "app/runner_options.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <initializer_list>
-#include <map>
-#include <system_error>
+#include <optional>
+#include <span>
+#include <utility>
 
+#include "app/runner_run.h"
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
-#include "app/runner_run.h"
 #include "machine/machine_state.h"
+#include "machine/number_text.h"
 #include "translations/translator.h"
 
 namespace tobrin {
 namespace {
 
+// A range of whole numbers an option takes, from the constants the rest of the code
+// keeps; its messages and the help show them from here.
+struct WholeNumbers {
+  int min;
+  int max;
+};
+constexpr WholeNumbers kAddresses{0, kRamSize - 1};
+constexpr WholeNumbers kCellValues{0, kMaxValue};
+constexpr WholeNumbers kStepCounts{1, kMaxStepsLimit};
+constexpr WholeNumbers kJobCounts{1, static_cast<int>(kMaxJobs)};
+
 // Only plain decimal digits: "+5", " 5" or "5x" on a command line are more likely
 // typing mistakes than numbers meant.
-bool ParseWholeNumber(std::string_view text, int min, int max, int& value) {
-  if (text.empty() ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return false;
+std::optional<int> WholeNumberIn(std::string_view text, WholeNumbers range) {
+  const std::optional<std::uint64_t> value = DigitsValue(text);
+  if (!value || *value < static_cast<std::uint64_t>(range.min) ||
+      *value > static_cast<std::uint64_t>(range.max)) {
+    return std::nullopt;
   }
-  long long parsed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (error != std::errc{} || end != text.data() + text.size()) return false;
-  if (parsed < min || parsed > max) return false;
-  value = static_cast<int>(parsed);
-  return true;
+  return static_cast<int>(*value);
 }
 
-std::string SharedOutputMistake(const std::string& first, const std::string& second) {
-  return Fill(Tr("Runner", "%1 and %2 cannot both write to standard output"), {first, second});
+std::string Number(int value) {
+  return std::to_string(value);
 }
 
-// CLI11 only splits the command line into words here; what they mean, and the messages
-// about them, are ours (see ReadRunOptions).
-struct RunOptionWords {
-  CLI::Option* micro = nullptr;
-  CLI::Option* set = nullptr;
-  CLI::Option* expect = nullptr;
-  CLI::Option* max_steps = nullptr;
-  CLI::Option* trace = nullptr;
-  CLI::Option* json = nullptr;
-  CLI::Option* breaks = nullptr;
-  CLI::Option* trace_csv = nullptr;
-  CLI::Option* program = nullptr;
+// An option of a command: the name it is written with, a second name it answers to,
+// and whether it takes a value (the next word whatever it looks like, or what follows
+// "=").
+struct OptionName {
+  std::string_view name;
+  std::string_view alias;
+  bool takes_value;
 };
 
-RunOptionWords AddRunOptions(CLI::App& app) {
-  RunOptionWords words;
-  // A value option takes the next word whatever it looks like, as "--set=WORD" would.
-  // Every occurrence is kept: --set and --expect repeat, and for the others the last
-  // counts after each has been checked.
-  const auto value_option = [&app](const std::string& name) {
-    return app.add_option(name)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-  };
-  words.micro = value_option("--micro");
-  words.set = value_option("--set");
-  words.expect = value_option("--expect");
-  words.max_steps = value_option("--max-steps");
-  words.breaks = value_option("--break");
-  words.trace_csv = value_option("--trace-csv");
-  words.trace = app.add_flag("--trace");
-  words.json = app.add_flag("--json");
-  // Every operand is taken, so that a second program file is named in the message.
-  words.program =
-      app.add_option("PROGRAM")->expected(0, -1)->allow_extra_args()->multi_option_policy(
-          CLI::MultiOptionPolicy::TakeAll);
+// One option as the line used it. A flag written --flag=VALUE has a value too, which it
+// refuses.
+struct UsedOption {
+  std::size_t row;
+  std::optional<std::string> value;
+};
+
+// The words of one command sorted before anything is judged, so that whatever the
+// mistake, what the line says elsewhere is known (the JSON of an error names the
+// program wherever it stands).
+struct SortedWords {
+  std::vector<UsedOption> used;       // in the order written
+  std::vector<std::string> operands;  // with every word after "--"
+  std::vector<std::string> unknown;   // options no row names, in the order written
+  std::string without_value;          // a value option that ended the line
+};
+
+SortedWords SortWords(std::span<const std::string> args, std::span<const OptionName> rows) {
+  SortedWords words;
+  bool options_ended = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    // "-" alone is a name as good as any (and standard output to some).
+    if (options_ended || word.size() < 2 || word.front() != '-') {
+      words.operands.push_back(word);
+      continue;
+    }
+    if (word == "--") {
+      options_ended = true;
+      continue;
+    }
+    const std::size_t equals = word.find('=');
+    const std::string_view name = std::string_view(word).substr(0, equals);
+    const auto row = std::find_if(rows.begin(), rows.end(), [name](const OptionName& option) {
+      return option.name == name || (!option.alias.empty() && option.alias == name);
+    });
+    if (row == rows.end()) {
+      words.unknown.push_back(word);
+      continue;
+    }
+    UsedOption use{static_cast<std::size_t>(row - rows.begin()), std::nullopt};
+    if (equals != std::string::npos) {
+      use.value = word.substr(equals + 1);
+    } else if (row->takes_value) {
+      if (i + 1 == args.size()) {
+        words.without_value = std::string(row->name);
+        break;
+      }
+      use.value = args[++i];
+    }
+    words.used.push_back(std::move(use));
+  }
   return words;
 }
 
-// The options in the order they were written, so that the first mistake on the line is
-// the one reported.
-void ReadRunOptions(const CLI::App& app, const RunOptionWords& words, RunnerOptions& options) {
-  std::map<const CLI::Option*, std::size_t> used;
-  for (const CLI::Option* option : app.parse_order()) {
-    if (option != words.micro && option != words.set && option != words.expect &&
-        option != words.max_steps && option != words.breaks && option != words.trace_csv) {
-      continue;
+bool Uses(const SortedWords& words, std::size_t row) {
+  return std::any_of(words.used.begin(), words.used.end(),
+                     [row](const UsedOption& use) { return use.row == row; });
+}
+
+// The checks every command makes first, in this order: a value missing at the end, an
+// option it does not know, a flag given a value.
+void RefuseMisusedWords(const SortedWords& words, std::span<const OptionName> rows,
+                        std::initializer_list<std::size_t> flags) {
+  if (!words.without_value.empty()) {
+    throw UsageError(Fill(Tr("Runner", "%1 needs a value"), {words.without_value}));
+  }
+  if (!words.unknown.empty()) {
+    throw UsageError(Fill(Tr("Runner", "unknown option %1"), {words.unknown.front()}));
+  }
+  for (const std::size_t flag : flags) {
+    for (const UsedOption& use : words.used) {
+      if (use.row == flag && use.value) {
+        throw UsageError(Fill(Tr("Runner", "%1 takes no value"), {rows[flag].name}));
+      }
     }
-    const std::string& value = option->results().at(used[option]++);
-    const std::string name = option->get_name();
-    if (value.empty()) throw UsageError(Fill(Tr("Runner", "%1 needs a value"), {name}));
-    if (option == words.micro) {
+  }
+}
+
+std::string SharedOutputMistake(std::string_view first, std::string_view second) {
+  return Fill(Tr("Runner", "%1 and %2 cannot both write to standard output"), {first, second});
+}
+
+// --- run: the command when no other is named ---------------------------------------
+
+enum RunRow : std::size_t {
+  kRunHelp,
+  kMicro,
+  kSet,
+  kExpect,
+  kMaxSteps,
+  kBreak,
+  kTraceCsv,
+  kTrace,
+  kJson
+};
+constexpr OptionName kRunRows[] = {
+    {"--help", "-h", false},   {"--micro", "", true},     {"--set", "", true},
+    {"--expect", "", true},    {"--max-steps", "", true}, {"--break", "", true},
+    {"--trace-csv", "", true}, {"--trace", "", false},    {"--json", "", false},
+};
+
+// One value option of a run, read; --set and --expect add up, the others' last counts.
+void ReadRunOption(RunRow row, const std::string& value, RunnerOptions& options) {
+  const std::string_view name = kRunRows[row].name;
+  if (value.empty()) throw UsageError(Fill(Tr("Runner", "%1 needs a value"), {name}));
+  switch (row) {
+    case kMicro:
       if (MicroCodePairPaths(value).base.empty()) {
         throw UsageError(Fill(
-            Tr("Runner", "--micro %1: a micro code file is named NAME.mpc, its names NAME.nam beside it"),
+            Tr("Runner",
+               "--micro %1: a micro code file is named NAME.mpc, its names NAME.nam beside it"),
             {value}));
       }
       options.micro = value;
-    } else if (option == words.set) {
+      return;
+    case kSet:
       options.sets.push_back(ParseCellAssignment(name, value));
-    } else if (option == words.expect) {
+      return;
+    case kExpect:
       options.expects.push_back(ParseCellAssignment(name, value));
-    } else if (option == words.breaks) {
-      int address = 0;
-      if (!ParseWholeNumber(value, 0, kRamSize - 1, address)) {
-        throw UsageError(
-            Fill(Tr("Runner", "--break %1: the address must be a whole number 0..999"), {value}));
+      return;
+    case kMaxSteps:
+      if (const std::optional<int> steps = WholeNumberIn(value, kStepCounts)) {
+        options.max_steps = *steps;
+        return;
       }
-      options.breaks.push_back(address);
-    } else if (option == words.trace_csv) {
-      options.trace_csv = value;
-    } else if (!ParseWholeNumber(value, 1, kMaxStepsLimit, options.max_steps)) {
       throw UsageError(Fill(Tr("Runner", "--max-steps %1: expected a whole number from 1 to %2"),
-                            {value, std::to_string(kMaxStepsLimit)}));
-    }
+                            {value, Number(kStepCounts.max)}));
+    case kBreak:
+      if (const std::optional<int> address = WholeNumberIn(value, kAddresses)) {
+        options.breaks.push_back(*address);
+        return;
+      }
+      throw UsageError(Fill(Tr("Runner", "--break %1: the address must be a whole number 0..%2"),
+                            {value, Number(kAddresses.max)}));
+    case kTraceCsv:
+      options.trace_csv = value;
+      return;
+    case kRunHelp:
+    case kTrace:
+    case kJson:
+      return;
   }
 }
 
-void RefuseUnknownOptions(const CLI::App& app) {
-  for (const std::string& word : app.remaining()) {
-    if (word != "--") throw UsageError(Fill(Tr("Runner", "unknown option %1"), {word}));  // CLI11 keeps "--" there
-  }
-}
+void ParseRunArgs(std::span<const std::string> args, RunnerCommandLine& line) {
+  const SortedWords words = SortWords(args, kRunRows);
+  RunnerOptions& options = line.run;
+  // Known whatever follows, for the JSON of an error.
+  options.trace = Uses(words, kTrace);
+  options.json = Uses(words, kJson);
+  if (words.operands.size() == 1) options.program = words.operands.front();
 
-// CLI11 gives a flag the value of "--trace=VALUE"; a flag of ours takes none.
-void RefuseFlagValues(std::initializer_list<const CLI::Option*> flags) {
-  for (const CLI::Option* flag : flags) {
-    for (const std::string& result : flag->results()) {
-      if (result != "true") throw UsageError(Fill(Tr("Runner", "%1 takes no value"), {flag->get_name()}));
-    }
-  }
-}
-
-}  // namespace
-
-CellAssignment ParseCellAssignment(std::string_view option, std::string_view text) {
-  const std::string shown = std::string(option) + " " + std::string(text);
-  const std::size_t equals = text.find('=');
-  if (equals == std::string_view::npos) {
-    throw UsageError(Fill(Tr("Runner", "%1: expected ADDR=VALUE, for example 20=42"), {shown}));
-  }
-  CellAssignment cell;
-  if (!ParseWholeNumber(text.substr(0, equals), 0, kRamSize - 1, cell.address)) {
-    throw UsageError(Fill(Tr("Runner", "%1: the address must be a whole number 0..999"), {shown}));
-  }
-  if (!ParseWholeNumber(text.substr(equals + 1), 0, kMaxValue, cell.value)) {
-    throw UsageError(Fill(Tr("Runner", "%1: the value must be a whole number 0..19999"), {shown}));
-  }
-  return cell;
-}
-
-namespace {
-
-// The words after "grade", read as ParseRunnerArgs reads a run: CLI11 splits them, the
-// meaning and the messages are ours.
-void ParseGradeArgs(const std::vector<std::string>& args, RunnerCommandLine& line) {
-  CLI::App app;
-  app.set_help_flag();
-  CLI::Option* help = app.add_flag("-h,--help");
-  app.allow_extras();
-  const auto value_option = [&app](const std::string& name) {
-    return app.add_option(name)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-  };
-  CLI::Option* csv = value_option("--csv");
-  CLI::Option* json = value_option("--json");
-  CLI::Option* junit = value_option("--junit");
-  CLI::Option* jobs = value_option("--jobs");
-  CLI::Option* operands =
-      app.add_option("OPERANDS")->expected(0, -1)->allow_extra_args()->multi_option_policy(
-          CLI::MultiOptionPolicy::TakeAll);
-
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
-  try {
-    app.parse(reversed);
-  } catch (const CLI::ArgumentMismatch&) {
-    const std::string& last = args.back();
-    throw UsageError(Fill(Tr("Runner", "%1 needs a value"), {last.substr(0, last.find('='))}));
-  } catch (const CLI::ParseError& e) {
-    throw UsageError(e.what());
-  }
-  RefuseUnknownOptions(app);
-  RefuseFlagValues({help});
-  if (help->count() > 0) {
+  RefuseMisusedWords(words, kRunRows, {kRunHelp, kTrace, kJson});
+  if (Uses(words, kRunHelp)) {
     line.command = RunnerCommand::kHelp;
     return;
   }
-  GradeOptions& options = line.grade;
-  for (auto [option, target] : {std::pair{csv, &options.csv}, std::pair{json, &options.json},
-                                std::pair{junit, &options.junit}}) {
-    const std::vector<std::string>& values = option->results();
-    if (values.size() > 1) throw UsageError(Fill(Tr("Runner", "%1 given twice"), {option->get_name()}));
-    if (values.size() == 1) {
-      if (values.front().empty()) throw UsageError(Fill(Tr("Runner", "%1 needs a value"), {option->get_name()}));
-      *target = values.front();
-    }
+  // In the order written, so that the first mistake on the line is the one reported.
+  for (const UsedOption& use : words.used) {
+    if (use.value) ReadRunOption(static_cast<RunRow>(use.row), *use.value, options);
   }
-  std::vector<std::string> to_standard_output;
-  for (auto [name, path] : {std::pair{"--csv", &options.csv}, std::pair{"--json", &options.json},
-                            std::pair{"--junit", &options.junit}}) {
-    if (NamesStandardOutput(*path)) to_standard_output.push_back(name);
+  if (options.json && NamesStandardOutput(options.trace_csv)) {
+    throw UsageError(SharedOutputMistake(kRunRows[kTraceCsv].name, kRunRows[kJson].name));
+  }
+  if (words.operands.empty()) throw UsageError(Tr("Runner", "no program file given"));
+  if (words.operands.size() > 1) {
+    throw UsageError(Fill(Tr("Runner", "one program file only, got also %1"), {words.operands[1]}));
+  }
+  if (ProgramKindOf(options.program) == ProgramKind::kUnknown) {
+    throw UsageError(Fill(Tr("Runner",
+                             "%1: a program file ends in .ram (Tobrin) or .mit or .mma "
+                             "(Minzel), in small letters"),
+                          {options.program}));
+  }
+}
+
+// --- grade ----------------------------------------------------------------------------
+
+enum GradeRow : std::size_t { kGradeHelp, kCsv, kGradeJson, kJunit, kJobs };
+constexpr OptionName kGradeRows[] = {
+    {"--help", "-h", false}, {"--csv", "", true},  {"--json", "", true},
+    {"--junit", "", true},   {"--jobs", "", true},
+};
+
+// The value of an option a grading takes once; nothing when it is not given.
+std::optional<std::string> OnlyValue(const SortedWords& words, GradeRow row) {
+  std::optional<std::string> value;
+  for (const UsedOption& use : words.used) {
+    if (use.row != row) continue;
+    if (value) throw UsageError(Fill(Tr("Runner", "%1 given twice"), {kGradeRows[row].name}));
+    value = use.value;
+  }
+  return value;
+}
+
+void ParseGradeArgs(std::span<const std::string> args, GradeOptions& options, bool& help) {
+  const SortedWords words = SortWords(args, kGradeRows);
+  RefuseMisusedWords(words, kGradeRows, {kGradeHelp});
+  help = Uses(words, kGradeHelp);
+  if (help) return;
+
+  std::vector<std::string_view> to_standard_output;
+  for (const auto& [row, path] :
+       {std::pair{kCsv, &options.csv}, std::pair{kGradeJson, &options.json},
+        std::pair{kJunit, &options.junit}}) {
+    if (const std::optional<std::string> value = OnlyValue(words, row)) {
+      if (value->empty())
+        throw UsageError(Fill(Tr("Runner", "%1 needs a value"), {kGradeRows[row].name}));
+      *path = *value;
+      if (NamesStandardOutput(*path)) to_standard_output.push_back(kGradeRows[row].name);
+    }
   }
   if (to_standard_output.size() > 1) {
     throw UsageError(SharedOutputMistake(to_standard_output[0], to_standard_output[1]));
   }
-  if (jobs->count() > 0) {
-    if (jobs->results().size() > 1) throw UsageError(Fill(Tr("Runner", "%1 given twice"), {"--jobs"}));
-    int value = 0;
-    if (!ParseWholeNumber(jobs->results().front(), 1, static_cast<int>(kMaxJobs), value)) {
+  if (const std::optional<std::string> jobs = OnlyValue(words, kJobs)) {
+    const std::optional<int> count = WholeNumberIn(*jobs, kJobCounts);
+    if (!count) {
       throw UsageError(Fill(Tr("Runner", "--jobs %1: expected a whole number from 1 to %2"),
-                            {jobs->results().front(), std::to_string(kMaxJobs)}));
+                            {*jobs, Number(kJobCounts.max)}));
     }
-    options.jobs = static_cast<unsigned>(value);
+    options.jobs = static_cast<unsigned>(*count);
   }
-  const std::vector<std::string> words = operands->results();
-  if (words.empty()) throw UsageError(Tr("Runner", "grade: no exercise file given"));
-  options.exercise = words.front();
-  options.submissions.assign(words.begin() + 1, words.end());
+
+  const std::vector<std::string>& operands = words.operands;
+  if (operands.empty()) throw UsageError(Tr("Runner", "grade: no exercise file given"));
+  options.exercise = operands.front();
+  options.submissions.assign(operands.begin() + 1, operands.end());
   if (options.submissions.empty()) throw UsageError(Tr("Runner", "grade: no submission given"));
   for (const std::string& submission : options.submissions) {
     if (submission.empty()) throw UsageError(Tr("Runner", "grade: an empty submission name"));
@@ -218,59 +290,36 @@ void ParseGradeArgs(const std::vector<std::string>& args, RunnerCommandLine& lin
 
 }  // namespace
 
-// The run is the command line without a subcommand, so its options sit on the app
-// itself. A subcommand is recognised by its first word and gets its own CLI::App, its
-// own options struct and its own RunnerCommand; "grade" is not a program file name, so
-// the two never meet.
+CellAt ParseCellAssignment(std::string_view option, std::string_view text) {
+  const std::string shown = std::string(option) + " " + std::string(text);
+  const std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos) {
+    throw UsageError(Fill(Tr("Runner", "%1: expected ADDR=VALUE, for example 20=42"), {shown}));
+  }
+  const std::optional<int> address = WholeNumberIn(text.substr(0, equals), kAddresses);
+  if (!address) {
+    throw UsageError(Fill(Tr("Runner", "%1: the address must be a whole number 0..%2"),
+                          {shown, Number(kAddresses.max)}));
+  }
+  const std::optional<int> value = WholeNumberIn(text.substr(equals + 1), kCellValues);
+  if (!value) {
+    throw UsageError(Fill(Tr("Runner", "%1: the value must be a whole number 0..%2"),
+                          {shown, Number(kCellValues.max)}));
+  }
+  return {*address, *value};
+}
+
+// A first word "grade" names the grading; any other line is a run. "grade" is no
+// program file's name (it has no extension), so the two never meet.
 void ParseRunnerArgs(const std::vector<std::string>& args, RunnerCommandLine& line) {
   if (!args.empty() && args.front() == "grade") {
     line.command = RunnerCommand::kGrade;
-    return ParseGradeArgs({args.begin() + 1, args.end()}, line);
-  }
-  CLI::App app;
-  app.set_help_flag();  // the help is RunnerHelpText, written for a teacher
-  CLI::Option* help = app.add_flag("-h,--help");
-  app.allow_extras();  // unknown options are refused below, in our words
-  const RunOptionWords words = AddRunOptions(app);
-
-  // CLI11 takes the words last first.
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
-  std::string mistake;
-  try {
-    app.parse(reversed);
-  } catch (const CLI::ArgumentMismatch&) {
-    // Thrown for a value option that ends the line, the one word CLI11 could not give
-    // a value to; every word before it has been read.
-    const std::string& last = args.back();
-    mistake = Fill(Tr("Runner", "%1 needs a value"), {last.substr(0, last.find('='))});
-  } catch (const CLI::ParseError& e) {
-    mistake = e.what();
-  }
-
-  RunnerOptions& options = line.run;
-  options.trace = words.trace->count() > 0;
-  options.json = words.json->count() > 0;
-  const std::vector<std::string> operands = words.program->results();
-  if (operands.size() == 1) options.program = operands.front();
-  if (!mistake.empty()) throw UsageError(mistake);
-
-  RefuseUnknownOptions(app);
-  RefuseFlagValues({help, words.trace, words.json});
-  if (help->count() > 0) {
-    line.command = RunnerCommand::kHelp;
+    bool help = false;
+    ParseGradeArgs(std::span(args).subspan(1), line.grade, help);
+    if (help) line.command = RunnerCommand::kHelp;
     return;
   }
-  ReadRunOptions(app, words, options);
-  if (options.json && NamesStandardOutput(options.trace_csv)) {
-    throw UsageError(SharedOutputMistake("--trace-csv", "--json"));
-  }
-  if (operands.empty()) throw UsageError(Tr("Runner", "no program file given"));
-  if (operands.size() > 1) throw UsageError(Fill(Tr("Runner", "one program file only, got also %1"), {operands[1]}));
-  if (ProgramKindOf(options.program) == ProgramKind::kUnknown) {
-    throw UsageError(Fill(Tr("Runner", "%1: a program file ends in .ram (Tobrin) or .mit or .mma "
-                                       "(Minzel), in small letters"),
-                          {options.program}));
-  }
+  ParseRunArgs(args, line);
 }
 
 bool NamesStandardOutput(std::string_view path) {
@@ -300,10 +349,10 @@ data directory.
 Options:
   --micro FILE.mpc   use this micro code set instead; its names are read from the
                      .nam file of the same base name in the same directory
-  --set ADDR=VALUE   put VALUE (0..19999, that is hi * 1000 + lo) into RAM cell ADDR
-                     (0..999) after loading, before running; may be repeated
-  --max-steps N      stop after N macro steps at most, N from 1 to 2000000000
-                     (default 100000)
+  --set ADDR=VALUE   put VALUE (0..%2, that is hi * 1000 + lo) into RAM cell ADDR
+                     (0..%3) after loading, before running; may be repeated
+  --max-steps N      stop after N macro steps at most, N from 1 to %4
+                     (default %5)
   --expect ADDR=VALUE
                      after the halt, check that cell ADDR holds VALUE; may be
                      repeated
@@ -324,7 +373,7 @@ Options:
                      The JSON is plain ASCII: other characters are \u escapes, and
                      a byte of a file name that is not UTF-8 is written as the text
                      \xNN (NN its two hex digits)
-  --break ADDR       stop before the instruction at RAM address ADDR (0..999)
+  --break ADDR       stop before the instruction at RAM address ADDR (0..%3)
                      begins, and print the state as at a halt; the first
                      instruction always runs; may be repeated
   --trace-csv FILE   write one row per micro-operation to FILE as CSV (RFC 4180,
@@ -370,10 +419,13 @@ Exit codes:
      grade: also a mistake in the exercise file or a file it names, or a
      report that could not be written
   3  the step limit was reached before the program halted
-  4  the micro code ended the run with an error (it ran past cell 199, or an
+  4  the micro code ended the run with an error (it ran past cell %6, or an
      instruction never returned to 000 with "mc:=0")
   5  the run stopped at a --break address before the program halted
-)"), {outcomes}) + Tr("Runner", R"(
+)"),
+              {outcomes, Number(kCellValues.max), Number(kAddresses.max), Number(kStepCounts.max),
+               Number(kDefaultMaxSteps), Number(kMpmSize - 1)}) +
+         Tr("Runner", R"(
 Standard output:
   A FILE of --trace-csv, --csv, --json or --junit that is - (or /dev/stdout)
   is written to standard output, and what is printed there otherwise (the state,

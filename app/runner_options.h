@@ -5,11 +5,10 @@
 #include <string_view>
 #include <vector>
 
-namespace tobrin {
+#include "exercises/exercise.h"
+#include "machine/sequencer.h"
 
-inline constexpr int kDefaultMaxSteps = 100000;
-// Steps are counted in an int; the limit keeps clear of its end.
-inline constexpr int kMaxStepsLimit = 2'000'000'000;
+namespace tobrin {
 
 // A command line the runner cannot follow; the message says what is wrong with it.
 class UsageError : public std::runtime_error {
@@ -18,20 +17,15 @@ class UsageError : public std::runtime_error {
 };
 
 // ADDR=VALUE of --set and --expect: a RAM address 0..999 and a cell value 0..19999.
-struct CellAssignment {
-  int address = 0;
-  int value = 0;
-  friend bool operator==(const CellAssignment&, const CellAssignment&) = default;
-};
 // option names the option in the message of the UsageError thrown for a bad text.
-CellAssignment ParseCellAssignment(std::string_view option, std::string_view text);
+CellAt ParseCellAssignment(std::string_view option, std::string_view text);
 
 // What running one program needs: the command without a subcommand.
 struct RunnerOptions {
   std::string program;
   std::string micro;  // empty: the standard set of the program's mode
-  std::vector<CellAssignment> sets;
-  std::vector<CellAssignment> expects;
+  std::vector<CellAt> sets;
+  std::vector<CellAt> expects;
   int max_steps = kDefaultMaxSteps;
   bool trace = false;
   bool json = false;
@@ -51,8 +45,8 @@ struct GradeOptions {
 };
 inline constexpr unsigned kMaxJobs = 256;
 
-// What the command line asks for. A subcommand gets its own value here and its own
-// options struct beside `run`.
+// What the command line asks for: a run (the command when no other is named), a
+// grading, or the help.
 enum class RunnerCommand { kRun, kGrade, kHelp };
 
 struct RunnerCommandLine {
@@ -63,9 +57,9 @@ struct RunnerCommandLine {
 
 // Fills line from args (without the program's own name) and throws UsageError at the
 // first mistake. A first word "grade" makes the rest the grade command's (command is
-// kGrade from then on, also when a mistake follows). What was read before the mistake stays in line, so that the error can
-// still be reported as asked (--json) and name the program. With --help nothing else is
-// required.
+// kGrade from then on, also when a mistake follows). What was read before the mistake
+// stays in line, so that the error can still be reported as asked (--json) and name the
+// program. With --help nothing else is required.
 void ParseRunnerArgs(const std::vector<std::string>& args, RunnerCommandLine& line);
 
 std::string RunnerHelpText();

@@ -42,7 +42,7 @@ std::string LoadMachine(MachineState& state, const RunnerOptions& options,
   }
   // The mode is the program's already, so this reads the program alone.
   LoadProgram(state, options.program, executable_dir);
-  for (const CellAssignment& set : options.sets) {
+  for (const CellAt& set : options.sets) {
     state.SetRam(set.address, CellValue::FromValue(set.value));
   }
   return micro_path;
@@ -78,7 +78,7 @@ RunResult Run(MachineState& state, const RunnerOptions& options, std::ostream& t
       break;
   }
   if (result.outcome == Outcome::kHalted) {
-    for (const CellAssignment& expect : options.expects) {
+    for (const CellAt& expect : options.expects) {
       result.expectations.push_back({expect, state.Ram(expect.address).Value()});
     }
   }

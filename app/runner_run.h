@@ -20,7 +20,7 @@ inline constexpr std::array kOutcomes = {Outcome::kHalted, Outcome::kStepLimit,
 std::string_view OutcomeName(Outcome outcome);
 
 struct Expectation {
-  CellAssignment cell;
+  CellAt cell;
   int got = 0;
   bool met() const { return cell.value == got; }
 };

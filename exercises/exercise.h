@@ -5,12 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace tobrin {
+#include "machine/sequencer.h"
 
-// A limit on macro steps that a case does not set itself nor the exercise.
-inline constexpr int kDefaultExerciseMaxSteps = 100000;
-// Steps are counted in an int; the limit keeps clear of its end.
-inline constexpr int kMaxExerciseSteps = 2'000'000'000;
+namespace tobrin {
 
 // What pupils hand in: a program (run on the exercise's micro code), or a micro code
 // set (that runs the teacher's programs).
@@ -30,7 +27,7 @@ struct ExerciseCase {
   std::vector<CellAt> expect;  // checked after the halt, in address order
   std::optional<int> expect_acc;
   std::optional<int> expect_pc;
-  int max_steps = kDefaultExerciseMaxSteps;  // the case's own or the exercise's
+  int max_steps = kDefaultMaxSteps;  // the case's own or the exercise's
   int points = 1;
   bool hidden = false;  // graded, but never shown to pupils
   // Micro code exercises: the teacher's program this case runs, a path as resolved
@@ -51,7 +48,7 @@ struct Exercise {
   std::string micro_code;
   int micro_code_line = 0;
   bool keep_fetch = false;  // micro code exercises: block 0 must be the standard one
-  int max_steps = kDefaultExerciseMaxSteps;
+  int max_steps = kDefaultMaxSteps;
   std::vector<ExerciseCase> cases;
 
   int MaxPoints() const;

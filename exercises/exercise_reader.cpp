@@ -1,7 +1,6 @@
 #include "exercises/exercise_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -16,6 +15,7 @@
 #include "files/program_files.h"
 #include "files/text_file.h"
 #include "machine/machine_state.h"
+#include "machine/number_text.h"
 
 namespace tobrin {
 
@@ -226,7 +226,7 @@ class ExerciseParser {
       exercise.keep_fetch = Boolean(*keep, "keep_fetch");
     }
     if (const toml::node* steps = root.get("max_steps")) {
-      exercise.max_steps = Integer(*steps, "max_steps", 1, kMaxExerciseSteps);
+      exercise.max_steps = Integer(*steps, "max_steps", 1, kMaxStepsLimit);
     }
 
     std::string default_program;
@@ -363,14 +363,11 @@ class ExerciseParser {
 
   // A cell address written as a key: digits only, so that "20" and "020" both name
   // cell 20 and "+20" or "2e1" are taken for the typing mistakes they are.
+  // A key longer than nine digits is no address at all rather than one out of range.
   std::optional<int> Address(std::string_view key) const {
-    if (key.empty() || key.size() > 9 ||
-        !std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-      return std::nullopt;
-    }
-    int value = 0;
-    std::from_chars(key.data(), key.data() + key.size(), value);
-    return value;
+    const std::optional<std::uint64_t> value = DigitsValue(key);
+    if (!value || key.size() > 9) return std::nullopt;
+    return static_cast<int>(*value);
   }
 
   // A table address = value; the cells come back in address order.
@@ -437,7 +434,7 @@ class ExerciseParser {
     }
     c.max_steps = exercise.max_steps;
     if (const toml::node* steps = table.get("max_steps")) {
-      c.max_steps = Integer(*steps, "max_steps", 1, kMaxExerciseSteps);
+      c.max_steps = Integer(*steps, "max_steps", 1, kMaxStepsLimit);
     }
     if (const toml::node* points = table.get("points")) {
       c.points = Integer(*points, "points", 0, kMaxCasePoints);

@@ -161,20 +161,16 @@ SubmissionContent ContentOf(const MachineState& machine) {
   return {RamOf(machine), MicroCodeSetOf(machine)};
 }
 
-std::string_view CaseOutcomeName(CaseOutcome outcome) {
-  switch (outcome) {
-    case CaseOutcome::kPassed:
-      return "passed";
-    case CaseOutcome::kWrong:
-      return "wrong";
-    case CaseOutcome::kStepLimit:
-      return "step-limit";
-    case CaseOutcome::kMicroCodeError:
-      return "micro-code-error";
-    case CaseOutcome::kNotRun:
-      return "not-run";
+// The table lists the outcomes in their order, so that an outcome is its own index.
+static_assert([] {
+  for (std::size_t i = 0; i < kCaseOutcomes.size(); ++i) {
+    if (static_cast<std::size_t>(kCaseOutcomes[i].outcome) != i) return false;
   }
-  return "";
+  return static_cast<std::size_t>(CaseOutcome::kNotRun) + 1 == kCaseOutcomes.size();
+}());
+
+const CaseOutcomeWords& WordsFor(CaseOutcome outcome) {
+  return kCaseOutcomes[static_cast<std::size_t>(outcome)];
 }
 
 PreparedExercise PrepareExercise(Exercise exercise, const std::string& executable_dir) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exercises/exercise.h"
@@ -59,7 +60,22 @@ struct GradedOtherwise {
 GradedOtherwise HowGradingDiffers(const PreparedExercise& prepared, const MachineState& machine);
 
 enum class CaseOutcome { kPassed, kWrong, kStepLimit, kMicroCodeError, kNotRun };
-std::string_view CaseOutcomeName(CaseOutcome outcome);  // "passed", "wrong", "step-limit", ...
+// Every way a case ends, with the word the reports give for it ("passed", "step-limit",
+// ...) and its short mark in the terminal's table.
+struct CaseOutcomeWords {
+  CaseOutcome outcome;
+  std::string_view name;
+  std::string_view mark;
+};
+inline constexpr std::array<CaseOutcomeWords, 5> kCaseOutcomes = {{
+    {CaseOutcome::kPassed, "passed", "ok"},
+    {CaseOutcome::kWrong, "wrong", "wrong"},
+    {CaseOutcome::kStepLimit, "step-limit", "steps"},
+    {CaseOutcome::kMicroCodeError, "micro-code-error", "error"},
+    {CaseOutcome::kNotRun, "not-run", "-"},
+}};
+const CaseOutcomeWords& WordsFor(CaseOutcome outcome);
+inline std::string_view CaseOutcomeName(CaseOutcome outcome) { return WordsFor(outcome).name; }
 
 // One value a case checks, as expected and as found after the halt.
 struct CheckedValue {

@@ -17,6 +17,8 @@
 #include <system_error>
 #include <utility>
 
+#include "machine/number_text.h"
+
 namespace tobrin {
 
 namespace {
@@ -182,21 +184,14 @@ bool LooksLikeUtf16(std::string_view start) {
 }
 
 ParsedInt ParseInt32(std::string_view text) {
-  std::size_t i = 0;
   const bool negative = !text.empty() && text[0] == '-';
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) i = 1;
-  if (i == text.size()) return {};
-
-  constexpr std::int64_t kLimit = std::int64_t{1} << 31;  // magnitude of INT32_MIN
-  std::int64_t magnitude = 0;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9') return {};
-    // Past the limit the exact value no longer matters; stopping keeps it from overflowing.
-    if (magnitude <= kLimit) magnitude = magnitude * 10 + (c - '0');
-  }
-  if (magnitude > (negative ? kLimit : kLimit - 1)) return {IntText::kTooLarge, 0};
-  return {IntText::kValid, static_cast<std::int32_t>(negative ? -magnitude : magnitude)};
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+  const std::optional<std::uint64_t> magnitude = DigitsValue(text);
+  if (!magnitude) return {};
+  constexpr std::uint64_t kLimit = std::uint64_t{1} << 31;  // magnitude of INT32_MIN
+  if (*magnitude > (negative ? kLimit : kLimit - 1)) return {IntText::kTooLarge, 0};
+  const auto value = static_cast<std::int64_t>(*magnitude);
+  return {IntText::kValid, static_cast<std::int32_t>(negative ? -value : value)};
 }
 
 bool HoldsNonDigit(std::string_view number) {

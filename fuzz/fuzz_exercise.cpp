@@ -22,13 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What was read keeps the rules every grader relies on.
   FUZZ_CHECK(exercise.path == path);
   FUZZ_CHECK(!exercise.title.empty());
-  FUZZ_CHECK(exercise.max_steps >= 1 && exercise.max_steps <= kMaxExerciseSteps);
+  FUZZ_CHECK(exercise.max_steps >= 1 && exercise.max_steps <= kMaxStepsLimit);
   FUZZ_CHECK(!exercise.cases.empty() && exercise.cases.size() <= 1000);
   std::set<std::string> names;
   for (const ExerciseCase& c : exercise.cases) {
     FUZZ_CHECK(!c.name.empty() && names.insert(c.name).second);
     FUZZ_CHECK(c.line >= 1);
-    FUZZ_CHECK(c.max_steps >= 1 && c.max_steps <= kMaxExerciseSteps);
+    FUZZ_CHECK(c.max_steps >= 1 && c.max_steps <= kMaxStepsLimit);
     FUZZ_CHECK(c.points >= 0);
     FUZZ_CHECK(!c.expect.empty() || c.expect_acc || c.expect_pc);
     for (const auto* cells : {&c.set, &c.expect}) {

@@ -6,27 +6,32 @@
 
 namespace tobrin {
 
+std::optional<std::uint64_t> DigitsValue(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    value = value > (kLargest - digit) / 10 ? kLargest : value * 10 + digit;
+  }
+  return value;
+}
+
 int NumberFromText(std::string_view text) {
   std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) {
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
     ++i;
   }
-  if (i == n) return 0;
   // The magnitude may reach 2^31 for the negative end of the range.
-  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  std::int64_t magnitude = 0;
-  for (; i < n; ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9') return 0;
-    magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > kLimit) return 0;
-  }
-  if (!negative && magnitude == kLimit) return 0;
-  return static_cast<int>(negative ? -magnitude : magnitude);
+  constexpr std::uint64_t kLimit = std::uint64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  const std::optional<std::uint64_t> magnitude = DigitsValue(text.substr(i));
+  if (!magnitude || *magnitude > (negative ? kLimit : kLimit - 1)) return 0;
+  const auto value = static_cast<std::int64_t>(*magnitude);
+  return static_cast<int>(negative ? -value : value);
 }
 
 std::string ZeroPadded(int value, int digits) {

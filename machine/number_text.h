@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +10,12 @@
 // word reads and looks the same wherever a pupil meets it.
 
 namespace tobrin {
+
+// Decimal digits and nothing else, at least one: their value; nothing for any other
+// text (a sign, a blank, another script's digits). Every reader of numbers builds on
+// this one; each keeps its own range and its own words for a number out of it. A value
+// too large for 64 bits reads as the largest there is, far past any range a caller has.
+std::optional<std::uint64_t> DigitsValue(std::string_view text);
 
 // A number typed by hand: optional leading blanks or tabs, an optional sign, decimal
 // digits and nothing after them, within the signed 32-bit range. Any other text counts

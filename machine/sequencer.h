@@ -113,6 +113,11 @@ struct RunHooks {
   History* history = nullptr;
   MicroOpObserver* observer = nullptr;
 };
+// How many macro steps a run without a window may take when nobody says otherwise, and
+// the most it may be given: steps are counted in an int, and the limit keeps clear of
+// its end.
+inline constexpr int kDefaultMaxSteps = 100'000;
+inline constexpr int kMaxStepsLimit = 2'000'000'000;
 RunRecord RunToHalt(MachineState& state, int max_steps, const RunHooks& hooks);
 // The one loop that runs a machine without a window, as the run timer would: macro
 // steps until one stops running or max_steps are done. A step that failed is a

@@ -2,25 +2,11 @@
 
 #include <ostream>
 
+#include "machine/csv_field.h"
 #include "machine/micro_ops.h"
 #include "machine/number_text.h"
 
 namespace tobrin {
-
-std::string TraceCsvField(std::string_view text) {
-  std::string field;
-  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
-    field = "'";
-  }
-  field += text;
-  if (field.find_first_of(",\"\r\n ") == std::string::npos) return field;
-  std::string quoted = "\"";
-  for (char c : field) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 
 std::string TraceCsvHeader() {
   return "index,macro_step,instruction_address,micro_program_address,micro_operation,"
@@ -48,7 +34,7 @@ std::string Row(std::int64_t index, std::int64_t macro_step, int instruction_add
   std::string row;
   for (const std::string& field : fields) {
     if (&field != &fields[0]) row += ',';
-    row += TraceCsvField(field);
+    row += CsvField(field, CsvBlanks::kQuoted);
   }
   return row;
 }

@@ -29,10 +29,6 @@ std::string TraceCsvRow(std::int64_t index, std::int64_t macro_step, int instruc
 std::string TraceCsvRow(std::int64_t index, std::int64_t macro_step, int instruction_address,
                         int mpc_address, std::string_view operation, const MachineState& after);
 
-// A field as RFC 4180 wants it. A field that a spreadsheet would take for a formula
-// ("=0:pc++") gets a leading apostrophe, so that it is shown as text and never run.
-std::string TraceCsvField(std::string_view text);
-
 // Writes the header at once, then a row for every micro-operation the sequencer shows
 // it, numbered from first_index. The writer counts the macro steps itself, the one way
 // for a run and for a saved timeline alike: a micro-operation the sequencer read at 000

@@ -8,7 +8,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TOBRIN_WEB_BUILD_DIR:-$root/build-web}"
 
 install_missing() {
-  local packages=(cmake make python3 emscripten nodejs nlohmann-json3-dev libcli11-dev libtomlplusplus-dev)
+  local packages=(cmake make python3 emscripten nodejs nlohmann-json3-dev libtomlplusplus-dev)
   local missing=() package
   for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -1214,10 +1214,10 @@ data directory.
 Options:
   --micro FILE.mpc   use this micro code set instead; its names are read from the
                      .nam file of the same base name in the same directory
-  --set ADDR=VALUE   put VALUE (0..19999, that is hi * 1000 + lo) into RAM cell ADDR
-                     (0..999) after loading, before running; may be repeated
-  --max-steps N      stop after N macro steps at most, N from 1 to 2000000000
-                     (default 100000)
+  --set ADDR=VALUE   put VALUE (0..%2, that is hi * 1000 + lo) into RAM cell ADDR
+                     (0..%3) after loading, before running; may be repeated
+  --max-steps N      stop after N macro steps at most, N from 1 to %4
+                     (default %5)
   --expect ADDR=VALUE
                      after the halt, check that cell ADDR holds VALUE; may be
                      repeated
@@ -1238,7 +1238,7 @@ Options:
                      The JSON is plain ASCII: other characters are \u escapes, and
                      a byte of a file name that is not UTF-8 is written as the text
                      \xNN (NN its two hex digits)
-  --break ADDR       stop before the instruction at RAM address ADDR (0..999)
+  --break ADDR       stop before the instruction at RAM address ADDR (0..%3)
                      begins, and print the state as at a halt; the first
                      instruction always runs; may be repeated
   --trace-csv FILE   write one row per micro-operation to FILE as CSV (RFC 4180,
@@ -1284,7 +1284,7 @@ Exit codes:
      grade: also a mistake in the exercise file or a file it names, or a
      report that could not be written
   3  the step limit was reached before the program halted
-  4  the micro code ended the run with an error (it ran past cell 199, or an
+  4  the micro code ended the run with an error (it ran past cell %6, or an
      instruction never returned to 000 with &quot;mc:=0&quot;)
   5  the run stopped at a --break address before the program halted
 </source>
@@ -1308,11 +1308,11 @@ Optionen:
   --micro FILE.mpc   stattdessen diesen Mikrocode-Satz verwenden; seine Namen
                      werden aus der .nam-Datei mit demselben Grundnamen im
                      selben Verzeichnis gelesen
-  --set ADDR=VALUE   VALUE (0..19999, also hi * 1000 + lo) nach dem Laden und
-                     vor dem Lauf in die RAM-Zelle ADDR (0..999) schreiben;
+  --set ADDR=VALUE   VALUE (0..%2, also hi * 1000 + lo) nach dem Laden und
+                     vor dem Lauf in die RAM-Zelle ADDR (0..%3) schreiben;
                      mehrfach möglich
   --max-steps N      nach höchstens N Makroschritten anhalten, N von 1 bis
-                     2000000000 (Vorgabe 100000)
+                     %4 (Vorgabe %5)
   --expect ADDR=VALUE
                      nach dem Halt prüfen, ob die Zelle ADDR den Wert VALUE
                      enthält; mehrfach möglich
@@ -1335,7 +1335,7 @@ Optionen:
                      maskiert, und ein Byte eines Dateinamens, das kein UTF-8
                      ist, wird als der Text \xNN geschrieben (NN seine zwei
                      Hexadezimalziffern)
-  --break ADDR       anhalten, bevor der Befehl an der RAM-Adresse ADDR (0..999)
+  --break ADDR       anhalten, bevor der Befehl an der RAM-Adresse ADDR (0..%3)
                      beginnt, und den Zustand wie bei einem Halt ausgeben; der
                      erste Befehl läuft immer; mehrfach möglich
   --trace-csv FILE   eine Zeile je Mikrooperation als CSV (RFC 4180, mit
@@ -1388,7 +1388,7 @@ Exit-Codes:
      grade: auch ein Fehler in der Aufgabendatei oder einer darin genannten
      Datei oder ein Bericht, der nicht geschrieben werden konnte
   3  die Schrittgrenze wurde erreicht, bevor das Programm anhielt
-  4  der Mikrocode hat den Lauf mit einem Fehler beendet (er lief über Zelle 199
+  4  der Mikrocode hat den Lauf mit einem Fehler beendet (er lief über Zelle %6
      hinaus oder ein Befehl kehrte nie mit &quot;mc:=0&quot; zu 000 zurück)
   5  der Lauf stoppte an einer --break-Adresse, bevor das Programm anhielt
 </translation>
@@ -1410,8 +1410,8 @@ Exit-Codes:
         <translation>--micro %1: eine Mikrocode-Datei heißt NAME.mpc, ihre Namen stehen in NAME.nam daneben</translation>
     </message>
     <message>
-        <source>--break %1: the address must be a whole number 0..999</source>
-        <translation>--break %1: die Adresse muss eine ganze Zahl 0..999 sein</translation>
+        <source>--break %1: the address must be a whole number 0..%2</source>
+        <translation>--break %1: die Adresse muss eine ganze Zahl 0..%2 sein</translation>
     </message>
     <message>
         <source>--max-steps %1: expected a whole number from 1 to %2</source>
@@ -1430,12 +1430,12 @@ Exit-Codes:
         <translation>%1: erwartet wird ADDR=VALUE, zum Beispiel 20=42</translation>
     </message>
     <message>
-        <source>%1: the address must be a whole number 0..999</source>
-        <translation>%1: die Adresse muss eine ganze Zahl 0..999 sein</translation>
+        <source>%1: the address must be a whole number 0..%2</source>
+        <translation>%1: die Adresse muss eine ganze Zahl 0..%2 sein</translation>
     </message>
     <message>
-        <source>%1: the value must be a whole number 0..19999</source>
-        <translation>%1: der Wert muss eine ganze Zahl 0..19999 sein</translation>
+        <source>%1: the value must be a whole number 0..%2</source>
+        <translation>%1: der Wert muss eine ganze Zahl 0..%2 sein</translation>
     </message>
     <message>
         <source>%1 given twice</source>

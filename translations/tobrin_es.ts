@@ -1216,10 +1216,10 @@ data directory.
 Options:
   --micro FILE.mpc   use this micro code set instead; its names are read from the
                      .nam file of the same base name in the same directory
-  --set ADDR=VALUE   put VALUE (0..19999, that is hi * 1000 + lo) into RAM cell ADDR
-                     (0..999) after loading, before running; may be repeated
-  --max-steps N      stop after N macro steps at most, N from 1 to 2000000000
-                     (default 100000)
+  --set ADDR=VALUE   put VALUE (0..%2, that is hi * 1000 + lo) into RAM cell ADDR
+                     (0..%3) after loading, before running; may be repeated
+  --max-steps N      stop after N macro steps at most, N from 1 to %4
+                     (default %5)
   --expect ADDR=VALUE
                      after the halt, check that cell ADDR holds VALUE; may be
                      repeated
@@ -1240,7 +1240,7 @@ Options:
                      The JSON is plain ASCII: other characters are \u escapes, and
                      a byte of a file name that is not UTF-8 is written as the text
                      \xNN (NN its two hex digits)
-  --break ADDR       stop before the instruction at RAM address ADDR (0..999)
+  --break ADDR       stop before the instruction at RAM address ADDR (0..%3)
                      begins, and print the state as at a halt; the first
                      instruction always runs; may be repeated
   --trace-csv FILE   write one row per micro-operation to FILE as CSV (RFC 4180,
@@ -1286,7 +1286,7 @@ Exit codes:
      grade: also a mistake in the exercise file or a file it names, or a
      report that could not be written
   3  the step limit was reached before the program halted
-  4  the micro code ended the run with an error (it ran past cell 199, or an
+  4  the micro code ended the run with an error (it ran past cell %6, or an
      instruction never returned to 000 with &quot;mc:=0&quot;)
   5  the run stopped at a --break address before the program halted
 </source>
@@ -1310,11 +1310,11 @@ Opciones:
   --micro FILE.mpc   usar en su lugar este juego de microcódigo; sus nombres se
                      leen del archivo .nam con el mismo nombre base en el mismo
                      directorio
-  --set ADDR=VALUE   poner VALUE (0..19999, es decir, hi * 1000 + lo) en la
-                     celda de RAM ADDR (0..999) tras la carga, antes de
+  --set ADDR=VALUE   poner VALUE (0..%2, es decir, hi * 1000 + lo) en la
+                     celda de RAM ADDR (0..%3) tras la carga, antes de
                      ejecutar; puede repetirse
   --max-steps N      detenerse tras N pasos macro como máximo, N de 1 a
-                     2000000000 (por defecto 100000)
+                     %4 (por defecto %5)
   --expect ADDR=VALUE
                      tras la parada, comprobar que la celda ADDR contiene VALUE;
                      puede repetirse
@@ -1337,7 +1337,7 @@ Opciones:
                      escribe como el texto \xNN (NN son sus dos dígitos
                      hexadecimales)
   --break ADDR       detenerse antes de que empiece la instrucción de la
-                     dirección de RAM ADDR (0..999) y mostrar el estado como en
+                     dirección de RAM ADDR (0..%3) y mostrar el estado como en
                      una parada; la primera instrucción siempre se ejecuta;
                      puede repetirse
   --trace-csv FILE   escribir en FILE una fila por microoperación como CSV
@@ -1387,7 +1387,7 @@ Códigos de salida:
      grade: también un error en el archivo de ejercicio o en un archivo que
      este nombra, o un informe que no se pudo escribir
   3  se alcanzó el límite de pasos antes de que el programa se detuviera
-  4  el microcódigo terminó la ejecución con un error (pasó de la celda 199, o
+  4  el microcódigo terminó la ejecución con un error (pasó de la celda %6, o
      una instrucción nunca volvió a 000 con &quot;mc:=0&quot;)
   5  la ejecución se paró en una dirección de --break antes de que el programa
      se detuviera
@@ -1410,8 +1410,8 @@ Códigos de salida:
         <translation>--micro %1: un archivo de microcódigo se llama NAME.mpc, y sus nombres, NAME.nam, al lado</translation>
     </message>
     <message>
-        <source>--break %1: the address must be a whole number 0..999</source>
-        <translation>--break %1: la dirección debe ser un número entero 0..999</translation>
+        <source>--break %1: the address must be a whole number 0..%2</source>
+        <translation>--break %1: la dirección debe ser un número entero 0..%2</translation>
     </message>
     <message>
         <source>--max-steps %1: expected a whole number from 1 to %2</source>
@@ -1430,12 +1430,12 @@ Códigos de salida:
         <translation>%1: se esperaba ADDR=VALUE, por ejemplo 20=42</translation>
     </message>
     <message>
-        <source>%1: the address must be a whole number 0..999</source>
-        <translation>%1: la dirección debe ser un número entero 0..999</translation>
+        <source>%1: the address must be a whole number 0..%2</source>
+        <translation>%1: la dirección debe ser un número entero 0..%2</translation>
     </message>
     <message>
-        <source>%1: the value must be a whole number 0..19999</source>
-        <translation>%1: el valor debe ser un número entero 0..19999</translation>
+        <source>%1: the value must be a whole number 0..%2</source>
+        <translation>%1: el valor debe ser un número entero 0..%2</translation>
     </message>
     <message>
         <source>%1 given twice</source>

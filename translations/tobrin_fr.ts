@@ -1215,10 +1215,10 @@ data directory.
 Options:
   --micro FILE.mpc   use this micro code set instead; its names are read from the
                      .nam file of the same base name in the same directory
-  --set ADDR=VALUE   put VALUE (0..19999, that is hi * 1000 + lo) into RAM cell ADDR
-                     (0..999) after loading, before running; may be repeated
-  --max-steps N      stop after N macro steps at most, N from 1 to 2000000000
-                     (default 100000)
+  --set ADDR=VALUE   put VALUE (0..%2, that is hi * 1000 + lo) into RAM cell ADDR
+                     (0..%3) after loading, before running; may be repeated
+  --max-steps N      stop after N macro steps at most, N from 1 to %4
+                     (default %5)
   --expect ADDR=VALUE
                      after the halt, check that cell ADDR holds VALUE; may be
                      repeated
@@ -1239,7 +1239,7 @@ Options:
                      The JSON is plain ASCII: other characters are \u escapes, and
                      a byte of a file name that is not UTF-8 is written as the text
                      \xNN (NN its two hex digits)
-  --break ADDR       stop before the instruction at RAM address ADDR (0..999)
+  --break ADDR       stop before the instruction at RAM address ADDR (0..%3)
                      begins, and print the state as at a halt; the first
                      instruction always runs; may be repeated
   --trace-csv FILE   write one row per micro-operation to FILE as CSV (RFC 4180,
@@ -1285,7 +1285,7 @@ Exit codes:
      grade: also a mistake in the exercise file or a file it names, or a
      report that could not be written
   3  the step limit was reached before the program halted
-  4  the micro code ended the run with an error (it ran past cell 199, or an
+  4  the micro code ended the run with an error (it ran past cell %6, or an
      instruction never returned to 000 with &quot;mc:=0&quot;)
   5  the run stopped at a --break address before the program halted
 </source>
@@ -1309,11 +1309,11 @@ Options :
   --micro FILE.mpc   utiliser plutôt ce jeu de microcode ; ses noms sont lus
                      dans le fichier .nam de même nom de base, dans le même
                      répertoire
-  --set ADDR=VALUE   placer VALUE (0..19999, soit hi * 1000 + lo) dans la
-                     cellule RAM ADDR (0..999) après le chargement, avant
+  --set ADDR=VALUE   placer VALUE (0..%2, soit hi * 1000 + lo) dans la
+                     cellule RAM ADDR (0..%3) après le chargement, avant
                      l&apos;exécution ; peut être répété
   --max-steps N      s&apos;arrêter au plus tard après N pas macro, N de 1 à
-                     2000000000 (par défaut 100000)
+                     %4 (par défaut %5)
   --expect ADDR=VALUE
                      après l&apos;arrêt, vérifier que la cellule ADDR contient
                      VALUE ; peut être répété
@@ -1338,7 +1338,7 @@ Options :
                      pas de l&apos;UTF-8 est écrit sous la forme du texte \xNN (NN
                      étant ses deux chiffres hexadécimaux)
   --break ADDR       s&apos;arrêter avant que l&apos;instruction à l&apos;adresse RAM ADDR
-                     (0..999) ne commence, et afficher l&apos;état comme lors d&apos;un
+                     (0..%3) ne commence, et afficher l&apos;état comme lors d&apos;un
                      arrêt ; la première instruction s&apos;exécute toujours ; peut
                      être répété
   --trace-csv FILE   écrire dans FILE une ligne par micro-opération au format
@@ -1392,7 +1392,7 @@ Codes de sortie :
      qu&apos;il nomme, ou un rapport qui n&apos;a pas pu être écrit
   3  la limite de pas a été atteinte avant que le programme ne s&apos;arrête
   4  le microcode a terminé l&apos;exécution sur une erreur (il a dépassé la cellule
-     199, ou une instruction n&apos;est jamais revenue à 000 par &quot;mc:=0&quot;)
+     %6, ou une instruction n&apos;est jamais revenue à 000 par &quot;mc:=0&quot;)
   5  l&apos;exécution s&apos;est arrêtée à une adresse --break avant que le programme ne
      s&apos;arrête
 </translation>
@@ -1414,8 +1414,8 @@ Codes de sortie :
         <translation>--micro %1 : un fichier de microcode s&apos;appelle NAME.mpc, et ses noms NAME.nam, à côté</translation>
     </message>
     <message>
-        <source>--break %1: the address must be a whole number 0..999</source>
-        <translation>--break %1 : l&apos;adresse doit être un nombre entier 0..999</translation>
+        <source>--break %1: the address must be a whole number 0..%2</source>
+        <translation>--break %1 : l&apos;adresse doit être un nombre entier 0..%2</translation>
     </message>
     <message>
         <source>--max-steps %1: expected a whole number from 1 to %2</source>
@@ -1434,12 +1434,12 @@ Codes de sortie :
         <translation>%1 : ADDR=VALUE attendu, par exemple 20=42</translation>
     </message>
     <message>
-        <source>%1: the address must be a whole number 0..999</source>
-        <translation>%1 : l&apos;adresse doit être un nombre entier 0..999</translation>
+        <source>%1: the address must be a whole number 0..%2</source>
+        <translation>%1 : l&apos;adresse doit être un nombre entier 0..%2</translation>
     </message>
     <message>
-        <source>%1: the value must be a whole number 0..19999</source>
-        <translation>%1 : la valeur doit être un nombre entier 0..19999</translation>
+        <source>%1: the value must be a whole number 0..%2</source>
+        <translation>%1 : la valeur doit être un nombre entier 0..%2</translation>
     </message>
     <message>
         <source>%1 given twice</source>

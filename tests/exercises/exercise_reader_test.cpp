@@ -92,7 +92,7 @@ expect = { 2 = 2 }
   EXPECT_EQ(e.kind, ExerciseKind::kMicroCode);
   EXPECT_TRUE(e.keep_fetch);
   EXPECT_TRUE(e.micro_code.empty());
-  EXPECT_EQ(e.max_steps, kDefaultExerciseMaxSteps);
+  EXPECT_EQ(e.max_steps, kDefaultMaxSteps);
   ASSERT_EQ(e.cases.size(), 2u);
   EXPECT_EQ(e.cases[0].program, "ex/progs/one.mma");
   EXPECT_EQ(e.cases[0].program_line, 6);

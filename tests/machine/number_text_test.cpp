@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -50,6 +53,43 @@ INSTANTIATE_TEST_SUITE_P(
                       // not digits here.
                       NumberCase{"digits_of_another_script", "\xD9\xA3", 0},
                       NumberCase{"full_width_digits", "\xEF\xBC\x97", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DigitsCase {
+  const char* name;
+  std::string text;
+  std::optional<std::uint64_t> value;
+};
+
+void PrintTo(const DigitsCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DigitsText : public ::testing::TestWithParam<DigitsCase> {};
+
+TEST_P(DigitsText, IsItsValueOrNothing) {
+  EXPECT_EQ(DigitsValue(GetParam().text), GetParam().value);
+}
+
+constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DigitsText,
+    ::testing::Values(DigitsCase{"zero", "0", 0}, DigitsCase{"leading_zeros", "0042", 42},
+                      DigitsCase{"past_32_bits", "4294967296", 4294967296ULL},
+                      DigitsCase{"largest", "18446744073709551615", kLargest},
+                      DigitsCase{"one_past_the_largest", "18446744073709551616", kLargest},
+                      DigitsCase{"many_digits", std::string(40, '9'), kLargest},
+                      // Past the largest the reading goes on: a later byte still counts.
+                      DigitsCase{"many_digits_then_a_letter", std::string(40, '9') + "x", std::nullopt},
+                      DigitsCase{"empty", "", std::nullopt},
+                      DigitsCase{"plus_sign", "+5", std::nullopt},
+                      DigitsCase{"minus_sign", "-5", std::nullopt},
+                      DigitsCase{"leading_blank", " 5", std::nullopt},
+                      DigitsCase{"trailing_letter", "5x", std::nullopt},
+                      DigitsCase{"decimal_point", "1.5", std::nullopt},
+                      DigitsCase{"nul_inside", std::string("4\0" "2", 3), std::nullopt},
+                      DigitsCase{"digits_of_another_script", "\xD9\xA3", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FormatCase {

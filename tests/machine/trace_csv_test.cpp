@@ -11,27 +11,6 @@
 namespace tobrin {
 namespace {
 
-TEST(TraceCsv, FieldsAreQuotedAsRfc4180AndFormulasShownAsText) {
-  struct Case {
-    const char* text;
-    const char* field;
-  };
-  const Case cases[] = {
-      {"pc->ab", "pc->ab"},
-      {"00 042", "\"00 042\""},
-      {"  ---  ", "\"  ---  \""},
-      {"a,b", "\"a,b\""},
-      {"say \"hi\"", "\"say \"\"hi\"\"\""},
-      {"two\r\nlines", "\"two\r\nlines\""},
-      {"=0:pc++", "'=0:pc++"},
-      {"+1", "'+1"},
-      {"-1", "'-1"},
-      {"@x", "'@x"},
-      {"", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(TraceCsvField(c.text), c.field) << c.text;
-}
-
 TEST(TraceCsv, ARowShowsTheMachineAfterTheMicroOperation) {
   MachineState s;
   s.ab = 32;

@@ -154,7 +154,7 @@ TEST_P(MinzelExample, FitsTheMinzelMachine) {
   }
   EXPECT_EQ(CheckMinzelProgram(state), std::nullopt);
   for (const std::string& text : row.try_set) {
-    const CellAssignment cell = ParseCellAssignment("--set", text);
+    const CellAt cell = ParseCellAssignment("--set", text);
     state.SetRam(cell.address, CellValue::FromValue(cell.value));
   }
   EXPECT_EQ(CheckMinzelProgram(state), std::nullopt) << "with the inputs of Try --set";

@@ -184,6 +184,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "bad.toml, line 6: expect: cell address 1000 is outside 0..999"},
         UsageRow{"missing_exercise", {"grade", "{dir}none.toml", "{sub}"}, "Cannot open"},
         UsageRow{"jobs_zero", {"grade", "--jobs", "0", "{ex}", "{sub}"}, "--jobs 0: expected"},
+        UsageRow{"jobs_past_the_limit", {"grade", "--jobs=257", "{ex}", "{sub}"},
+                 "--jobs 257: expected a whole number from 1 to 256"},
+        UsageRow{"jobs_twice", {"grade", "--jobs", "2", "--jobs", "2", "{ex}", "{sub}"},
+                 "--jobs given twice"},
+        UsageRow{"report_named_empty", {"grade", "--json=", "{ex}", "{sub}"}, "--json needs a value"},
+        // --trace belongs to a run.
+        UsageRow{"run_option", {"grade", "--trace", "{ex}", "{sub}"}, "unknown option --trace"},
+        UsageRow{"help_given_a_value", {"grade", "--help=x"}, "--help takes no value"},
         UsageRow{"value_missing", {"grade", "{ex}", "{sub}", "--csv"}, "--csv needs a value"},
         UsageRow{"unknown_option", {"grade", "--xml", "x", "{ex}", "{sub}"}, "unknown option --xml"},
         UsageRow{"report_twice", {"grade", "--csv", "a", "--csv", "b", "{ex}", "{sub}"},
@@ -229,22 +237,6 @@ struct CsvRow {
   const char* text;
   const char* field;
 };
-
-TEST(GradeCsvField, QuotesAsRfc4180AndDisarmsFormulas) {
-  const CsvRow rows[] = {
-      {"plain", "plain"},
-      {"a,b", "\"a,b\""},
-      {"say \"hi\"", "\"say \"\"hi\"\"\""},
-      {"two\nlines", "\"two\nlines\""},
-      {"cr\r", "\"cr\r\""},
-      {"=SUM(A1)", "'=SUM(A1)"},
-      {"+1", "'+1"},
-      {"-1,2", "\"'-1,2\""},
-      {"@x", "'@x"},
-      {"", ""},
-  };
-  for (const CsvRow& row : rows) EXPECT_EQ(CsvField(row.text), row.field) << row.text;
-}
 
 TEST(GradeXmlText, EscapesMarkupAndShowsWhatXmlCannotHold) {
   const CsvRow rows[] = {

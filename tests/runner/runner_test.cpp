@@ -136,6 +136,23 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  "--max-steps x"},
         ExitCase{"flag_given_a_value", {"--trace=1", "{add}"}, 2, "--trace takes no value"},
+        ExitCase{"help_given_a_value", {"-h=1", "{add}"}, 2, "--help takes no value"},
+        ExitCase{"value_given_empty", {"--set=", "{add}"}, 2, "--set needs a value"},
+        ExitCase{"break_past_the_ram", {"--break", "1000", "{add}"}, 2,
+                 "--break 1000: the address must be a whole number 0..999"},
+        ExitCase{"break_with_a_sign", {"--break=+2", "{add}"}, 2, "--break +2"},
+        ExitCase{"unknown_short_option", {"-x", "{add}"}, 2, "unknown option -x"},
+        // An option the runner does not know is refused before any value is judged.
+        ExitCase{"unknown_option_after_a_bad_value",
+                 {"--set", "1000=1", "--fast=3", "{add}"},
+                 2,
+                 "unknown option --fast=3"},
+        // Values are judged in the order written.
+        ExitCase{"first_bad_value_is_reported",
+                 {"--max-steps", "0", "--set", "1000=1", "{add}"},
+                 2,
+                 "--max-steps 0:"},
+        ExitCase{"dash_alone_is_a_program_name", {"-"}, 2, "-: a program file ends in .ram"},
         ExitCase{
             "value_option_ends_the_line", {"{add}", "--max-steps"}, 2, "--max-steps needs a value"},
         // A value option takes the next word whatever it is.
@@ -168,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct AssignmentCase {
   std::string text;
   bool valid;
-  CellAssignment cell;
+  CellAt cell;
 };
 
 class CellAssignmentParse : public ::testing::TestWithParam<AssignmentCase> {};
@@ -204,7 +221,14 @@ TEST(RunnerHelp, DocumentsEveryOptionAndExitCode) {
                            "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ", "\n  4  "}) {
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
   }
-  EXPECT_NE(run.out.find(std::to_string(kMaxStepsLimit)), std::string::npos);
+  // The ranges as the code keeps them.
+  for (const std::string& range :
+       {"N from 1 to " + std::to_string(kMaxStepsLimit), "(default " + std::to_string(kDefaultMaxSteps) + ")",
+        "VALUE (0.." + std::to_string(kMaxValue) + ",", "ADDR (0.." + std::to_string(kRamSize - 1) + ")",
+        "ran past cell " + std::to_string(kMpmSize - 1) + ","}) {
+    EXPECT_NE(run.out.find(range), std::string::npos) << range;
+  }
+  EXPECT_EQ(run.out.find('%'), std::string::npos) << "a placeholder left unfilled";
 }
 
 // --- what a run prints -----------------------------------------------------------------

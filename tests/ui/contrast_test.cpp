@@ -20,7 +20,7 @@
 #include "ui/drawing/string_grid.h"
 #include "ui/drawing/theme.h"
 #include "ui/drawing/value_label.h"
-#include "ui/settings/view_settings.h"
+#include "ui/settings/settings.h"
 #include "ui_test_support.h"
 #include "exercises/exercise_reader.h"
 #include "exercises/grading.h"
@@ -139,11 +139,8 @@ class ContrastTest : public QObject {
  private slots:
   // The tests' settings live in the toolkit's test folder; a failed run may have left
   // a setting behind.
-  void init() {
-    QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(ViewSettingsPath());
-  }
-  void cleanup() { QFile::remove(ViewSettingsPath()); }
+  void init() { StartWithUsualSettings(); }
+  void cleanup() { LeaveNoSettings(); }
 
   void ratioFollowsTheGuidelines_data();
   void ratioFollowsTheGuidelines();
@@ -338,11 +335,11 @@ void ContrastTest::isRememberedBetweenRuns() {
     auto window = ReadyWindow();
     QVERIFY(window);
     QVERIFY(!window->HighContrastShown());
-    QVERIFY(!QFile::exists(ViewSettingsPath()));
+    QVERIFY(!QFile::exists(Settings::Path()));
     Toggle(*window)->trigger();
   }
-  QVERIFY(QFile::exists(ViewSettingsPath()));
-  QVERIFY(LoadViewSettings().high_contrast);
+  QVERIFY(QFile::exists(Settings::Path()));
+  QVERIFY(Settings().HighContrast());
   {
     auto window = ReadyWindow();
     QVERIFY(window);
@@ -354,7 +351,7 @@ void ContrastTest::isRememberedBetweenRuns() {
              kContrastText);
     Toggle(*window)->trigger();
   }
-  QVERIFY(!LoadViewSettings().high_contrast);
+  QVERIFY(!Settings().HighContrast());
   auto window = ReadyWindow();
   QVERIFY(window);
   QVERIFY(!window->HighContrastShown());
@@ -391,8 +388,7 @@ void ContrastTest::unselectedModeShowsItsRadioButton() {
   QVERIFY(window);
   window->ShowHighContrast(true);
   Tfrm_options* options = window->frm_options;
-  options->SetItemIndex(0);
-  options->show();
+  options->Open(false);
   QVERIFY(QTest::qWaitForWindowExposed(options));
   for (QRadioButton* item : options->findChildren<QRadioButton*>()) {
     QStyleOptionButton option;

@@ -18,7 +18,7 @@
 
 #include "files/program_files.h"
 #include "ui/dialogs/file_dialogs.h"
-#include "ui/settings/view_settings.h"
+#include "ui/settings/settings.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;
@@ -90,12 +90,12 @@ class FileDialogsTest : public QObject {
     // Only the view settings are new, and they hold the files opened and saved for File >
     // Open Recent: nothing of the dialogs.
     QStringList after = EntriesBelow(g_home->path());
-    const QString settings = ViewSettingsPath();
+    const QString settings = Settings::Path();
     after.removeIf([&settings](const QString& entry) {
       return entry == settings || settings.startsWith(entry + "/");
     });
     QCOMPARE(after, before);
-    QCOMPARE(LoadViewSettings().recent_files, (QStringList{work.filePath("copy.ram"), program}));
+    QCOMPARE(Settings().RecentFiles(), (QStringList{work.filePath("copy.ram"), program}));
   }
 
   void filesAreTypedByTheirNamesOnly() {

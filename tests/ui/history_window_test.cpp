@@ -171,9 +171,9 @@ class HistoryWindowTest : public QObject {
           modal->close();
           return;
         }
-        auto* minzel = options->rg_inst_set->findChild<QRadioButton*>("rg_inst_set_1");
+        auto* minzel = testing::Child<QRadioButton>(*options, "rg_inst_set_1");
         QTest::mouseClick(minzel, Qt::LeftButton, {}, QPoint(6, minzel->height() / 2));
-        QTest::mouseClick(options->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(*options, "BitBtn2"), Qt::LeftButton);
         if (options->isVisible()) options->reject();
       });
       Click("bb_Options");

@@ -25,7 +25,7 @@
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/ram_line_dialog.h"
 #include "ui/drawing/value_label.h"
-#include "ui/settings/view_settings.h"
+#include "ui/settings/settings.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;
@@ -290,8 +290,7 @@ class LanguageTest : public QObject {
 
  private slots:
   void init() {
-    QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(ViewSettingsPath());
+    StartWithUsualSettings();
     UseLanguage("en");
   }
   void cleanup() { UseLanguage("en"); }
@@ -347,16 +346,16 @@ void LanguageTest::theToolkitsOwnTextsFollow() {
 }
 
 void LanguageTest::isRememberedBetweenRuns() {
-  QCOMPARE(LoadViewSettings().language, std::string());
+  QCOMPARE(Settings().Language(), std::string());
   {
     auto window = ReadyWindow();
     QVERIFY(window);
     Choose(*window, "es");
   }
-  QCOMPARE(LoadViewSettings().language, std::string("es"));
+  QCOMPARE(Settings().Language(), std::string("es"));
   // The next start takes it (the program's main reads it before the window is made).
   UseLanguage("en");
-  UseLanguage(LoadViewSettings().language);
+  UseLanguage(Settings().Language());
   auto window = ReadyWindow();
   QVERIFY(window);
   auto* spanish = Child<QMenuBar>(*window, "menu_bar")->findChild<QAction*>("act_language_es");

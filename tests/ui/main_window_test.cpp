@@ -1,7 +1,7 @@
 // The main window as it opens: the layout table and the window built from it, a few
-// controls' places checked against the design itself, the stacking of the controls, the
-// state after start-up, the two modes' controls, and the start when a standard file is
-// missing.
+// controls checked against the design itself (the places of those the screenshot check
+// does not show), the stacking of the controls, the state after start-up, the two modes'
+// controls, and the start when a standard file is missing.
 
 #include <QCheckBox>
 #include <QDir>
@@ -156,8 +156,10 @@ class MainWindowTest : public QObject {
   void builtControlFollowsItsRow_data();
   void builtControlFollowsItsRow();
   void zoomScalesEveryPlace();
-  void controlLayout_data();
-  void controlLayout();
+  void designedControls_data();
+  void designedControls();
+  void controlsOutOfThePicture_data();
+  void controlsOutOfThePicture();
   void groupClientAreaLiesBelowTheCaption_data();
   void groupClientAreaLiesBelowTheCaption();
   void inputControlSettings();
@@ -327,82 +329,51 @@ void MainWindowTest::zoomScalesEveryPlace() {
 }
 
 // A few controls typed from the design itself, so that a wrong row in the layout
-// table is caught here and not only copied into the window.
-void MainWindowTest::controlLayout_data() {
+// table is caught here and not only copied into the window. Where the controls lie, how
+// they are written and coloured is the screenshot check's (docs/main_window.png, ctest
+// ui.screenshot); this is what the picture cannot show: names, parents, hints, tags and
+// whether a control shows at start.
+void MainWindowTest::designedControls_data() {
   QTest::addColumn<QString>("parent");
-  QTest::addColumn<QRect>("geometry");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("hint");
-  QTest::addColumn<QString>("font");  // "family px", or empty: not part of the design
-  QTest::addColumn<QColor>("colour");  // invalid: not part of the design
-  QTest::addColumn<int>("tag");        // -1: none
+  QTest::addColumn<int>("tag");  // -1: none
   QTest::addColumn<bool>("shown");
 
-  const QColor none;
-  const QColor black(0, 0, 0), red(255, 0, 0), blue(0, 0, 255), green(0, 153, 0);
-  const QColor grey(128, 128, 128);
-  const QString lucida = "Lucida Console ";
-  auto row = [](const char* name, const char* parent, QRect geometry, const QString& text,
-                const QString& hint, const QString& font, const QColor& colour, int tag,
-                bool shown) {
-    QTest::newRow(name) << QString(parent) << geometry << text << hint << font << colour << tag
-                        << shown;
-  };
-  auto label = [&](const char* name, int x, int y, const char* caption, int px,
-                   const QColor& colour, bool shown = true) {
-    row(name, "drawn_area", QRect(x, y, kSelfSized, kSelfSized), caption, "",
-        lucida + QString::number(px), colour, -1, shown);
-  };
-  auto micro_op = [&](const char* name, int tag, const char* caption, const char* hint, int x,
-                      int y, int w, int h, const char* family = "Lucida Console") {
-    row(name, "drawn_area", QRect(x, y, w, h), caption, hint, QString(family) + " 13", none, tag,
-        true);
-  };
-  auto shape = [&](const char* name, int x, int y, int w, int h, const QColor& colour) {
-    row(name, "drawn_area", QRect(x, y, w, h), "", "", "", colour, -1, false);
-  };
-  auto macro_button = [&](const char* name, int left, const char* hint, bool shown = true) {
-    row(name, "gb_macrocode", QRect(left, 0, 40, 40), "", hint, "", none, -1, shown);
+  auto row = [](const char* name, const char* parent, const QString& text, const QString& hint,
+                int tag = -1, bool shown = true) {
+    QTest::newRow(name) << QString(parent) << text << hint << tag << shown;
   };
 
   // One or two of each kind, under each parent.
-  row("gb_macrocode", "Panel1", QRect(8, 8, 432, 65), "Macro Code", "", lucida + "13", none, -1,
-      true);
-  row("bb_Options", "Panel1", QRect(960, 16, 48, 51), "", "Options (Tobrin/Minzel Mode)", "",
-      none, -1, true);
-  macro_button("pb_saveram_mzl", 126, "Export RAM as Minzel File", false);
-  macro_button("pb_macro_reset", 382, "Reset");
-  row("sb_speed", "gb_macrocode", QRect(262, 0, 80, 40), "", "", "", none, -1, true);
-  row("sh_makro", "gb_microcode", QRect(182, 2, 218, 35), "", "", "", grey, -1, false);
-  row("lb_Address", "gb_microcode", QRect(198, 8, 61, 17), "uAd/Op", "", lucida + "16", black, -1,
-      true);
-  row("se_address", "gb_microcode", QRect(270, 6, 58, 21), "",
-      "Address in Micro Program Memomry for the new Macro", "", none, -1, true);
-
-  row("im_stop", "drawn_area", QRect(-16, 80, 1024, 632), "", "", "", none, -1, true);
-  label("lb_INS_AD", 472, 288, "COM_AD", 27, blue);
-  label("lb_Minzel_Mode", 808, 112, "Minzel Mode", 21, black, false);
-  micro_op("pb_RAM_FDB", 1, "db->ram", "Data Bus -> RAM", 115, 608, 72, 25, "Sans");
-  micro_op("pb_PC_INC", 9, "pc++", "Increment Program Counter", 621, 383, 75, 26);
-  micro_op("pb_stopp", 19, "stopp", "", 621, 616, 75, 24);
-  row("ed_DB", "drawn_area", QRect(20, 666, 72, 27), "0", "", lucida + "19", none, -1, true);
-  row("pb_US_TAB", "drawn_area", QRect(92, 103, 16, 65), "", "Set Address Bus", "", none, -1, true);
-  row("sg_MPM", "drawn_area", QRect(427, 448, 158, 152), "", "", lucida + "13", none, -1, true);
-  shape("sh_INS_FDB", 360, 288, 27, 359, green);
-  shape("sh_ACC_RST", 832, 128, 104, 55, red);
-  row("pn_hide_ctrl", "drawn_area", QRect(341, 161, 373, 496), "Control Unit", "", "Arial 48",
-      grey, -1, true);
-  row("sh_stopp_panel", "pn_hide_ctrl", QRect(278, 450, 88, 41), "", "", "", red, -1, false);
-  row("Image2", "pn_splash", QRect(10, 10, 416, 512), "", "", "", none, -1, true);
+  row("gb_macrocode", "Panel1", "Macro Code", "");
+  row("bb_Options", "Panel1", "", "Options (Tobrin/Minzel Mode)");
+  row("pb_saveram_mzl", "gb_macrocode", "", "Export RAM as Minzel File", -1, false);
+  row("pb_macro_reset", "gb_macrocode", "", "Reset");
+  row("sb_speed", "gb_macrocode", "", "");
+  row("sh_makro", "gb_microcode", "", "", -1, false);
+  row("lb_Address", "gb_microcode", "uAd/Op", "");
+  row("se_address", "gb_microcode", "", "Address in Micro Program Memomry for the new Macro");
+  row("im_stop", "drawn_area", "", "");
+  row("lb_INS_AD", "drawn_area", "COM_AD", "");
+  row("lb_Minzel_Mode", "drawn_area", "Minzel Mode", "", -1, false);
+  row("pb_RAM_FDB", "drawn_area", "db->ram", "Data Bus -> RAM", 1);
+  row("pb_PC_INC", "drawn_area", "pc++", "Increment Program Counter", 9);
+  row("pb_stopp", "drawn_area", "stopp", "", 19);
+  row("ed_DB", "drawn_area", "0", "");
+  row("pb_US_TAB", "drawn_area", "", "Set Address Bus");
+  row("sg_MPM", "drawn_area", "", "");
+  row("sh_INS_FDB", "drawn_area", "", "", -1, false);
+  row("sh_ACC_RST", "drawn_area", "", "", -1, false);
+  row("pn_hide_ctrl", "drawn_area", "Control Unit", "");
+  row("sh_stopp_panel", "pn_hide_ctrl", "", "", -1, false);
+  row("Image2", "pn_splash", "", "");
 }
 
-void MainWindowTest::controlLayout() {
+void MainWindowTest::designedControls() {
   QFETCH(QString, parent);
-  QFETCH(QRect, geometry);
   QFETCH(QString, text);
   QFETCH(QString, hint);
-  QFETCH(QString, font);
-  QFETCH(QColor, colour);
   QFETCH(int, tag);
   QFETCH(bool, shown);
 
@@ -410,30 +381,59 @@ void MainWindowTest::controlLayout() {
   QVERIFY2(widget, QTest::currentDataTag());
   QVERIFY(widget->parentWidget());
   QCOMPARE(widget->parentWidget()->objectName(), parent);
-
-  QRect actual = widget->geometry();
-  if (parent.startsWith("gb_")) actual.translate(-ClientOrigin(widget->parentWidget()));
-  if (geometry.width() == kSelfSized) {
-    QCOMPARE(actual.topLeft(), geometry.topLeft());
-    QCOMPARE(widget->size(), widget->sizeHint());
-  } else {
-    QCOMPARE(actual, geometry);
-  }
-
   QCOMPARE(TextOf(widget), text);
   QCOMPARE(widget->toolTip(), ToolTipOf(widget->objectName(), hint));
-  if (!font.isEmpty()) {
-    const int split = font.lastIndexOf(' ');
-    QCOMPARE(widget->font().family(), font.left(split));
-    QCOMPARE(widget->font().pixelSize(), font.mid(split + 1).toInt());
-  }
-  if (colour.isValid()) QCOMPARE(ColourOf(widget), colour);
   if (tag >= 0) {
     QCOMPARE(widget->property("Tag").toInt(), tag);
   } else {
     QVERIFY(!widget->property("Tag").isValid());
   }
   QCOMPARE(!widget->isHidden(), shown);
+}
+
+// The controls the screenshot does not show — hidden in the Tobrin mode, shapes that
+// show only while they blink, the control unit's cover and the splash, which the picture
+// has put away — in their places, fonts and colours typed from the design.
+void MainWindowTest::controlsOutOfThePicture_data() {
+  QTest::addColumn<QRect>("geometry");
+  QTest::addColumn<QString>("font");   // "family px", or empty: not part of the design
+  QTest::addColumn<QColor>("colour");  // invalid: not part of the design
+
+  const QColor none;
+  const QColor black(0, 0, 0), red(255, 0, 0), green(0, 153, 0), grey(128, 128, 128);
+  QTest::newRow("pb_saveram_mzl") << QRect(126, 0, 40, 40) << QString() << none;
+  QTest::newRow("sh_makro") << QRect(182, 2, 218, 35) << QString() << grey;
+  QTest::newRow("lb_Minzel_Mode") << QRect(808, 112, kSelfSized, kSelfSized)
+                                  << QString("Lucida Console 21") << black;
+  QTest::newRow("sh_INS_FDB") << QRect(360, 288, 27, 359) << QString() << green;
+  QTest::newRow("sh_ACC_RST") << QRect(832, 128, 104, 55) << QString() << red;
+  QTest::newRow("pn_hide_ctrl") << QRect(341, 161, 373, 496) << QString("Arial 48") << grey;
+  QTest::newRow("sh_stopp_panel") << QRect(278, 450, 88, 41) << QString() << red;
+  QTest::newRow("Image2") << QRect(10, 10, 416, 512) << QString() << none;
+}
+
+void MainWindowTest::controlsOutOfThePicture() {
+  QFETCH(QRect, geometry);
+  QFETCH(QString, font);
+  QFETCH(QColor, colour);
+
+  auto* widget = designed_->findChild<QWidget*>(QTest::currentDataTag());
+  QVERIFY2(widget, QTest::currentDataTag());
+  QRect actual = widget->geometry();
+  if (qobject_cast<QGroupBox*>(widget->parentWidget()))
+    actual.translate(-ClientOrigin(widget->parentWidget()));
+  if (geometry.width() == kSelfSized) {
+    QCOMPARE(actual.topLeft(), geometry.topLeft());
+    QCOMPARE(widget->size(), widget->sizeHint());
+  } else {
+    QCOMPARE(actual, geometry);
+  }
+  if (!font.isEmpty()) {
+    const int split = font.lastIndexOf(' ');
+    QCOMPARE(widget->font().family(), font.left(split));
+    QCOMPARE(widget->font().pixelSize(), font.mid(split + 1).toInt());
+  }
+  if (colour.isValid()) QCOMPARE(ColourOf(widget), colour);
 }
 
 void MainWindowTest::groupClientAreaLiesBelowTheCaption_data() {
@@ -443,7 +443,8 @@ void MainWindowTest::groupClientAreaLiesBelowTheCaption_data() {
 }
 
 // The derived client origin must be a real client area: inside the frame, under the
-// caption, the same for every child (controlLayout checks the rest against it).
+// caption, the same for every child (the places of the group's children are checked
+// against it).
 void MainWindowTest::groupClientAreaLiesBelowTheCaption() {
   QFETCH(QString, group);
   auto* box = designed_->findChild<QGroupBox*>(group);

@@ -24,10 +24,9 @@
 #include "ui/commands/command_table.h"
 #include "ui/drawing/layout_table.h"
 #include "ui/drawing/string_grid.h"
-#include "ui/settings/view_settings.h"
 #include "ui/shell/zoom.h"
 #include "ui/drawing/theme.h"
-#include "ui/settings/view_settings.h"
+#include "ui/settings/settings.h"
 #include "ui_test_support.h"
 
 namespace tobrin {
@@ -91,8 +90,7 @@ class MenuTest : public QObject {
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
   void init() {
     // Zooming stores the factor: in the test folder, and never carried into the next test.
-    QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(ViewSettingsPath());
+    testing::StartWithUsualSettings();
     w_ = testing::ReadyWindow(5);
     QVERIFY(w_);
     Child<QTimer>(*w_, "tm_run")->setInterval(60'000);
@@ -101,7 +99,7 @@ class MenuTest : public QObject {
   }
   void cleanup() {
     w_.reset();
-    QFile::remove(ViewSettingsPath());
+    testing::LeaveNoSettings();
   }
 
   // Each shortcut pressed on the window has its command's effect.
@@ -283,7 +281,7 @@ class MenuTest : public QObject {
                                        free.size() - frame));
       QVERIFY(free.contains(w_->frameGeometry().topLeft()));
     } else if (effect == "high contrast") {
-      QFile::remove(ViewSettingsPath());
+      QFile::remove(Settings::Path());
       QVERIFY(!w_->HighContrastShown());
       Press(keys);
       QVERIFY(w_->HighContrastShown());
@@ -291,7 +289,7 @@ class MenuTest : public QObject {
                kContrastGround);
       Press(keys);
       QVERIFY(!w_->HighContrastShown());
-      QFile::remove(ViewSettingsPath());
+      QFile::remove(Settings::Path());
     } else if (effect == "quit") {
       Press(keys);
       QVERIFY(!w_->isVisible());

@@ -12,7 +12,7 @@
 #include "ui/drawing/string_grid.h"
 #include "ui/drawing/layout_table.h"
 #include "ui/drawing/value_label.h"
-#include "ui/settings/view_settings.h"
+#include "ui/settings/settings.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;
@@ -23,10 +23,7 @@ class NarrationTest : public QObject {
 
  private slots:
   // A run that failed midway may have left the setting behind.
-  void init() {
-    QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(ViewSettingsPath());
-  }
+  void init() { StartWithUsualSettings(); }
   void isOffAtStartAndLiesUnderTheDrawnArea();
   void tellsWhatEachCommandDid();
   void isRememberedBetweenRuns();
@@ -102,15 +99,15 @@ void NarrationTest::tellsWhatEachCommandDid() {
 // stores nothing. (The tests' settings live in the toolkit's test folder.)
 void NarrationTest::isRememberedBetweenRuns() {
   QVERIFY(QStandardPaths::isTestModeEnabled());
-  QFile::remove(ViewSettingsPath());
+  QFile::remove(Settings::Path());
   {
     auto window = ReadyWindow();
     QVERIFY(window);
     QVERIFY(Child<ValueLabel>(*window, "lb_narration")->isHidden());
-    QVERIFY(!QFile::exists(ViewSettingsPath()));
+    QVERIFY(!QFile::exists(Settings::Path()));
     Child<QMenuBar>(*window, "menu_bar")->findChild<QAction*>("act_narration")->trigger();
   }
-  QVERIFY(QFile::exists(ViewSettingsPath()));
+  QVERIFY(QFile::exists(Settings::Path()));
   {
     auto window = ReadyWindow();
     QVERIFY(window);
@@ -123,7 +120,7 @@ void NarrationTest::isRememberedBetweenRuns() {
   auto window = ReadyWindow();
   QVERIFY(window);
   QVERIFY(Child<ValueLabel>(*window, "lb_narration")->isHidden());
-  QFile::remove(ViewSettingsPath());
+  QFile::remove(Settings::Path());
 }
 
 // A recorded click changes a micro program cell: told by the operations, as the micro

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <optional>
 #include <memory>
 
 #include "files/micro_code_files.h"
@@ -62,8 +63,9 @@ class OptionsTest : public QObject {
       // The focus arrives with the window's activation.
       (void)QTest::qWaitFor([dialog] { return dialog->focusWidget() && dialog->isActiveWindow(); });
       shown->seen = true;
-      shown->item = dialog->ItemIndex();
-      shown->focus_in_group = dialog->rg_inst_set->isAncestorOf(QApplication::focusWidget());
+      shown->item = ItemChecked(*dialog);
+      shown->focus_in_group =
+          Child<QGroupBox>(*dialog, "rg_inst_set")->isAncestorOf(QApplication::focusWidget());
       if (choose) choose(dialog);
       end(dialog);
     });
@@ -72,16 +74,23 @@ class OptionsTest : public QObject {
 
   void ClickOptions() { Button(*window_, "bb_Options")->click(); }
 
+  // The item whose radio button is on, -1 for none.
+  static int ItemChecked(const Tfrm_options& dialog) {
+    for (int item : {0, 1})
+      if (Child<QRadioButton>(dialog, qPrintable(QString("rg_inst_set_%1").arg(item)))->isChecked())
+        return item;
+    return -1;
+  }
+
   static void Select(Tfrm_options* dialog, int item) {
-    auto* radio =
-        dialog->rg_inst_set->findChild<QRadioButton*>(QString("rg_inst_set_%1").arg(item));
+    auto* radio = Child<QRadioButton>(*dialog, qPrintable(QString("rg_inst_set_%1").arg(item)));
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
   }
 
   static std::function<void(Tfrm_options*)> Ending(const QString& how) {
     return [how](Tfrm_options* dialog) {
-      if (how == "OK") QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
-      if (how == "Cancel") QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+      if (how == "OK") QTest::mouseClick(Child<QPushButton>(*dialog, "BitBtn2"), Qt::LeftButton);
+      if (how == "Cancel") QTest::mouseClick(Child<QPushButton>(*dialog, "BitBtn1"), Qt::LeftButton);
       if (how == "Enter") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       if (how == "Escape") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
       if (dialog->isVisible()) dialog->reject();  // a key that did nothing must not hang
@@ -178,6 +187,60 @@ class OptionsTest : public QObject {
     QCOMPARE(again->item, minzel ? 1 : 0);
   }
 
+  // The dialog on its own, driven as a user drives it once it is open: the item of the
+  // mode in use comes selected with the focus in the group (the arrow keys move it); the
+  // answer is the item chosen with OK or Enter, none with Cancel or Escape, and nothing
+  // of one showing is kept for the next.
+  void answerIsTheChoiceOrNothing_data() {
+    QTest::addColumn<bool>("startMinzel");
+    QTest::addColumn<QStringList>("keys");  // typed into the focus first; "Minzel" clicks it
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("answer");  // -1 none, 0 Tobrin mode, 1 Minzel mode
+
+    QTest::newRow("Minzel clicked, OK") << false << QStringList{"Minzel"} << "OK" << 1;
+    QTest::newRow("arrow down, Enter") << false << QStringList{"Down"} << "Enter" << 1;
+    QTest::newRow("arrow up, OK") << true << QStringList{"Up"} << "OK" << 0;
+    QTest::newRow("as it came, OK") << false << QStringList{} << "OK" << 0;
+    QTest::newRow("as it came in Minzel mode, Enter") << true << QStringList{} << "Enter" << 1;
+    QTest::newRow("Minzel clicked, Cancel") << false << QStringList{"Minzel"} << "Cancel" << -1;
+    QTest::newRow("arrow up, Escape") << true << QStringList{"Up"} << "Escape" << -1;
+  }
+
+  void answerIsTheChoiceOrNothing() {
+    QFETCH(bool, startMinzel);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, end);
+    QFETCH(int, answer);
+    auto code = [](std::optional<bool> minzel) { return minzel ? int(*minzel) : -1; };
+    Tfrm_options* dialog = window_->frm_options;
+    auto* group = Child<QGroupBox>(*dialog, "rg_inst_set");
+
+    dialog->Open(startMinzel);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QCOMPARE(ItemChecked(*dialog), startMinzel ? 1 : 0);
+    QTRY_VERIFY(group->isAncestorOf(QApplication::focusWidget()));
+    for (const QString& key : keys) {
+      if (key == "Minzel") Select(dialog, 1);
+      if (key == "Down") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+      if (key == "Up") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    }
+    if (end == "OK") QTest::mouseClick(Child<QPushButton>(*dialog, "BitBtn2"), Qt::LeftButton);
+    if (end == "Cancel") QTest::mouseClick(Child<QPushButton>(*dialog, "BitBtn1"), Qt::LeftButton);
+    if (end == "Enter") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    if (end == "Escape") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(dialog->isHidden());
+    QCOMPARE(code(dialog->Answer()), answer);
+
+    // The next showing starts from the mode given, and an answer is not carried over.
+    dialog->Open(!startMinzel);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QCOMPARE(ItemChecked(*dialog), startMinzel ? 0 : 1);
+    QCOMPARE(code(dialog->Answer()), -1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(dialog->isHidden());
+    QCOMPARE(code(dialog->Answer()), -1);
+  }
+
   // The new mode's set is read before anything changes: when it cannot be read, the
   // error is reported and the mode, the RAM and the micro code stay as they were.
   void missingStandardSetIsReported() {
@@ -223,35 +286,35 @@ class OptionsTest : public QObject {
     QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint)));
 
-    QCOMPARE(dialog->rg_inst_set->title(), QString("Instruction Sets Used"));
+    QCOMPARE(Child<QGroupBox>(*dialog, "rg_inst_set")->title(), QString("Instruction Sets Used"));
     dialog->show();  // the items are placed when the dialog is shown
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    const auto items = dialog->rg_inst_set->findChildren<QRadioButton*>();
+    const auto items = Child<QGroupBox>(*dialog, "rg_inst_set")->findChildren<QRadioButton*>();
     QCOMPARE(items.size(), 2);
     QCOMPARE(items[0]->text(), QString("Tobrin Mode"));
     QCOMPARE(items[1]->text(),
              QString("Minzel Mode (Minimal Instruction Set + Other Restrictions)"));
     QVERIFY(items[0]->x() == items[1]->x() && items[0]->y() < items[1]->y());  // one column
     for (QRadioButton* item : items) {
-      QVERIFY2(dialog->rg_inst_set->contentsRect().contains(item->geometry()),
+      QVERIFY2(Child<QGroupBox>(*dialog, "rg_inst_set")->contentsRect().contains(item->geometry()),
                qPrintable(item->text()));
     }
-    QCOMPARE(dialog->lb_attention1->text(), QString("Attention: Changeing the option"));
-    QCOMPARE(dialog->lb_attention2->text(), QString("removes RAM content."));
-    QCOMPARE(dialog->BitBtn2->text(), QString("&Ok"));
-    QVERIFY(dialog->BitBtn2->isDefault());
-    QVERIFY(!dialog->BitBtn2->icon().isNull());
-    QCOMPARE(dialog->BitBtn1->text(), QString("Cancel"));
-    QVERIFY(!dialog->BitBtn1->icon().isNull());
+    QCOMPARE(Child<QLabel>(*dialog, "lb_attention1")->text(), QString("Attention: Changeing the option"));
+    QCOMPARE(Child<QLabel>(*dialog, "lb_attention2")->text(), QString("removes RAM content."));
+    QCOMPARE(Child<QPushButton>(*dialog, "BitBtn2")->text(), QString("&Ok"));
+    QVERIFY(Child<QPushButton>(*dialog, "BitBtn2")->isDefault());
+    QVERIFY(!Child<QPushButton>(*dialog, "BitBtn2")->icon().isNull());
+    QCOMPARE(Child<QPushButton>(*dialog, "BitBtn1")->text(), QString("Cancel"));
+    QVERIFY(!Child<QPushButton>(*dialog, "BitBtn1")->icon().isNull());
 
     // Top to bottom: the group, the two lines of the warning, the buttons side by side,
     // OK first; the warning and OK share their left edge; all inside the dialog, none
     // over another.
-    const QRect group = dialog->rg_inst_set->geometry();
-    const QRect note1 = dialog->lb_attention1->geometry();
-    const QRect note2 = dialog->lb_attention2->geometry();
-    const QRect ok = dialog->BitBtn2->geometry();
-    const QRect cancel = dialog->BitBtn1->geometry();
+    const QRect group = Child<QGroupBox>(*dialog, "rg_inst_set")->geometry();
+    const QRect note1 = Child<QLabel>(*dialog, "lb_attention1")->geometry();
+    const QRect note2 = Child<QLabel>(*dialog, "lb_attention2")->geometry();
+    const QRect ok = Child<QPushButton>(*dialog, "BitBtn2")->geometry();
+    const QRect cancel = Child<QPushButton>(*dialog, "BitBtn1")->geometry();
     for (const QRect& r : {group, note1, note2, ok, cancel}) QVERIFY(dialog->rect().contains(r));
     QVERIFY(group.bottom() < note1.top());
     QVERIFY(note1.bottom() < note2.top());
@@ -262,7 +325,7 @@ class OptionsTest : public QObject {
     QCOMPARE(ok.y(), cancel.y());
     QCOMPARE(ok.size(), cancel.size());
     QVERIFY(ok.right() < cancel.left());
-    QVERIFY(ok.height() >= dialog->BitBtn2->fontMetrics().height());
+    QVERIFY(ok.height() >= Child<QPushButton>(*dialog, "BitBtn2")->fontMetrics().height());
     dialog->hide();
   }
 };

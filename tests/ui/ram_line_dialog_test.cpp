@@ -1,7 +1,7 @@
 // The RAM line editor on its own: its layout, the keypad, the list of names and the
 // ways it closes. Each case asks for a cell as the window does and acts as the user
-// while the dialog is open, through its controls' names, keys and clicks; what Ask
-// returned is the result.
+// while the dialog is open, through its controls' names, keys and clicks; what it
+// answered is the result.
 
 #include "ui/dialogs/ram_line_dialog.h"
 
@@ -66,22 +66,16 @@ class RamLineDialogTest : public QObject {
 
   // Asks for `cell` at address 42 and, while the dialog is open, acts as the user with
   // `use`. A dialog the user left open is cancelled afterwards with its Cancel button.
+  // The dialog is opened without a modal loop of its own, so the test acts right here.
   Asked AskAnd(CellValue cell, const std::function<void()>& use) {
-    auto asked = std::make_shared<Asked>();
-    testing::AnswerNext<QDialog>(
-        [asked, use, this](QDialog* dialog) {
-          if (dialog != dialog_.get()) {
-            dialog->reject();
-            return;
-          }
-          asked->active = QTest::qWaitForWindowActive(dialog);
-          if (asked->active) use();
-          asked->closed_by_user = dialog->isHidden();
-          if (dialog->isVisible()) Click("BitBtn1");
-        },
-        dialog_.get());
-    asked->answer = dialog_->Ask(42, cell);
-    return *asked;
+    Asked asked;
+    dialog_->Open(42, cell);
+    asked.active = QTest::qWaitForWindowActive(dialog_.get());
+    if (asked.active) use();
+    asked.closed_by_user = dialog_->isHidden();
+    if (dialog_->isVisible()) Click("BitBtn1");
+    asked.answer = dialog_->Answer();
+    return asked;
   }
   // How an Ask ended, in words that show in a failure: "not shown", "left open" (and
   // cancelled by the test), "cancelled", or "wrote 'HI' 'LO'".

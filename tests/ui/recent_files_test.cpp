@@ -11,7 +11,7 @@
 
 #include "files/program_files.h"
 #include "machine/loaded_content.h"
-#include "ui/settings/view_settings.h"
+#include "ui/settings/settings.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;
@@ -53,11 +53,10 @@ class RecentFilesTest : public QObject {
  private slots:
   // The list is kept in the toolkit's test folder, never the user's, and starts empty.
   void init() {
-    QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(ViewSettingsPath());
+    StartWithUsualSettings();
     QVERIFY(dir_.isValid());
   }
-  void cleanupTestCase() { QFile::remove(ViewSettingsPath()); }
+  void cleanupTestCase() { LeaveNoSettings(); }
 
   void listsOpenedAndSavedFilesNewestFirst() {
     const QString program = Copy("examples/add.ram", "add.ram");
@@ -124,7 +123,7 @@ class RecentFilesTest : public QObject {
     QVERIFY(window->machine() == before);
     QCOMPARE(Listed(*window), QStringList{kept});
     window.reset();
-    QCOMPARE(LoadViewSettings().recent_files, QStringList{kept});
+    QCOMPARE(Settings().RecentFiles(), QStringList{kept});
   }
 
   void clearEmptiesTheListForGood() {
@@ -141,15 +140,29 @@ class RecentFilesTest : public QObject {
     QVERIFY(Listed(*window).isEmpty());
   }
 
+  // The menu follows the settings, whoever changed them: an entry appears and goes
+  // without a command of the window's.
+  void theMenuFollowsTheSettings() {
+    auto window = QuietWindow();
+    const QString program = dir_.filePath("followed.ram");
+    window->settings().PushRecentFile(program);
+    QCOMPARE(Listed(*window), QStringList{program});
+    QCOMPARE(Entry(*window, program)->text(), QString("&1 followed.ram"));
+    QVERIFY(Child<QAction>(*window, "act_clear_recent")->isEnabled());
+    window->settings().ClearRecentFiles();
+    QVERIFY(Listed(*window).isEmpty());
+    QVERIFY(!Child<QAction>(*window, "act_clear_recent")->isEnabled());
+  }
+
   // At most eight: the oldest goes.
   void keepsTheLastEight() {
     auto window = QuietWindow();
     QStringList opened;
-    for (int i = 0; i < kMostRecentFiles + 2; ++i) {
+    for (int i = 0; i < Settings::kMostRecentFiles + 2; ++i) {
       opened.prepend(Copy("examples/add.ram", QString("p%1.ram").arg(i)));
       window->OpenFile(opened.first().toStdString());
     }
-    QCOMPARE(Listed(*window), opened.mid(0, kMostRecentFiles));
+    QCOMPARE(Listed(*window), opened.mid(0, Settings::kMostRecentFiles));
   }
 };
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -24,17 +25,33 @@
 #include <memory>
 
 #include "ui/drawing/fonts.h"
+#include "ui/settings/settings.h"
 #include "ui/shell/main_window.h"
 #include "ui/drawing/shape_widget.h"
 #include "ui/drawing/string_grid.h"
 
 namespace tobrin::testing {
 
+// Whatever the program or the toolkit would keep goes to a test place, never the
+// user's, as main() keeps it there for the program.
+inline void UseTestSettingsPlace() {
+  QStandardPaths::setTestModeEnabled(true);
+  KeepToolkitSettingsAway();
+}
+
+// For a test's init(): each test starts from the usual settings (a failed run may have
+// left a file behind).
+inline void StartWithUsualSettings() {
+  UseTestSettingsPlace();
+  QFile::remove(Settings::Path());
+}
+// For a test's cleanup(): nothing a test stored is carried into the next.
+inline void LeaveNoSettings() { QFile::remove(Settings::Path()); }
+
 // The standard sets are found beside the "executable", here the project's data folder,
 // so the tests run from any directory.
 inline std::unique_ptr<Tfrm_gmain> MakeWindow(bool run_form_create = true) {
-  // Whatever the toolkit would keep goes to a test place, never the user's.
-  QStandardPaths::setTestModeEnabled(true);
+  UseTestSettingsPlace();
   InstallFontSubstitutes();
   auto window = std::make_unique<Tfrm_gmain>(std::string(TOBRIN_SOURCE_DIR) + "/data",
                                              run_form_create);
@@ -83,26 +100,42 @@ inline std::unique_ptr<Tfrm_gmain> QuietWindow() {
   return window;
 }
 
-// Answers the next visible modal widget of kind T from a timer, since exec() blocks
-// the test; modal widgets of other kinds are left to other answers, so a file dialog
-// and the message box after it can both be planned before the click. The callback
-// must close the widget. The flag tells afterwards whether one was seen. The timer
-// belongs to owner (a test's window, so that an answer never planned for the next
-// test dies with this one's window), or to the application when there is none.
+// The one answerer of modal widgets, since exec() blocks the test: a timer looks for the
+// visible modal widget every poll_ms and hands one of kind T to answer, which must close
+// it; modal widgets of other kinds are left to other answers, so a file dialog and the
+// message box after it can both be planned before the click. Once: it ends after the
+// first; every: it goes on while the timer lives. The timer belongs to owner (a test's
+// window, so that an answer never planned for the next test dies with this one's
+// window), or to the application when there is none.
+enum class Answers { kOnce, kEvery };
+template <typename T>
+QTimer* AnswerModals(std::function<void(T*)> answer, QObject* owner, int poll_ms,
+                     Answers answers) {
+  auto* timer = new QTimer(owner ? owner : QApplication::instance());
+  QObject::connect(timer, &QTimer::timeout, [timer, answer, answers] {
+    auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!modal || !modal->isVisible()) return;
+    if (answers == Answers::kOnce) {
+      timer->stop();
+      timer->deleteLater();
+    }
+    answer(modal);
+  });
+  timer->start(poll_ms);
+  return timer;
+}
+
+// Answers the next modal widget of kind T. The flag tells afterwards whether one was seen.
 template <typename T>
 std::shared_ptr<bool> AnswerNext(std::function<void(T*)> answer, QObject* owner = nullptr,
                                  int poll_ms = 10) {
   auto seen = std::make_shared<bool>(false);
-  auto* timer = new QTimer(owner ? owner : QApplication::instance());
-  QObject::connect(timer, &QTimer::timeout, [timer, seen, answer] {
-    auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!modal || !modal->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    *seen = true;
-    answer(modal);
-  });
-  timer->start(poll_ms);
+  AnswerModals<T>(
+      [seen, answer](T* modal) {
+        *seen = true;
+        answer(modal);
+      },
+      owner, poll_ms, Answers::kOnce);
   return seen;
 }
 
@@ -154,18 +187,17 @@ inline std::shared_ptr<QString> CloseNextMessageBox() {
 class AnswerEveryModal {
  public:
   explicit AnswerEveryModal(int poll_ms = 5) {
-    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || !modal->isVisible()) return;
-      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        texts << box->text();
-        box->accept();
-      } else {
-        texts << "unexpected modal " + modal->objectName();
-        modal->close();
-      }
-    });
-    timer_.start(poll_ms);
+    AnswerModals<QWidget>(
+        [this](QWidget* modal) {
+          if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            texts << box->text();
+            box->accept();
+          } else {
+            texts << "unexpected modal " + modal->objectName();
+            modal->close();
+          }
+        },
+        &owner_, poll_ms, Answers::kEvery);
   }
   AnswerEveryModal(const AnswerEveryModal&) = delete;
   AnswerEveryModal& operator=(const AnswerEveryModal&) = delete;
@@ -173,7 +205,7 @@ class AnswerEveryModal {
   QStringList texts;
 
  private:
-  QTimer timer_;
+  QObject owner_;  // of the timer, which goes with this
 };
 
 inline QLabel* Label(Tfrm_gmain& w, const char* name) { return w.findChild<QLabel*>(name); }

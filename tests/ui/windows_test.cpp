@@ -19,7 +19,7 @@
 #include "ui/shell/own_windows.h"
 #include "ui/dialogs/ram_line_dialog.h"
 #include "ui/timeline/timeline_window.h"
-#include "ui/settings/view_settings.h"
+#include "ui/settings/settings.h"
 #include "ui/shell/zoom.h"
 #include "ui_test_support.h"
 
@@ -102,11 +102,8 @@ class WindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(ViewSettingsPath());
-  }
-  void cleanup() { QFile::remove(ViewSettingsPath()); }
+  void init() { StartWithUsualSettings(); }
+  void cleanup() { LeaveNoSettings(); }
 
   void placementKeepsTheWindowOnTheScreen_data();
   void placementKeepsTheWindowOnTheScreen();

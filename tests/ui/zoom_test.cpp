@@ -24,7 +24,7 @@
 #include "machine/machine_state.h"
 #include "ui/drawing/layout_table.h"
 #include "ui/drawing/svg_picture.h"
-#include "ui/settings/view_settings.h"
+#include "ui/settings/settings.h"
 #include "ui/shell/zoom.h"
 #include "ui_test_support.h"
 
@@ -99,11 +99,8 @@ class ZoomTest : public QObject {
     QCOMPARE(window->devicePixelRatioF(), expected_ratio);
   }
   // Each test starts at 100 % with nothing stored (a failed run may have left a file).
-  void init() {
-    QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(ViewSettingsPath());
-  }
-  void cleanupTestCase() { QFile::remove(ViewSettingsPath()); }
+  void init() { StartWithUsualSettings(); }
+  void cleanupTestCase() { LeaveNoSettings(); }
 
   void controlsLieWhereTheTableSaysTimesTheFactor_data();
   void controlsLieWhereTheTableSaysTimesTheFactor();
@@ -330,13 +327,13 @@ void ZoomTest::zoomIsRememberedBetweenRuns() {
   {
     auto window = ReadyWindow();
     QVERIFY(window);
-    QVERIFY(!QFile::exists(ViewSettingsPath()));
+    QVERIFY(!QFile::exists(Settings::Path()));
     Action(*window, "act_zoom_in")->trigger();
     Action(*window, "act_zoom_in")->trigger();
     Action(*window, "act_zoom_in")->trigger();
   }
-  QVERIFY(QFile::exists(ViewSettingsPath()));
-  QCOMPARE(LoadViewSettings().zoom, 1.75);
+  QVERIFY(QFile::exists(Settings::Path()));
+  QCOMPARE(Settings().Zoom(), 1.75);
   {
     auto window = ReadyWindow();
     QVERIFY(window);
@@ -348,16 +345,16 @@ void ZoomTest::zoomIsRememberedBetweenRuns() {
     Action(*window, "act_narration")->trigger();
     Action(*window, "act_zoom_out")->trigger();
   }
-  const ViewSettings stored = LoadViewSettings();
-  QCOMPARE(stored.zoom, 1.5);
-  QVERIFY(stored.narration_line);
+  const Settings stored;
+  QCOMPARE(stored.Zoom(), 1.5);
+  QVERIFY(stored.NarrationShown());
   auto window = ReadyWindow();
   QVERIFY(window);
   QCOMPARE(window->Zoom(), 1.5);
   // The drawn area keeps its zoomed size with the narration line under it.
   QCOMPARE(Child<QWidget>(*window, "drawn_area")->size(), DrawnSize(1.5));
   Action(*window, "act_actual_size")->trigger();
-  QCOMPARE(LoadViewSettings().zoom, 1.0);
+  QCOMPARE(Settings().Zoom(), 1.0);
 }
 
 // What a hand-edited or damaged file holds is read as a factor the window can show.
@@ -379,10 +376,10 @@ void ZoomTest::storedZoomIsClampedWhenRead() {
   QFETCH(QString, stored);
   QFETCH(double, read);
   {
-    QSettings file(ViewSettingsPath(), QSettings::IniFormat);
+    QSettings file(Settings::Path(), QSettings::IniFormat);
     file.setValue("view/zoom", stored);
   }
-  QCOMPARE(LoadViewSettings().zoom, read);
+  QCOMPARE(Settings().Zoom(), read);
   auto window = MakeWindow();
   QCOMPARE(window->Zoom(), read);
 }
@@ -412,7 +409,7 @@ void ZoomTest::presentationFitsTheScreen() {
     QVERIFY2(free.contains(window->frameGeometry()), qPrintable(Describe(window->frameGeometry())));
   }
   if (zoom < kMaxZoom) QVERIFY2(!fits(zoom + 0.01), qPrintable(QString::number(zoom)));
-  QCOMPARE(LoadViewSettings().zoom, zoom);
+  QCOMPARE(Settings().Zoom(), zoom);
 }
 
 QTEST_MAIN(ZoomTest)

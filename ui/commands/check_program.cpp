@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <exception>
@@ -27,6 +26,7 @@
 #include "ui/dialogs/asker.h"
 #include "ui/dialogs/error_report.h"
 #include "ui/dialogs/file_dialogs.h"
+#include "ui/dialogs/progress_task.h"
 
 namespace tobrin {
 namespace {
@@ -257,8 +257,8 @@ CheckResultDialog::CheckResultDialog(QWidget* parent, const PreparedExercise& pr
   resize(720, 520);
 }
 
-CheckProgress::CheckProgress(QWidget* parent, Asker& asker, PreparedExercise prepared,
-                             SubmissionContent content, bool window_minzel_mode, bool other_micro_code)
+CheckProgress::CheckProgress(QWidget* parent, Asker& asker, PreparedExercise prepared, SubmissionContent content,
+                             bool window_minzel_mode, bool other_micro_code)
     : QDialog(parent),
       asker_(asker),
       prepared_(std::make_shared<const PreparedExercise>(std::move(prepared))),
@@ -286,44 +286,26 @@ CheckProgress::CheckProgress(QWidget* parent, Asker& asker, PreparedExercise pre
   layout->addWidget(buttons);
   ShowDone(0);
 
-  // The grading runs on copies it owns with the one state it shares with this dialog;
-  // it never touches a widget. Stopping and joining it is the thread's own destructor.
-  auto shared = shared_;
+  // The grading runs on copies it owns and leaves its result where this dialog reads it
+  // once the thread is joined; it never touches a widget.
   auto exercise = prepared_;
-  worker_ = std::jthread([shared, exercise, content = std::move(content)](std::stop_token stop) {
-    GradingControl control;
-    control.stop_requested = [&stop] { return stop.stop_requested(); };
-    control.progress = [&](std::size_t done, std::size_t) { shared->done.store(done); };
-    std::optional<SubmissionResult> result;
-    try {
-      result = GradeContent(*exercise, content, WhichCases::kVisible, control);
-    } catch (const std::exception& e) {
-      const std::lock_guard lock(shared->mutex);
-      shared->failure = e.what();
-    }
-    {
-      const std::lock_guard lock(shared->mutex);
-      shared->result = std::move(result);
-    }
-    shared->finished.store(true);
-  });
-
-  // A look every few tenths of a second is quick enough for a bar and for the result.
-  poll_ = new QTimer(this);
-  poll_->setInterval(50);
-  connect(poll_, &QTimer::timeout, this, [this] { Poll(); });
-  poll_->start();
-  // A check that ends at once shows its result without a progress window flashing up.
-  QTimer::singleShot(300, this, [this] {
-    if (!shared_->finished.load()) show();
-  });
+  auto result = result_;
+  task_ = std::make_unique<ProgressTask>(
+      [exercise, result, content = std::move(content)](ProgressTask::Control& task) {
+        GradingControl control;
+        control.stop_requested = [&task] { return task.stop.load(); };
+        control.progress = [&task](std::size_t done, std::size_t) {
+          task.done.store(static_cast<std::int64_t>(done));
+        };
+        *result = GradeContent(*exercise, content, WhichCases::kVisible, control);
+      },
+      this, [this](std::int64_t done) { ShowDone(done); },
+      [this](const ProgressTask::Ending& ending) { Ended(ending.error); });
 }
 
-CheckProgress::~CheckProgress() {
-  worker_.request_stop();
-}
+CheckProgress::~CheckProgress() = default;
 
-void CheckProgress::ShowDone(std::size_t done) {
+void CheckProgress::ShowDone(std::int64_t done) {
   bar->setValue(static_cast<int>(done));
   text->setText(CheckWords::tr("Checking the program: %1 of %2 cases done.")
                     .arg(done)
@@ -331,37 +313,33 @@ void CheckProgress::ShowDone(std::size_t done) {
 }
 
 void CheckProgress::reject() {
-  worker_.request_stop();
+  task_->RequestStop();
   QDialog::reject();
   deleteLater();
 }
 
 void CheckProgress::closeEvent(QCloseEvent* event) {
-  worker_.request_stop();
+  task_->RequestStop();
   QDialog::closeEvent(event);
   deleteLater();
 }
 
-void CheckProgress::Poll() {
-  ShowDone(shared_->done.load());
-  if (!shared_->finished.load()) return;
-  poll_->stop();
-  worker_.join();
-  std::optional<SubmissionResult> result;
-  std::string failure;
-  {
-    const std::lock_guard lock(shared_->mutex);
-    result = std::move(shared_->result);
-    failure = shared_->failure;
-  }
+void CheckProgress::Ended(const std::exception_ptr& error) {
   hide();
   deleteLater();
-  if (!failure.empty()) {
+  if (error) {
+    std::string failure;
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      failure = e.what();
+    } catch (...) {
+    }
     asker_.Tell(Telling::kCheckError, CheckWords::tr("Not checked: %1").arg(Text(PrintableText(failure))));
     return;
   }
-  if (!result) return;  // stopped
-  auto* dialog = new CheckResultDialog(parentWidget(), *prepared_, *result, window_minzel_mode_,
+  if (!*result_) return;  // stopped
+  auto* dialog = new CheckResultDialog(parentWidget(), *prepared_, **result_, window_minzel_mode_,
                                        other_micro_code_);
   dialog->show();
 }

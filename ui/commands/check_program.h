@@ -2,12 +2,9 @@
 
 #include <QDialog>
 #include <QString>
-#include <atomic>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "exercises/grading.h"
 #include "machine/machine_state.h"
@@ -17,12 +14,12 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 class QTreeWidget;
 
 namespace tobrin {
 
 class Asker;
+class ProgressTask;
 
 // The window's "Check Program" command: the pupil chooses an exercise file ("od_exercise",
 // starting in the shipped exercises folder), its visible cases run against what the
@@ -58,25 +55,18 @@ class CheckProgress : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // What the grading thread hands over; the window reads it on its timer.
-  struct Shared {
-    std::atomic<std::size_t> done{0};
-    std::atomic<bool> finished{false};
-    std::mutex mutex;  // guards the two below
-    std::optional<SubmissionResult> result;  // nothing when stopped
-    std::string failure;  // what went wrong inside the grading, should anything
-  };
+  void ShowDone(std::int64_t done);
+  // On the window's thread, once the grading has returned.
+  void Ended(const std::exception_ptr& error);
 
-  void ShowDone(std::size_t done);
-  void Poll();
-
-  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
   Asker& asker_;
   std::shared_ptr<const PreparedExercise> prepared_;
   bool window_minzel_mode_ = false;
   bool other_micro_code_ = false;
-  QTimer* poll_ = nullptr;
-  std::jthread worker_;  // last: stopped and joined before anything it could reach goes
+  // What the grading leaves: nothing when it was stopped.
+  std::shared_ptr<std::optional<SubmissionResult>> result_ =
+      std::make_shared<std::optional<SubmissionResult>>();
+  std::unique_ptr<ProgressTask> task_;  // last: stopped and joined before the rest goes
 };
 
 // The folder the exercise dialog starts in: the shipped exercises found as the standard

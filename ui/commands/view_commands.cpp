@@ -4,52 +4,42 @@
 #include <QFileInfo>
 
 #include "translations/translator.h"
-#include "ui/settings/view_settings.h"
+#include "ui/settings/settings.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/zoom.h"
 
 namespace tobrin {
 
-void ViewCommands::StoreZoom() const {
-  ViewSettings settings = LoadViewSettings();
-  settings.zoom = shell_.Zoom();
-  SaveViewSettings(settings);
-}
-
 void ViewCommands::ZoomIn() {
   shell_.SetZoom(ZoomInStep(shell_.Zoom()));
-  StoreZoom();
+  settings_.SetZoom(shell_.Zoom());
 }
 
 void ViewCommands::ZoomOut() {
   shell_.SetZoom(ZoomOutStep(shell_.Zoom()));
-  StoreZoom();
+  settings_.SetZoom(shell_.Zoom());
 }
 
 void ViewCommands::ActualSize() {
   shell_.SetZoom(kMinZoom);
-  StoreZoom();
+  settings_.SetZoom(shell_.Zoom());
 }
 
 void ViewCommands::Present() {
   shell_.Present();
-  StoreZoom();
+  settings_.SetZoom(shell_.Zoom());
 }
 
 void ViewCommands::ShowNarrationLine(bool shown) {
   if (shown == shell_.NarrationLineShown()) return;
   shell_.ShowNarrationLine(shown);
-  ViewSettings settings = LoadViewSettings();
-  settings.narration_line = shown;
-  SaveViewSettings(settings);
+  settings_.SetNarrationShown(shown);
 }
 
 void ViewCommands::ShowHighContrast(bool on) {
   if (on == shell_.HighContrastShown()) return;
   shell_.ShowHighContrast(on);
-  ViewSettings settings = LoadViewSettings();
-  settings.high_contrast = on;
-  SaveViewSettings(settings);
+  settings_.SetHighContrast(on);
 }
 
 // Installing a translation makes the toolkit send every window a language-change event,
@@ -57,38 +47,19 @@ void ViewCommands::ShowHighContrast(bool on) {
 void ViewCommands::ChooseLanguage(const std::string& code) {
   UseLanguage(code);
   shell_.ShowChecks();
-  ViewSettings settings = LoadViewSettings();
-  settings.language = CurrentLanguage();
-  SaveViewSettings(settings);
-}
-
-// The list lives in the view settings, so that a second window or the next run sees
-// what this one opened; the menu is remade whenever it changes.
-void ViewCommands::StoreRecentFiles(const QStringList& files) {
-  ViewSettings settings = LoadViewSettings();
-  settings.recent_files = files.mid(0, kMostRecentFiles);
-  SaveViewSettings(settings);
-  shell_.ShowRecentFiles(settings.recent_files);
+  settings_.SetLanguage(CurrentLanguage());
 }
 
 void ViewCommands::RememberFile(const std::string& path) {
-  const QString absolute =
-      QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absoluteFilePath();
-  QStringList files = LoadViewSettings().recent_files;
-  files.removeAll(absolute);
-  files.prepend(absolute);
-  StoreRecentFiles(files);
+  settings_.PushRecentFile(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
 void ViewCommands::OpenRecentFile(const QString& path) {
-  if (!QFileInfo::exists(path)) {
-    QStringList files = LoadViewSettings().recent_files;
-    files.removeAll(path);
-    StoreRecentFiles(files);
-  }
+  if (!QFileInfo::exists(path)) settings_.RemoveRecentFile(path);
+  // A file that is gone fails to open as it would through Open, with its message.
   shell_.OpenFile(QFile::encodeName(path).toStdString());
 }
 
-void ViewCommands::ClearRecentFiles() { StoreRecentFiles({}); }
+void ViewCommands::ClearRecentFiles() { settings_.ClearRecentFiles(); }
 
 }  // namespace tobrin

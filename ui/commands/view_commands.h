@@ -7,14 +7,15 @@
 
 namespace tobrin {
 
+class Settings;
 class Tfrm_gmain;
 
 // The commands that change how the window shows the machine, never the machine: zoom,
 // the narration line, the high-contrast look, the language and the recent files. Each
-// is remembered in the view settings for the next start.
+// is remembered in the settings for the next start; the recent files menu follows them.
 class ViewCommands {
  public:
-  explicit ViewCommands(Tfrm_gmain& shell) : shell_(shell) {}
+  ViewCommands(Tfrm_gmain& shell, Settings& settings) : shell_(shell), settings_(settings) {}
 
   void ZoomIn();
   void ZoomOut();
@@ -32,10 +33,8 @@ class ViewCommands {
   void ClearRecentFiles();
 
  private:
-  void StoreZoom() const;
-  void StoreRecentFiles(const QStringList& files);
-
   Tfrm_gmain& shell_;
+  Settings& settings_;
 };
 
 }  // namespace tobrin

@@ -152,10 +152,7 @@ std::optional<Tfrm_ramline::CellTexts> DialogAsker::EditCell(int address, CellVa
 }
 
 std::optional<bool> DialogAsker::ChooseMode(bool minzel_now) {
-  Tfrm_options* dialog = options_();
-  dialog->SetItemIndex(minzel_now ? 1 : 0);
-  if (dialog->exec() != QDialog::Accepted) return std::nullopt;
-  return dialog->ItemIndex() == 1;
+  return options_()->Ask(minzel_now);
 }
 
 }  // namespace tobrin

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStyle>
 
 namespace tobrin {
@@ -80,23 +79,8 @@ void HideCompletionLists(QFileDialog* dialog) {
 
 }  // namespace
 
-void KeepToolkitSettingsAway() {
-  static const bool done = [] {
-    // Below a character device nothing can be created: reading finds nothing and
-    // writing fails quietly, without a lock file to wait for.
-    const QString nowhere = QStringLiteral("/dev/null/tobrin-keeps-no-settings");
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-      QSettings::setPath(format, QSettings::UserScope, nowhere);
-      QSettings::setPath(format, QSettings::SystemScope, nowhere);
-    }
-    return true;
-  }();
-  (void)done;
-}
-
 QFileDialog* MakeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode,
                             const QStringList& filters, const QString& default_suffix) {
-  KeepToolkitSettingsAway();
   auto* dialog = new QFileDialog(parent);
   dialog->setObjectName(QString::fromLatin1(name));
   dialog->setOption(QFileDialog::DontUseNativeDialog);

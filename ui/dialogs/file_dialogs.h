@@ -11,10 +11,4 @@ namespace tobrin {
 QFileDialog* MakeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode,
                             const QStringList& filters, const QString& default_suffix);
 
-// The toolkit's file dialogs remember their last folder, history and side bar in the
-// user's configuration and read them back at the next start. This program keeps no
-// settings: their store is sent to a place that cannot exist, so nothing is read or
-// written. Called before the first dialog is made; safe to call again.
-void KeepToolkitSettingsAway();
-
 }  // namespace tobrin

@@ -79,12 +79,25 @@ void Tfrm_options::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
 }
 
-int Tfrm_options::ItemIndex() const {
-  return items_->checkedId();
+void Tfrm_options::Prepare(bool minzel_mode) {
+  items_->button(minzel_mode ? 1 : 0)->setChecked(true);
+  chosen_.reset();
 }
 
-void Tfrm_options::SetItemIndex(int index) {
-  if (QAbstractButton* item = items_->button(index)) item->setChecked(true);
+std::optional<bool> Tfrm_options::Ask(bool minzel_mode) {
+  Prepare(minzel_mode);
+  exec();
+  return chosen_;
+}
+
+void Tfrm_options::Open(bool minzel_mode) {
+  Prepare(minzel_mode);
+  open();
+}
+
+void Tfrm_options::accept() {
+  chosen_ = items_->checkedId() == 1;
+  QDialog::accept();
 }
 
 void Tfrm_options::showEvent(QShowEvent* event) {

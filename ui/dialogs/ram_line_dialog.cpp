@@ -222,15 +222,28 @@ Tfrm_ramline::Tfrm_ramline(const MachineState& state, QWidget* parent)
   FillList();
 }
 
-std::optional<Tfrm_ramline::CellTexts> Tfrm_ramline::Ask(int address, CellValue cell) {
+void Tfrm_ramline::Prepare(int address, CellValue cell) {
   lb_Address->setText(Digits(address, 3) + QLatin1Char(':'));
   ed_hi->setText(Digits(cell.hi, 2));
   ed_lo->setText(Digits(cell.lo, 3));
   cell_hi_ = cell.hi;
   // Only a closing by Write or "00 000" makes this showing a write.
   decision_ = Decision::kCancel;
+}
+
+std::optional<Tfrm_ramline::CellTexts> Tfrm_ramline::Ask(int address, CellValue cell) {
+  Prepare(address, cell);
   exec();
-  if (decision_ != Decision::kWrite) return std::nullopt;
+  return Answer();
+}
+
+void Tfrm_ramline::Open(int address, CellValue cell) {
+  Prepare(address, cell);
+  open();
+}
+
+std::optional<Tfrm_ramline::CellTexts> Tfrm_ramline::Answer() const {
+  if (isVisible() || decision_ != Decision::kWrite) return std::nullopt;
   return CellTexts{ed_hi->text().toStdString(), ed_lo->text().toStdString()};
 }
 

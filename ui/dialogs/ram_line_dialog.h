@@ -34,6 +34,12 @@ class Tfrm_ramline : public QDialog {
   // edit, or "00 000"), none when the user cancelled (Cancel, Escape, the window system).
   std::optional<CellTexts> Ask(int address, CellValue cell);
 
+  // Ask in two halves, for a caller that does not wait: Open shows the cell window-modal
+  // and returns at once; Answer tells, once the dialog has closed, what Ask would have
+  // returned.
+  void Open(int address, CellValue cell);
+  std::optional<CellTexts> Answer() const;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -60,6 +66,8 @@ class Tfrm_ramline : public QDialog {
   void reject() override;
 
   void FillList();
+  // Puts the cell into the fields and forgets how the last showing ended.
+  void Prepare(int address, CellValue cell);
   // Every text in the language in use.
   void RetranslateUi();
   QLineEdit* FocusedEdit() const;

@@ -28,7 +28,7 @@
 #include "ui/panes/pane_support.h"
 #include "ui/panes/ram_view_pane.h"
 #include "ui/panes/toolbar_pane.h"
-#include "ui/settings/view_settings.h"
+#include "ui/settings/settings.h"
 #include "ui/shell/focus_mark.h"
 #include "ui/shell/own_windows.h"
 #include "ui/shell/zoom.h"
@@ -49,6 +49,7 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   move(kMainWindow.x, kMainWindow.y);
   // Every other window of ours takes the look and the zoom, and a place on the screen.
   own_windows_ = new OwnWindows(this, theme_, [this] { return zoom_; });
+  settings_ = new Settings(this);
   frm_ramline = MadeOnFirstUse<Tfrm_ramline>([this] { return new Tfrm_ramline(session_.state(), this); });
   frm_options = MadeOnFirstUse<Tfrm_options>([this] { return new Tfrm_options(this); });
   BuildPanes();
@@ -60,14 +61,16 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   toolbar_->TakeFocus();
   // The menu bar lies above the drawn area, which keeps the layout's size.
   resize(kMainWindow.w, kMainWindow.h + menu_bar_->sizeHint().height());
-  const ViewSettings view = LoadViewSettings();
-  ShowNarrationLine(view.narration_line);
-  ShowRecentFiles(view.recent_files);
-  if (ClampZoom(view.zoom) != zoom_) SetZoom(view.zoom);  // at the design's size nothing moves
-  ShowHighContrast(view.high_contrast);
+  ShowNarrationLine(settings_->NarrationShown());
+  ShowRecentFiles(settings_->RecentFiles());
+  connect(settings_, &Settings::Changed, this, [this](Settings::Item item) {
+    if (item == Settings::Item::kRecentFiles) ShowRecentFiles(settings_->RecentFiles());
+  });
+  if (settings_->Zoom() != zoom_) SetZoom(settings_->Zoom());  // at the design's size nothing moves
+  ShowHighContrast(settings_->HighContrast());
   if (run_form_create) FormCreate();
   // A settings file that is not used is told once, when the window is up.
-  if (const QString notice = ViewSettingsNotice(); !notice.isEmpty())
+  if (const QString notice = Settings::Notice(); !notice.isEmpty())
     QTimer::singleShot(0, this, [this, notice] { asker_->Tell(Telling::kError, notice); });
 }
 
@@ -87,7 +90,7 @@ void Tfrm_gmain::UseAsker(std::unique_ptr<Asker> asker) {
                            [this](const std::string& path) { targets_->view.RememberFile(path); }),
       .edit = EditCommands(session_, *asker_, [this] { visualize(); }),
       .time = TimeCommands(session_, *asker_),
-      .view = ViewCommands(*this),
+      .view = ViewCommands(*this, *settings_),
       .help = HelpCommands(this, session_, *asker_, executable_dir_),
   });
 }
@@ -416,7 +419,7 @@ void Tfrm_gmain::changeEvent(QEvent* event) {
     ApplyMenuTexts(menu_bar_, drawn_area_);
     RetranslateOwnTexts();
     if (ram_view_) ram_view_->RetranslateMenu();
-    ShowRecentFiles(LoadViewSettings().recent_files);
+    ShowRecentFiles(settings_->RecentFiles());
     ShowChecks();
     visualize();
   }

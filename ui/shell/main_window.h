@@ -26,6 +26,7 @@ class DataPathPane;
 class MicroProgramPane;
 class OwnWindows;
 class RamViewPane;
+class Settings;
 class Tfrm_options;
 class Tfrm_ramline;
 class TimelineWindow;
@@ -60,6 +61,8 @@ class Tfrm_gmain : public QWidget {
   // through one of their own.
   void UseAsker(std::unique_ptr<Asker> asker);
   Asker& asker() { return *asker_; }
+  // What the user chose for the window, kept between runs.
+  Settings& settings() { return *settings_; }
   int SelectedCell() const { return selected_cell_; }
 
   // Every pane shows the session.
@@ -136,6 +139,7 @@ class Tfrm_gmain : public QWidget {
   void RetranslateOwnTexts();
 
   Session session_;
+  Settings* settings_ = nullptr;
   std::unique_ptr<Asker> asker_;
   std::unique_ptr<CommandTargets> targets_;
   int selected_cell_ = 0;

@@ -16,7 +16,7 @@
 #include <climits>
 #include <exception>
 #include <ostream>
-#include <thread>
+#include <limits>
 
 #include "files/printable_text.h"
 #include "files/text_file.h"
@@ -26,6 +26,7 @@
 #include "translations/translator.h"
 #include "ui/dialogs/error_report.h"
 #include "ui/dialogs/file_dialogs.h"
+#include "ui/dialogs/progress_task.h"
 #include "ui/drawing/layout_table.h"
 
 namespace tobrin {
@@ -33,8 +34,6 @@ namespace {
 
 // Entries written between two looks at the cancel flag and the count of the progress.
 constexpr std::int64_t kCsvProgressEvery = 4096;
-// How often the window's thread looks at a save under way.
-constexpr int kSavePollMs = 50;
 
 bool BySequencer(EntryKind kind) {
   return kind == EntryKind::kMicroOp || kind == EntryKind::kStepFailed;
@@ -263,20 +262,6 @@ TimelineModel::Block TimelineModel::ReadBlock(std::int64_t first) const {
   return block;
 }
 
-// A save under way. The worker reads only its own copy of the history and writes only
-// the atomics and, before it sets `finished`, the error; the window's thread reads
-// those, and joins the thread before it touches anything else.
-struct TimelineWindow::CsvSave {
-  std::unique_ptr<History> snapshot;
-  std::string path;
-  std::int64_t total = 0;
-  std::atomic<std::int64_t> written{0};
-  std::atomic<bool> cancel{false};
-  std::atomic<bool> finished{false};
-  std::exception_ptr error;
-  std::thread thread;
-};
-
 TimelineWindow::TimelineWindow(const History& history, JumpRequest jump, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(&history), jump_(std::move(jump)) {
   setObjectName(QStringLiteral("timeline_window"));
@@ -323,18 +308,10 @@ TimelineWindow::TimelineWindow(const History& history, JumpRequest jump, QWidget
   tm_refresh_->setObjectName(QStringLiteral("tm_timeline_refresh"));
   tm_refresh_->setSingleShot(true);
   connect(tm_refresh_, &QTimer::timeout, this, [this] { UpdateNow(); });
-
-  tm_save_ = new QTimer(this);
-  tm_save_->setObjectName(QStringLiteral("tm_timeline_save"));
-  tm_save_->setInterval(kSavePollMs);
-  connect(tm_save_, &QTimer::timeout, this, [this] { PollSave(); });
 }
 
 TimelineWindow::~TimelineWindow() {
-  if (save_) {
-    save_->cancel = true;
-    save_->thread.join();
-  }
+  delete save_;  // stopped and waited for before anything else goes
 }
 
 void TimelineWindow::SetHistory(const History& history) {
@@ -455,20 +432,10 @@ void TimelineWindow::SaveAsCsv() {
 
 bool TimelineWindow::StartCsvSave(const std::string& path) {
   if (save_) return false;
-  auto save = std::make_unique<CsvSave>();
-  save->snapshot = std::make_unique<History>(*history_);
-  save->path = path;
-  save->total = std::max<std::int64_t>(1, history_->EndPosition() - history_->FirstPosition());
-  CsvSave* job = save.get();
-  save->thread = std::thread([job] {
-    try {
-      WriteCsv(*job->snapshot, job->path, &job->written, &job->cancel);
-    } catch (...) {
-      job->error = std::current_exception();
-    }
-    job->finished.store(true, std::memory_order_release);
-  });
-  save_ = std::move(save);
+  // The worker reads only its own copy of the history.
+  auto snapshot = std::make_shared<const History>(*history_);
+  const std::int64_t total =
+      std::max<std::int64_t>(1, history_->EndPosition() - history_->FirstPosition());
 
   pb_save_csv_->setEnabled(false);
   pd_save_ = new QProgressDialog(this);
@@ -479,32 +446,26 @@ bool TimelineWindow::StartCsvSave(const std::string& path) {
   pd_save_->setAutoClose(false);
   pd_save_->setAutoReset(false);
   pd_save_->setRange(0, 1000);
-  pd_save_->setMinimumDuration(300);  // a short save shows no dialog at all
-  pd_save_->setValue(0);
-  connect(pd_save_, &QProgressDialog::canceled, this, [this] {
-    if (save_) save_->cancel = true;
-  });
-  tm_save_->start();
+  // Shown by the task, when the save takes longer than a moment; never by itself.
+  pd_save_->setMinimumDuration(std::numeric_limits<int>::max());
+  pd_save_->hide();
+  save_ = new ProgressTask(
+      [snapshot, path](ProgressTask::Control& task) {
+        WriteCsv(*snapshot, path, &task.done, &task.stop);
+      },
+      pd_save_,
+      [this, total](std::int64_t written) {
+        if (!pd_save_->wasCanceled())
+          pd_save_->setValue(static_cast<int>(std::min<std::int64_t>(999, written * 1000 / total)));
+      },
+      [this](const ProgressTask::Ending& ending) { FinishSave(ending.error); }, this);
+  connect(pd_save_, &QProgressDialog::canceled, save_, &ProgressTask::RequestStop);
   return true;
 }
 
-void TimelineWindow::PollSave() {
-  if (!save_) return;
-  if (!save_->finished.load(std::memory_order_acquire)) {
-    if (!pd_save_->wasCanceled()) {
-      const std::int64_t written = save_->written.load(std::memory_order_relaxed);
-      pd_save_->setValue(static_cast<int>(std::min<std::int64_t>(999, written * 1000 / save_->total)));
-    }
-    return;
-  }
-  FinishSave();
-}
-
-void TimelineWindow::FinishSave() {
-  tm_save_->stop();
-  save_->thread.join();
-  const std::exception_ptr error = save_->error;
-  save_.reset();
+void TimelineWindow::FinishSave(const std::exception_ptr& error) {
+  save_->deleteLater();
+  save_ = nullptr;
   pd_save_->hide();
   pd_save_->deleteLater();
   pd_save_ = nullptr;

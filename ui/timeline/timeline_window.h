@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ class QTableView;
 class QTimer;
 
 namespace tobrin {
+
+class ProgressTask;
 
 // The entries of a history as rows, one per entry held, computed when a view asks for
 // them: a history may hold millions of entries, of which a view shows a screenful.
@@ -138,8 +141,7 @@ class TimelineWindow : public QWidget {
   void UpdateNow();
   void RowChosen(int row);
   void SaveAsCsv();
-  void PollSave();
-  void FinishSave();
+  void FinishSave(const std::exception_ptr& error);
 
   const History* history_;
   JumpRequest jump_;
@@ -150,10 +152,8 @@ class TimelineWindow : public QWidget {
   QTimer* tm_refresh_;
   QElapsedTimer since_update_;
   bool following_ = false;  // the window moves its own selection: no jump asked
-  struct CsvSave;
-  std::unique_ptr<CsvSave> save_;
+  ProgressTask* save_ = nullptr;  // the save under way, a child of the window
   QProgressDialog* pd_save_ = nullptr;
-  QTimer* tm_save_;
   bool pending_ = false;
 };
 
