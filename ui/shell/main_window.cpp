@@ -29,6 +29,7 @@
 #include "ui/panes/ram_view_pane.h"
 #include "ui/panes/toolbar_pane.h"
 #include "ui/settings/settings.h"
+#include "ui/shell/blink.h"
 #include "ui/shell/focus_mark.h"
 #include "ui/shell/own_windows.h"
 #include "ui/shell/zoom.h"
@@ -137,11 +138,19 @@ void Tfrm_gmain::BuildTimers() {
     timer->setInterval(interval);
     return timer;
   };
-  tm_blink = make_timer("tm_blink", 1000);
+  blink_ = std::make_unique<Blink>(this, *data_path_, [this](Blink::Operation operation) {
+    Perform([this, operation] {
+      if (operation.micro_step) {
+        targets_->time.MicroStep();
+      } else {
+        targets_->time.Click(operation.tag);
+      }
+      return true;
+    }, Records::kSteps);
+  });
   tm_run = make_timer("tm_run", 1000);
   tm_splash = make_timer("tm_splash", 7000);
   connect(tm_run, &QTimer::timeout, this, [this] { Perform([this] { return RunTick(), true; }, Records::kSteps); });
-  connect(tm_blink, &QTimer::timeout, this, [this] { EndBlinkAndApply(); });
   connect(tm_splash, &QTimer::timeout, this, [this] {
     tm_splash->stop();
     HideSplash();
@@ -306,43 +315,19 @@ void Tfrm_gmain::ToggleBreakpoint(int address) {
 
 int Tfrm_gmain::CurrentRow() const { return ram_view_->CurrentAddress(); }
 
-// ---- the blink ------------------------------------------------------------------
-// A click on a micro-operation or a micro step shows its shape for one interval of
-// tm_blink; when the timer fires, the shape goes and the operation applies as one
-// command. A step or click that comes meanwhile is dropped; other commands run at once,
-// and the operation then applies to the machine as they left it.
-
-void Tfrm_gmain::StartBlink(std::string_view shape, BlinkedOperation operation) {
-  pending_ = operation;
-  data_path_->ShowBlinkShape(shape);
-  tm_blink->start();
-}
-
-void Tfrm_gmain::EndBlinkAndApply() {
-  tm_blink->stop();
-  data_path_->HideBlinkShape();
-  const std::optional<BlinkedOperation> operation = std::exchange(pending_, std::nullopt);
-  if (!operation) return;
-  Perform([this, &operation] {
-    if (operation->micro_step) {
-      targets_->time.MicroStep();
-    } else {
-      targets_->time.Click(operation->tag);
-    }
-    return true;
-  }, Records::kSteps);
-}
+// ---- steps and clicks -----------------------------------------------------------
+// A click on a micro-operation and a micro step blink their shape first (ui/shell/blink.h).
 
 void Tfrm_gmain::CancelBlink() {
-  if (tm_blink) tm_blink->stop();
-  if (data_path_) data_path_->HideBlinkShape();
-  pending_.reset();
+  if (blink_) blink_->Cancel();
 }
+
+bool Tfrm_gmain::Blinking() const { return blink_ && blink_->Pending(); }
 
 bool Tfrm_gmain::ClickMicroOperation(int tag) {
   if (Blinking()) return false;
   if (const std::string_view shape = ShapeFor(tag, ControlUnitHidden()); !shape.empty()) {
-    StartBlink(shape, {.micro_step = false, .tag = tag});
+    blink_->Start(shape, {.micro_step = false, .tag = tag});
     return false;
   }
   targets_->time.Click(tag);
@@ -353,7 +338,7 @@ bool Tfrm_gmain::StepMicroOp() {
   session_.Pause();  // also when the step itself is dropped
   if (Blinking()) return false;
   if (const std::string_view shape = ShapeForMicroStep(machine(), ControlUnitHidden()); !shape.empty()) {
-    StartBlink(shape, {.micro_step = true});
+    blink_->Start(shape, {.micro_step = true});
     return false;
   }
   targets_->time.MicroStep();

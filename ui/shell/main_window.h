@@ -22,6 +22,7 @@ class QTimer;
 namespace tobrin {
 
 class Asker;
+class Blink;
 class DataPathPane;
 class MicroProgramPane;
 class OwnWindows;
@@ -78,7 +79,7 @@ class Tfrm_gmain : public QWidget {
   // tm_blink, then apply; they return whether they applied at once (no shape to blink).
   bool ClickMicroOperation(int tag);
   bool StepMicroOp();
-  bool Blinking() const { return pending_.has_value(); }
+  bool Blinking() const;
   void StepInstruction();
   void ToggleControlUnit();
   // What the commands of the table reach in the window: the recording's name field and
@@ -126,13 +127,6 @@ class Tfrm_gmain : public QWidget {
   void BuildTimers();
   void ConnectPanes();
   void RunTick();
-  // What a blink applies when tm_blink fires, on the machine as it is then.
-  struct BlinkedOperation {
-    bool micro_step = false;
-    int tag = -1;  // of a click
-  };
-  void StartBlink(std::string_view shape, BlinkedOperation operation);
-  void EndBlinkAndApply();
   void CancelBlink();
   void ProposeRecordAddress();
   void Narrate(const QString& what, const MachineState& before);
@@ -143,7 +137,6 @@ class Tfrm_gmain : public QWidget {
   std::unique_ptr<Asker> asker_;
   std::unique_ptr<CommandTargets> targets_;
   int selected_cell_ = 0;
-  std::optional<BlinkedOperation> pending_;
   double zoom_ = 1.0;
   ThemeSwitch theme_;
   OwnWindows* own_windows_ = nullptr;
@@ -156,8 +149,8 @@ class Tfrm_gmain : public QWidget {
   std::unique_ptr<DataPathPane> data_path_;
   std::unique_ptr<RamViewPane> ram_view_;
   std::unique_ptr<MicroProgramPane> micro_program_;
+  std::unique_ptr<Blink> blink_;  // after the data path pane it shows its shapes in
   QWidget* pn_splash = nullptr;
-  QTimer* tm_blink = nullptr;
   QTimer* tm_run = nullptr;
   QTimer* tm_splash = nullptr;
   std::string executable_dir_;
