@@ -45,11 +45,15 @@ FileKind FileKindOf(std::string_view path) {
   return FileKind::kUnknown;
 }
 
+RamImage ReadProgram(const RamImage& before, const std::string& path) {
+  return FileKindOf(path) == FileKind::kMinzelProgram ? ReadMinzelProgram(before, path)
+                                                      : ReadRAMFile(path);
+}
+
 bool LoadProgram(MachineState& state, const std::string& path, const std::string& executable_dir) {
   const FileKind kind = FileKindOf(path);
   if (!IsProgram(kind)) return false;
-  const RamImage image = kind == FileKind::kMinzelProgram ? ReadMinzelProgram(RamOf(state), path)
-                                                          : ReadRAMFile(path);
+  const RamImage image = ReadProgram(RamOf(state), path);
   const bool minzel_mode = MinzelModeFor(kind);
   if (minzel_mode != state.minzel_mode) {
     const MicroCodeSet standard = ReadStandardSet(minzel_mode, executable_dir);

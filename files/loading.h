@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "files/micro_code_files.h"
+#include "machine/loaded_content.h"
 #include "machine/machine_state.h"
 
 // Taking files into the machine, the same for every front end: what a path names, a
@@ -27,6 +28,10 @@ constexpr bool IsProgram(FileKind kind) {
 }
 // The mode a program of this kind runs in: Tobrin for ".ram", Minzel for the others.
 constexpr bool MinzelModeFor(FileKind kind) { return IsProgram(kind) && kind != FileKind::kRam; }
+
+// Reads a program into a whole RAM: a Minzel machine program (".mma") over before, whose
+// cells it does not name it keeps; any other file as a RAM file.
+RamImage ReadProgram(const RamImage& before, const std::string& path);
 
 // Takes the program at path into RAM. Its kind chooses the mode; when that is not the
 // machine's mode, the standard set of the new mode (FindDataFile beside executable_dir)

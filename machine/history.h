@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -13,8 +12,7 @@
 #include <vector>
 
 #include "machine/machine_state.h"
-#include "machine/message.h"
-#include "machine/micro_ops.h"
+#include "machine/state_diff.h"
 
 // Going back in time: every change of the machine becomes an entry that can be undone
 // and redone exactly.
@@ -24,7 +22,7 @@
 // program holds at the counter. So what the sequencer runs needs no codes at all: a step
 // is stored as one run, the number of micro-operations it ran and whether it ended a
 // macro step or failed after the last (one byte for up to 63, six beyond or on a
-// failure; see WriteRun), and replay reads each code from the micro program as it goes.
+// failure; see WriteRun in history_recorder.h), and replay reads each code from the micro program as it goes.
 // The state before any entry is found by taking the nearest earlier checkpoint (a full
 // copy of the state) and applying the entries between; a position inside a run is
 // reached by applying that run's first micro-operations only. Entries are kept in chunks
@@ -79,37 +77,6 @@ enum class EntryKind : std::uint8_t {
   kRecording,  // recording started or ended, or a click recorded into the micro program
 };
 
-// One field, cell or name that an entry changed, with both values.
-struct FieldChange {
-  std::int32_t field = 0;  // see FieldName; RAM cells are field pairs
-  std::int32_t old_value = 0;
-  std::int32_t new_value = 0;
-  friend bool operator==(const FieldChange&, const FieldChange&) = default;
-};
-struct NameChange {
-  int op = 0;
-  std::string old_name, new_name;
-  friend bool operator==(const NameChange&, const NameChange&) = default;
-};
-struct StateDiff {
-  std::vector<FieldChange> fields;
-  std::vector<NameChange> names;
-  bool Empty() const { return fields.empty() && names.empty(); }
-  std::size_t Bytes() const;
-};
-
-// Every difference between two states, and putting either side back.
-StateDiff DiffStates(const MachineState& before, const MachineState& after);
-void ApplyNew(MachineState& state, const StateDiff& diff);
-void ApplyOld(MachineState& state, const StateDiff& diff);
-
-// What changed, in the window's formats: "acc 00 041 → 00 042", "RAM 032: 00 000 →
-// 00 042", "pc 041 → 042", "mpc 000 → 001". Registers first, then RAM, the micro program,
-// the names, then marks and flags.
-// DescribeDiffMessages gives the lines as messages, DescribeDiff in English.
-std::vector<Message> DescribeDiffMessages(const StateDiff& diff);
-std::vector<std::string> DescribeDiff(const StateDiff& diff);
-
 // One entry as the timeline shows it.
 struct EntryInfo {
   std::int64_t number = 0;        // 1, 2, ...: the position after it
@@ -148,12 +115,8 @@ class History {
   explicit History(const MachineState& start, std::size_t bound_bytes = kDefaultHistoryBound);
   // A copy is a history of its own: its open chunk is its own to write into, the closed
   // chunks are shared (see above).
-  History(const History& other);
-  History& operator=(const History& other);
-  History(History&& other) noexcept;
-  History& operator=(History&& other) noexcept;
 
-  std::int64_t FirstPosition() const { return chunks_.front()->first; }
+  std::int64_t FirstPosition() const { return closed_.empty() ? open_.first : closed_.front()->first; }
   std::int64_t EndPosition() const { return end_; }
   std::int64_t Position() const { return position_; }
   // What the history holds now, the open chunk included; kept within the bound.
@@ -194,96 +157,11 @@ class History {
   void RecordChange(const MachineState& before, const MachineState& after, EntryKind kind,
                     int code = -1);
 
-  // The sequencer's recorder (sequencer.h). BeginAction comes before each step, with the
-  // state before it.
-  void BeginAction(const MachineState& state) {
-    if (position_ != end_) DropAfterPosition(state);
-  }
-  // One micro-operation as it is applied, with the state before it: a click, or one run
-  // by the sequencer on its own (its entry is a run of one).
-  void RecordMicroOp(const MachineState& state, int code, bool clicked) {
-    if (RoomForRun() == 0) StartChunk(state);
-    if (!clicked) {
-      AppendRun(1, 0);
-      return;
-    }
-    std::uint8_t byte = IsMicroOp(code) ? static_cast<std::uint8_t>(code) : kEscape;
-    byte |= kClickedBit;
-    last_ = fill_;
-    bytes_[fill_++] = byte;
-    if (byte == (kEscape | kClickedBit)) AppendCode(code);
-    ++end_;
-    ++position_;
-  }
-  // The last recorded run ended a macro step (the instruction mark follows the program
-  // counter), or a failure sent the counter back to 000 after it.
-  void MarkMacroStepEnd() { bytes_[last_] |= kRunEndBit; }
-  void MarkFailedAfter();
-  void RecordFailedStep(const MachineState& state);
-
-  // The macro step's fast path (sequencer.cpp): the micro-operations a step runs are
-  // counted in a register and written as one run when the step ends. RoomForRun is how
-  // many more entries the open chunk takes; when it is 0, StartChunk with the state
-  // before the next entry (a chunk may begin inside a step).
-  std::int64_t RoomForRun() const {
-    if (fill_ + kMaxEntryBytes > kHistoryChunkBytes) return 0;
-    return std::max<std::int64_t>(0, kHistoryChunkEntries - (end_ - open_first_));
-  }
-  void StartChunk(const MachineState& state);
-  // count >= 1 micro-operations run by the sequencer; flags: kRunEndBit, kRunFailed.
-  void AppendRun(std::int64_t count, std::uint8_t flags) {
-    last_ = fill_;
-    fill_ += WriteRun(bytes_ + fill_, count, flags);
-    end_ += count;
-    position_ += count;
-  }
-
-  // Bytes in the stream. A byte with kRunBit is a run: that many micro-operations run by
-  // the sequencer one after the other, each the one the micro program holds at the
-  // counter; the low six bits are the count, or 0 when a flags byte and the count in
-  // four bytes follow. kRunEndBit: the run's last micro-operation ended a macro step.
-  // Any other byte: low five bits the code of a clicked micro-operation (kEscape: the
-  // code follows in four bytes), kDiffCode (the chunk's next diff) or kFailCode
-  // (nothing ran, the counter went back to 000).
-  static constexpr std::uint8_t kCodeMask = 0x1F;
-  static constexpr std::uint8_t kEscape = 0x1F;
-  static constexpr std::uint8_t kDiffCode = 0x1E;
-  static constexpr std::uint8_t kFailCode = 0x1D;
-  static constexpr std::uint8_t kClickedBit = 0x20;
-  static constexpr std::uint8_t kRunBit = 0x80;
-  static constexpr std::uint8_t kRunEndBit = 0x40;
-  static constexpr std::uint8_t kRunCountMask = 0x3F;
-  static constexpr std::uint8_t kRunFailed = 0x01;  // in the flags byte of a long run
-  static constexpr std::size_t kLongRunBytes = 6;
-  static constexpr std::size_t kMaxEntryBytes = 6;
-  static_assert(kMicroOpCount < kFailCode);
-
-  // Writes a run at out; returns its length in bytes.
-  static std::size_t WriteRun(std::uint8_t* out, std::int64_t count, std::uint8_t flags) {
-    const std::uint8_t end = flags & kRunEndBit;
-    if (count <= kRunCountMask && (flags & kRunFailed) == 0) {
-      out[0] = static_cast<std::uint8_t>(kRunBit | end | count);
-      return 1;
-    }
-    out[0] = kRunBit | end;
-    out[1] = flags & kRunFailed;
-    const auto n = static_cast<std::uint32_t>(count);
-    std::memcpy(out + 2, &n, sizeof n);
-    return kLongRunBytes;
-  }
-  // Reads the run at in: its count and flags; returns its length in bytes.
-  static std::size_t ReadRun(const std::uint8_t* in, std::int64_t& count, std::uint8_t& flags) {
-    flags = in[0] & kRunEndBit;
-    count = in[0] & kRunCountMask;
-    if (count != 0) return 1;
-    flags |= in[1] & kRunFailed;
-    std::uint32_t n = 0;
-    std::memcpy(&n, in + 2, sizeof n);
-    count = n;
-    return kLongRunBytes;
-  }
-
  private:
+  // Writes the sequencer's steps and the clicks (machine/history_recorder.h, a header of
+  // the sequencer's own).
+  friend class HistoryRecorder;
+
   struct Diff {
     EntryKind kind;
     int code;
@@ -292,23 +170,37 @@ class History {
   struct Chunk {
     std::int64_t first = 0;         // the position its checkpoint holds
     MachineState checkpoint;
-    std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> bytes;  // empty while open
+    // The open chunk's buffer, of kHistoryChunkBytes and spare; a closed chunk's bytes,
+    // as many as it uses.
+    std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> bytes;
     std::size_t fill = 0;
     std::vector<Diff> diffs;
   };
 
-  void AppendCode(int code);
-  void DropAfterPosition(const MachineState& state);
-  std::size_t FillOf(std::size_t index) const {
-    return index + 1 == chunks_.size() ? fill_ : chunks_[index]->fill;
+  // Before each new entry: one recorded after going back replaces what came after.
+  void BeginAction() {
+    if (position_ != end_) DropAfterPosition();
+  }
+  // Drops the entries after Position().
+  void DropAfterPosition();
+  // How many more entries the open chunk takes; when it is 0, StartChunk with the state
+  // before the next entry (a chunk may begin inside a step). These two are written
+  // inline beside the byte format, in history_recorder.h.
+  std::int64_t RoomForRun() const;
+  void AppendRun(std::int64_t count, std::uint8_t flags);
+  void StartChunk(const MachineState& state);
+  void AppendClick(const MachineState& state, int code);
+  void AppendFailedStep(const MachineState& state);
+
+  std::size_t ChunkCount() const { return closed_.size() + 1; }
+  const Chunk& ChunkAt(std::size_t index) const {
+    return index < closed_.size() ? *closed_[index] : open_;
   }
   std::int64_t EndOf(std::size_t index) const {
-    return index + 1 == chunks_.size() ? end_ : chunks_[index + 1]->first;
+    return index + 1 == ChunkCount() ? end_ : ChunkAt(index + 1).first;
   }
   void EnforceBound();
   std::size_t ChunkBytes(const Chunk& chunk) const;
-  // The open chunk with its buffer.
-  std::size_t OpenBytes() const { return ChunkBytes(*chunks_.back()) + open_bytes_.capacity(); }
   std::size_t ChunkIndexFor(std::int64_t p) const;
   // What an entry is in the stream.
   enum class Stored : std::uint8_t { kSequencer, kClicked, kFail, kDiff };
@@ -317,16 +209,19 @@ class History {
   // code is a click's code (-1 when escaped), diff the entry's diff or null.
   template <class Visit>
   void Replay(const Chunk& chunk, MachineState& state, std::int64_t p, Visit&& visit) const;
+  // The one walk over entries first..last (clipped to what is held): calls visit(info,
+  // stored, before, after) for each in order with the state after it, stored its diff
+  // when it is a rare change (null otherwise) and before the state before it when
+  // kWithBefore (null otherwise: a walk over millions keeps no second state). info.diff
+  // stays empty. Stops early when visit returns false; returns false then.
+  template <bool kWithBefore, class Visit>
+  bool Walk(std::int64_t first, std::int64_t last, Visit&& visit) const;
 
-  // The last one is the open chunk, never shared; the others are closed (see above).
-  std::deque<std::shared_ptr<Chunk>> chunks_;
-  // The open chunk's stream, written inline: buffer, pointer, fill and the last entry's
-  // offset.
-  std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>> open_bytes_;
-  std::uint8_t* bytes_ = nullptr;
-  std::size_t fill_ = 0;
-  std::size_t last_ = 0;
-  std::int64_t open_first_ = 0;  // the open chunk's first
+  // Closed chunks are never written while shared (see above); the open one is the
+  // history's own and keeps its buffer for as long as the history lives.
+  std::deque<std::shared_ptr<Chunk>> closed_;
+  Chunk open_;
+  std::size_t last_ = 0;  // where the open chunk's last entry begins
   std::int64_t end_ = 0;
   std::int64_t position_ = 0;
   std::size_t bound_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "machine/history.h"
+#include "machine/history_recorder.h"
 #include "machine/micro_ops.h"
 #include "machine/recording.h"
 
@@ -12,80 +13,36 @@ namespace {
 void AdvanceAfter(MachineState& s, int code) { AdvanceMicroCounter(s, code); }
 
 // Steps are written once for every recorder: NoRecorder compiles to nothing, so the
-// calls without a history run as fast as before.
+// calls without a history run as fast as before. HistoryRecorder (history_recorder.h)
+// writes them into a history.
 struct NoRecorder {
   void BeginAction(const MachineState&) {}
-  void RecordMicroOp(const MachineState&, int, bool) {}
-  void AfterMicroOp(const MachineState&, int, int, int) {}
+  void RecordMicroOp(const MachineState&, int) {}
   void MarkMacroStepEnd() {}
   void MarkFailedAfter() {}
   void RecordFailedStep(const MachineState&) {}
 };
 
-// Counts the micro-operations of a step in a register and hands them to the history as
-// one run when the step ends: nothing is stored between two micro-operations. The
-// sequencer never clicks, and a run needs no codes: replay reads them from the micro
-// program.
-struct HistoryRecorder : NoRecorder {
-  History& history;
-  std::int64_t count = 0;
-  std::int64_t room = 0;
-  std::uint8_t flags = 0;
-  explicit HistoryRecorder(History& h) : history(h) {}
-  ~HistoryRecorder() { Flush(); }
-  void Flush() {
-    if (count > 0) history.AppendRun(count, flags);
-    count = 0;
-    flags = 0;
-  }
-  void BeginAction(const MachineState& s) {
-    history.BeginAction(s);
-    room = history.RoomForRun();
-  }
-  void RecordMicroOp(const MachineState& s, int, bool) {
-    if (room == 0) {
-      // The chunk is full: it ends inside the step, and the next one starts here.
-      Flush();
-      history.StartChunk(s);
-      room = history.RoomForRun();
-    }
-    ++count;
-    --room;
-  }
-  void MarkMacroStepEnd() { flags |= History::kRunEndBit; }
-  void MarkFailedAfter() { flags |= History::kRunFailed; }
-  void RecordFailedStep(const MachineState& s) {
-    Flush();
-    history.RecordFailedStep(s);
-    room = history.RoomForRun();
-  }
-};
-
+// Shows each micro-operation to an observer, and hands the step to the recorder beside
+// it, so that a step is stored the same whether someone watched it or not.
+template <class Recorder>
 struct ObserverRecorder {
   MicroOpObserver& observer;
-  History* history;
+  Recorder& recorder;
   int instruction_address = 0;
-  void BeginAction(const MachineState& s) {
-    if (history) history->BeginAction(s);
-  }
-  void RecordMicroOp(const MachineState& s, int code, bool clicked) {
+  int mpc_address = 0;
+  void BeginAction(const MachineState& s) { recorder.BeginAction(s); }
+  void RecordMicroOp(const MachineState& s, int code) {
     if (s.MpcAddress() == 0) instruction_address = s.pc;
     mpc_address = s.MpcAddress();
-    if (history) history->RecordMicroOp(s, code, clicked);
+    recorder.RecordMicroOp(s, code);
   }
   void AfterMicroOp(const MachineState& s, int code) {
     observer.AfterMicroOp(s, code, instruction_address, mpc_address);
   }
-  void MarkMacroStepEnd() {
-    if (history) history->MarkMacroStepEnd();
-  }
-  void MarkFailedAfter() {
-    if (history) history->MarkFailedAfter();
-  }
-  void RecordFailedStep(const MachineState& s) {
-    if (history) history->RecordFailedStep(s);
-  }
-  int mpc_address = 0;
+  void MarkMacroStepEnd() { recorder.MarkMacroStepEnd(); }
+  void MarkFailedAfter() { recorder.MarkFailedAfter(); }
+  void RecordFailedStep(const MachineState& s) { recorder.RecordFailedStep(s); }
 };
 
 // Ends a step whose micro code went wrong: the counter goes back to the fetch cycle,
@@ -121,7 +78,7 @@ StepOutcome MicroStepWith(MachineState& state, Recorder& recorder) {
     return Failed(state, outcome, StepEnd::kRanPastEnd, recorder, false);
   }
   const int code = state.mpm[state.MpcAddress()];
-  recorder.RecordMicroOp(state, code, false);
+  recorder.RecordMicroOp(state, code);
   ApplyMicroOp(state, code);
   AdvanceAfter(state, code);
   outcome.halted = code == STOPP;
@@ -144,7 +101,7 @@ template <class Recorder>
     const int code = state.mpm[state.MpcAddress()];
     // However often the micro code comes round to a "stopp", the step halts once.
     if (code == STOPP) outcome.halted = true;
-    recorder.RecordMicroOp(state, code, false);
+    recorder.RecordMicroOp(state, code);
     ApplyMicroOp(state, code);
     AdvanceAfter(state, code);
     if (++executed >= kMaxMicroOpsPerMacroStep && state.MpcAddress() != 0) {
@@ -253,7 +210,13 @@ StepOutcome MacroStep(MachineState& state, History& history) {
 }
 
 StepOutcome MacroStep(MachineState& state, MicroOpObserver& observer, History* history) {
-  ObserverRecorder recorder{observer, history};
+  if (history == nullptr) {
+    NoRecorder none;
+    ObserverRecorder<NoRecorder> recorder{observer, none};
+    return MacroStepWith(state, recorder);
+  }
+  HistoryRecorder into_history(*history);
+  ObserverRecorder<HistoryRecorder> recorder{observer, into_history};
   return MacroStepWith(state, recorder);
 }
 
@@ -273,8 +236,7 @@ ClickOutcome ExecuteManual(MachineState& state, int code, History& history) {
     history.RecordChange(before, state, EntryKind::kRecording, code);
     return outcome;
   }
-  history.BeginAction(state);
-  history.RecordMicroOp(state, code, true);
+  HistoryRecorder(history).RecordClick(state, code);
   return ExecuteManual(state, code);
 }
 

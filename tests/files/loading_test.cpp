@@ -14,6 +14,7 @@
 #include "files_test_support.h"
 #include "machine/loaded_content.h"
 #include "machine/machine_state.h"
+#include "machine/session.h"
 
 namespace tobrin {
 namespace {
@@ -248,6 +249,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "mult.mpc, line 2: \"abc\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The grader reads what pupils hand in by the same rule: a Minzel machine program over
+// the RAM it is given, every other file as a RAM file of 1000 lines.
+TEST_F(Loading, ReadProgramTellsMinzelMachineProgramsFromRamFiles) {
+  RamImage before;
+  before.SetCell(1, {9, 999});
+  before.SetCell(5, {8, 888});
+  const std::string minzel = File("prog.mma", "5020\r\n; keeps its cell\r\n7000\r\n");
+  RamImage expected = before;
+  expected.SetCell(0, {5, 20});
+  expected.SetCell(2, {7, 0});
+  EXPECT_TRUE(ReadProgram(before, minzel) == expected);
+
+  const std::string other = RamFile("prog.txt", {5020, 0, 7000});
+  expected = RamImage{};
+  expected.SetCell(0, {5, 20});
+  expected.SetCell(2, {7, 0});
+  EXPECT_TRUE(ReadProgram(before, other) == expected);
+
+  // The same short text under another name is a RAM file that ends too early.
+  const std::string short_ram = File("short.ram", "5020\r\n; keeps its cell\r\n7000\r\n");
+  EXPECT_NE(FileErrorOf([&] { ReadProgram(before, short_ram); }).find("short.ram, line 2"),
+            std::string::npos);
+}
+
 TEST_F(Loading, APathOfNoProgramLoadsNothing) {
   MachineState state = BusyState();
   const MachineState before = state;
@@ -311,6 +336,29 @@ TEST_F(Loading, SwitchModeEmptiesTheRamAndLoadsTheStandardSetOfTheNewMode) {
     EXPECT_TRUE(state == expected) << to_minzel;
     SetUp();
   }
+}
+
+// As the front ends load: one Change around the loading function.
+TEST_F(Loading, ThroughASessionALoadIsOneEntryAndAFailedOneNone) {
+  const std::string program = RamFile("prog.mit", {1234});
+  File("broken.mit", "12\r\nx\r\n");
+  MachineState start = BusyState();
+  start.minzel_mode = false;
+  Session session(start);
+
+  EXPECT_THROW(session.Change(EntryKind::kLoad,
+                              [&](MachineState& s) { LoadProgram(s, dir_.File("broken.mit"), ""); }),
+               FileError);
+  EXPECT_EQ(session.history().EndPosition(), 0);
+  EXPECT_TRUE(session.state() == start);
+
+  EXPECT_TRUE(session.Change(EntryKind::kLoad,
+                             [&](MachineState& s) { LoadProgram(s, program, ""); }));
+  EXPECT_EQ(session.history().EndPosition(), 1);
+  EXPECT_TRUE(session.state().minzel_mode);
+  EXPECT_TRUE(MicroCodeSetOf(session.state()) == minzel_set_);
+  ASSERT_TRUE(session.Undo());
+  EXPECT_TRUE(session.state() == start);
 }
 
 }  // namespace

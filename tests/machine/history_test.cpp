@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "machine/breakpoints.h"
+#include "machine/diff_wording.h"
 #include "machine/editing.h"
 #include "machine/loaded_content.h"
 #include "machine/recording.h"
@@ -17,10 +18,36 @@
 #include "machine_test_support.h"
 
 namespace tobrin {
+
+// A line of a diff in a failure's output: its id and arguments.
+void PrintTo(const Message& message, std::ostream* out) {
+  *out << "message " << static_cast<int>(message.id) << " (";
+  for (const MessageArg& arg : message.args) {
+    if (&arg != &message.args.front()) *out << ", ";
+    if (arg.Text() != nullptr) {
+      *out << '"' << *arg.Text() << '"';
+    } else {
+      PrintTo(*arg.Nested(), out);
+    }
+  }
+  *out << ")";
+}
+
 namespace {
 
 using test::Differences;
 using test::kNoDifferences;
+
+// The lines DescribeDiffMessages gives, by id and arguments.
+Message Changed(MessageId id, MessageArg from, MessageArg to) { return Message{id, {from, to}}; }
+Message NoAddress() { return MakeMessage<MessageId::kNoAddress>(); }
+Message RamCell(const char* address, const char* from, const char* to) {
+  return MakeMessage<MessageId::kChangedRamCell>(address, from, to);
+}
+Message MicroCodeCell(const char* address, const char* from, const char* to) {
+  return MakeMessage<MessageId::kChangedMicroCodeCell>(address, from, to);
+}
+using Lines = std::vector<Message>;
 
 MachineState RandomState(std::mt19937& rng) {
   auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -291,14 +318,19 @@ TEST(History, EntriesTellWhatEachChangeDid) {
     EntryKind kind;
     int code;
     bool begins;
-    std::vector<std::string> changes;
+    Lines changes;
   };
+  using enum MessageId;
   const Case cases[] = {
-      {0, EntryKind::kClicked, ACC_INC, false, {"acc 00 041 → 00 042"}},
-      {1, EntryKind::kEdit, -1, false, {"RAM 007: 00 000 → 00 042"}},
-      {2, EntryKind::kMicroOp, PC_TAB, true, {"ab 000 → 005", "mpc 000 → 001", "instruction mark none → 005"}},
-      {6, EntryKind::kMicroOp, MPC_FIN, false, {"mpc 004 → 030"}},
-      {9, EntryKind::kMicroOp, RAM_FDB, false, {"mpc 032 → 033", "RAM 032: 00 000 → 00 042", "data mark 000 → 032"}},
+      {0, EntryKind::kClicked, ACC_INC, false, {Changed(kChangedAccumulator, "00 041", "00 042")}},
+      {1, EntryKind::kEdit, -1, false, {RamCell("007", "00 000", "00 042")}},
+      {2, EntryKind::kMicroOp, PC_TAB, true,
+       {Changed(kChangedAddressBus, "000", "005"), Changed(kChangedMicroProgramCounter, "000", "001"),
+        Changed(kChangedInstructionMark, NoAddress(), "005")}},
+      {6, EntryKind::kMicroOp, MPC_FIN, false, {Changed(kChangedMicroProgramCounter, "004", "030")}},
+      {9, EntryKind::kMicroOp, RAM_FDB, false,
+       {Changed(kChangedMicroProgramCounter, "032", "033"), RamCell("032", "00 000", "00 042"),
+        Changed(kChangedDataMark, "000", "032")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("entry " + std::to_string(c.index + 1));
@@ -307,13 +339,14 @@ TEST(History, EntriesTellWhatEachChangeDid) {
     EXPECT_EQ(e.kind, c.kind);
     EXPECT_EQ(e.code, c.code);
     EXPECT_EQ(e.begins_instruction, c.begins);
-    EXPECT_EQ(DescribeDiff(e.diff), c.changes);
+    EXPECT_EQ(DescribeDiffMessages(e.diff), c.changes);
   }
   // Every entry of the step belongs to the instruction at 005.
   for (std::size_t i = 2; i < entries.size(); ++i) EXPECT_EQ(entries[i].instruction_address, 5);
   // The last one ended the macro step: the mark moved on to the next instruction.
-  EXPECT_EQ(DescribeDiff(entries.back().diff),
-            (std::vector<std::string>{"mpc 033 → 000", "instruction mark 005 → 006"}));
+  EXPECT_EQ(DescribeDiffMessages(entries.back().diff),
+            (Lines{Changed(MessageId::kChangedMicroProgramCounter, "033", "000"),
+                   Changed(MessageId::kChangedInstructionMark, "005", "006")}));
 }
 
 // A micro program cell is told by its operations, as the micro program's grid shows
@@ -321,20 +354,20 @@ TEST(History, EntriesTellWhatEachChangeDid) {
 TEST(History, DescribesMicroProgramCellsByTheirOperations) {
   struct Case {
     int before, after;
-    std::string told;
+    Message told;
   };
   const Case cases[] = {
-      {0, MPC_FIN, "mpm 110: --- → ins->mc"},
-      {ACC_INC, RAM_FDB, "mpm 110: acc++ → db->ram"},
-      {STOPP, 0, "mpm 110: stopp → ---"},
-      {ACC_INC, 42, "mpm 110: acc++ → 42"},
+      {0, MPC_FIN, MicroCodeCell("110", "---", "ins->mc")},
+      {ACC_INC, RAM_FDB, MicroCodeCell("110", "acc++", "db->ram")},
+      {STOPP, 0, MicroCodeCell("110", "stopp", "---")},
+      {ACC_INC, 42, MicroCodeCell("110", "acc++", "42")},
   };
   for (const Case& c : cases) {
     MachineState before;
     before.mpm[110] = c.before;
     MachineState after = before;
     after.mpm[110] = c.after;
-    EXPECT_EQ(DescribeDiff(DiffStates(before, after)), std::vector<std::string>{c.told});
+    EXPECT_EQ(DescribeDiffMessages(DiffStates(before, after)), Lines{c.told});
   }
 }
 
@@ -549,8 +582,9 @@ TEST(History, ANeverReturningStepTakesAFewBytesAndTellsEveryMicroOperation) {
     }
   }
   // The last one gave up: the counter went back to 000 after it.
-  EXPECT_EQ(DescribeDiff(entries.back().diff),
-            (std::vector<std::string>{"mpc 060 → 000", "acc 04 997 → 04 998"}));
+  EXPECT_EQ(DescribeDiffMessages(entries.back().diff),
+            (Lines{Changed(MessageId::kChangedMicroProgramCounter, "060", "000"),
+                   Changed(MessageId::kChangedAccumulator, "04 997", "04 998")}));
   // The next step begins an instruction at 001.
   const std::vector<EntryInfo> next = history.Entries(10001, 1);
   ASSERT_EQ(next.size(), 1u);
@@ -582,6 +616,136 @@ TEST(History, ANewActionInsideALongStepKeepsItsFirstPart) {
     ASSERT_TRUE(history.Undo(machine));
     history.JumpTo(machine, p + 1);
     EXPECT_EQ(Differences(machine, clicked), kNoDifferences);
+  }
+}
+
+// However a history was passed on (copied, assigned, moved) and wherever it stood (in
+// its open chunk, or back inside a closed one that recording opens again), what was
+// passed on and what stayed each record on their own: both replay exactly the states
+// their machines went through.
+TEST(History, CopiesAndMovesRecordIndependently) {
+  enum class Passed { kCopied, kCopyAssigned, kMoved, kMoveAssigned };
+  struct Case {
+    const char* name;
+    Passed how;
+    bool back_in_a_closed_chunk;
+  };
+  const Case cases[] = {
+      {"copied", Passed::kCopied, false},
+      {"copy assigned", Passed::kCopyAssigned, false},
+      {"moved", Passed::kMoved, false},
+      {"move assigned", Passed::kMoveAssigned, false},
+      {"copied back in a closed chunk", Passed::kCopied, true},
+      {"copy assigned back in a closed chunk", Passed::kCopyAssigned, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MachineState machine = NeverReturningProgram();
+    History original(machine);
+    std::map<std::int64_t, MachineState> seen = {{0, machine}};
+    for (int step = 0; step < 8; ++step) {
+      MacroStep(machine, original);
+      seen[original.Position()] = machine;
+    }
+    ASSERT_GT(original.EndPosition(), kHistoryChunkEntries);  // a chunk has closed
+    if (c.back_in_a_closed_chunk) {
+      original.JumpTo(machine, 30000);
+      ASSERT_EQ(Differences(machine, seen.at(30000)), kNoDifferences);
+    }
+    const std::int64_t at = original.Position();
+
+    History other(NeverReturningProgram());
+    switch (c.how) {
+      case Passed::kCopied: other = History(original); break;
+      case Passed::kCopyAssigned: other = original; break;
+      case Passed::kMoved: {
+        History moved(std::move(original));
+        other = std::move(moved);
+        original = History(other);
+        break;
+      }
+      case Passed::kMoveAssigned: {
+        History source = original;
+        other = std::move(source);
+        break;
+      }
+    }
+    ASSERT_EQ(other.Position(), at);
+
+    // Each goes its own way from the same state: a click, a step and an edit apiece.
+    MachineState other_machine = machine;
+    ExecuteManual(machine, ACC_INC, original);
+    ExecuteManual(other_machine, ACC_DEC, other);
+    MacroStep(machine, original);
+    MacroStep(other_machine, other);
+    Recorded(machine, original, EntryKind::kEdit,
+             [](MachineState& s) { WriteRamCell(s, 40, "0", "1"); });
+    Recorded(other_machine, other, EntryKind::kEdit,
+             [](MachineState& s) { WriteRamCell(s, 41, "0", "2"); });
+
+    for (History* h : {&original, &other}) {
+      SCOPED_TRACE(h == &original ? "the original" : "the other");
+      const MachineState& end = h == &original ? machine : other_machine;
+      EXPECT_EQ(h->EndPosition(), at + 1 + kMaxMicroOpsPerMacroStep + 1);
+      EXPECT_EQ(Differences(h->StateAt(h->EndPosition()), end), kNoDifferences);
+      EXPECT_EQ(h->Entries(at + 1, 1).at(0).code, h == &original ? ACC_INC : ACC_DEC);
+      for (const auto& [p, state] : seen) {
+        if (p > at) break;
+        MachineState jumped;
+        h->JumpTo(jumped, p);
+        ASSERT_EQ(Differences(jumped, state), kNoDifferences) << "at " << p;
+      }
+    }
+  }
+}
+
+// A step shown to an observer is stored as the same runs as one that nobody watched:
+// the same bytes, the same chunks, the same entries.
+TEST(History, AnObservedStepIsStoredAsOneThatNobodyWatched) {
+  struct Case {
+    const char* name;
+    MachineState (*machine)();
+    int steps;
+  };
+  const Case cases[] = {
+      {"short steps", [] {
+         MachineState m;
+         test::PlaceSmallInstructionSet(m);
+         test::PlaceMicroCode(m, 5, {PC_FIN, MPC_RST});
+         m.SetRam(0, {test::kLoad, 20});
+         m.SetRam(1, {test::kAdd, 21});
+         m.SetRam(2, {test::kStore, 20});
+         m.SetRam(3, {5, 1});
+         m.SetRam(21, {0, 1});
+         return m;
+       }, 3000},
+      {"steps that never return, across a chunk", NeverReturningProgram, 8},
+  };
+  struct Nothing : MicroOpObserver {
+    void AfterMicroOp(const MachineState&, int, int, int) override {}
+  } nothing;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MachineState plain_machine = c.machine();
+    MachineState observed_machine = plain_machine;
+    History plain(plain_machine);
+    History observed(observed_machine);
+    for (int step = 0; step < c.steps; ++step) {
+      MacroStep(plain_machine, plain);
+      MacroStep(observed_machine, nothing, &observed);
+    }
+    ASSERT_EQ(observed.EndPosition(), plain.EndPosition());
+    EXPECT_EQ(observed.MemoryBytes(), plain.MemoryBytes());
+    const std::int64_t end = plain.EndPosition();
+    for (const std::int64_t first : {std::int64_t{1}, end / 2, end - 20}) {
+      const std::vector<EntryInfo> a = plain.Entries(first, 20);
+      const std::vector<EntryInfo> b = observed.Entries(first, 20);
+      ASSERT_EQ(a.size(), b.size());
+      for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(b[i].code, a[i].code) << "entry " << a[i].number;
+        EXPECT_EQ(b[i].diff.fields, a[i].diff.fields) << "entry " << a[i].number;
+      }
+    }
   }
 }
 

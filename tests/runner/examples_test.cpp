@@ -147,11 +147,7 @@ TEST_P(MinzelExample, FitsTheMinzelMachine) {
   const ExampleRow& row = GetParam();
   MachineState state;
   PrepareStartState(state);
-  if (FileKindOf(row.file) == FileKind::kMinzelProgram) {
-    TakeRam(state, ReadMinzelProgram(RamOf(state), ExamplePath(row.file)));
-  } else {
-    TakeRam(state, ReadRAMFile(ExamplePath(row.file)));
-  }
+  TakeRam(state, ReadProgram(RamOf(state), ExamplePath(row.file)));
   EXPECT_EQ(CheckMinzelProgram(state), std::nullopt);
   for (const std::string& text : row.try_set) {
     const CellAt cell = ParseCellAssignment("--set", text);

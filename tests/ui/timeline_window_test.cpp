@@ -29,6 +29,7 @@
 #include "app/runner.h"
 #include "app/runner_options.h"
 #include "app/runner_run.h"
+#include "machine/diff_wording.h"
 #include "machine/editing.h"
 #include "machine/history.h"
 #include "machine/loaded_content.h"
@@ -36,6 +37,7 @@
 #include "machine/number_text.h"
 #include "machine/sequencer.h"
 #include "machine/trace_csv.h"
+#include "translations/translator.h"
 #include "ui/dialogs/error_report.h"
 #include "ui_test_support.h"
 
@@ -178,8 +180,8 @@ class TimelineWindowTest : public QObject {
       const EntryInfo& entry = entries[static_cast<std::size_t>(row)];
       QVERIFY(Text(Model(), row, 0).endsWith(QString::number(entry.number)));
       QString change;
-      for (const std::string& line : DescribeDiff(entry.diff)) {
-        change += (change.isEmpty() ? "" : "; ") + QString::fromStdString(line);
+      for (const Message& line : DescribeDiffMessages(entry.diff)) {
+        change += (change.isEmpty() ? "" : "; ") + QString::fromStdString(TranslatedText(line));
       }
       QCOMPARE(Text(Model(), row, TimelineModel::kChangeColumn), change);
       // Only the last one, where the machine stands, is marked.

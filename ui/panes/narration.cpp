@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/diff_wording.h"
 #include "machine/micro_ops.h"
 #include "translations/translator.h"
 #include "ui/drawing/layout_table.h"

@@ -20,6 +20,7 @@
 
 #include "files/printable_text.h"
 #include "files/text_file.h"
+#include "machine/diff_wording.h"
 #include "machine/micro_ops.h"
 #include "machine/number_text.h"
 #include "machine/trace_csv.h"
