@@ -44,8 +44,9 @@ void StepLikeChange(MachineState& state, int i) {
 void BM_Visualize(benchmark::State& bench) {
   int i = 0;
   for (auto _ : bench) {
-    StepLikeChange(window->MachineForTests(), ++i);
-    window->visualize();
+    // The change goes through the session as every command's does, and shows itself.
+    ++i;
+    window->Change([i](tobrin::MachineState& state) { StepLikeChange(state, i); });
   }
   // Paints the views asked for meanwhile, so that the next benchmark starts clean.
   QApplication::processEvents();
@@ -55,8 +56,8 @@ BENCHMARK(BM_Visualize)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_VisualizeAndRepaint(benchmark::State& bench) {
   int i = 0;
   for (auto _ : bench) {
-    StepLikeChange(window->MachineForTests(), ++i);
-    window->visualize();
+    ++i;
+    window->Change([i](tobrin::MachineState& state) { StepLikeChange(state, i); });
     window->repaint();
   }
   QApplication::processEvents();
@@ -71,8 +72,8 @@ void BM_VisualizeWithoutPainting(benchmark::State& bench) {
   window->setUpdatesEnabled(false);
   int i = 0;
   for (auto _ : bench) {
-    StepLikeChange(window->MachineForTests(), ++i);
-    window->visualize();
+    ++i;
+    window->Change([i](tobrin::MachineState& state) { StepLikeChange(state, i); });
   }
   window->setUpdatesEnabled(true);
   QApplication::processEvents();
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
   tobrin::window = window.get();
   // The figures are for the design's size, whatever zoom the user's settings keep.
   window->SetZoom(1.0);
-  tobrin::FillRam(window->MachineForTests());
+  window->Change([](tobrin::MachineState& state) { tobrin::FillRam(state); });
   // The steady state of a running program: the splash has gone.
   window->findChild<QWidget*>("pn_splash")->hide();
   window->show();
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   QApplication::processEvents();
 
-  const bool names_loaded = window->MachineForTests().op_names[1] == "LOAD";
+  const bool names_loaded = window->machine().op_names[1] == "LOAD";
   tobrin::bench::SummaryReporter reporter;
   if (names_loaded) benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -119,7 +119,7 @@ void AnimationTest::stepsAndClicksDuringABlinkAreIgnored() {
   QElapsedTimer blink;
   blink.start();
   Click(*window, "pb_ACC_INC");
-  const MachineState before = window->MachineForTests();
+  const MachineState before = window->machine();
   Click(*window, "pb_ACC_INC");
   Click(*window, "pb_ACC_DEC");
   Click(*window, "pb_macro_step");
@@ -164,15 +164,15 @@ void AnimationTest::microStepDuringABlinkOnlyStopsRunning() {
 void AnimationTest::runTicksDuringABlinkDoNothing() {
   auto window = UncoveredWindow(600);
   QVERIFY(window);
-  window->MachineForTests().SetRam(0, {7, 0});  // INC
-  window->MachineForTests().SetRam(1, {5, 0});  // JMP 000
+  window->Change([](MachineState& s) { s.SetRam(0, {7, 0}); });  // INC
+  window->Change([](MachineState& s) { s.SetRam(1, {5, 0}); });  // JMP 000
   Child<QTimer>(*window, "tm_run")->setInterval(1);
   int ticks = 0;
   connect(Child<QTimer>(*window, "tm_run"), &QTimer::timeout, window.get(), [&ticks] { ++ticks; });
 
   Click(*window, "pb_macro_run");
   Click(*window, "pb_ACC_TDB");
-  const MachineState at_start = window->MachineForTests();
+  const MachineState at_start = window->machine();
   QTRY_VERIFY2(ticks > 5, "the run timer did not tick during the blink");
   QVERIFY2(window->Blinking(), "the blink ended before the ticks could be seen");
   QVERIFY(Child<QTimer>(*window, "tm_run")->isActive());
@@ -181,7 +181,7 @@ void AnimationTest::runTicksDuringABlinkDoNothing() {
   QCOMPARE(window->machine().MpcAddress(), at_start.MpcAddress());
 
   QVERIFY(FinishBlink(*window));
-  const int acc_after_blink = window->MachineForTests().acc_lo;
+  const int acc_after_blink = window->machine().acc_lo;
   QTRY_VERIFY(window->machine().acc_lo > acc_after_blink + 2);
   Click(*window, "pb_macro_pause");
   QVERIFY(!Child<QTimer>(*window, "tm_run")->isActive());
@@ -202,7 +202,7 @@ void AnimationTest::operationIsAppliedAfterItsBlink() {
   QFETCH(QString, shape);
   auto window = UncoveredWindow(60);
   QVERIFY(window);
-  window->MachineForTests().pc = 41;
+  window->Change([](MachineState& s) { s.pc = 41; });
   window->visualize();
   Click(*window, qPrintable(button));
 
@@ -227,8 +227,8 @@ void AnimationTest::operationIsAppliedAfterItsBlink() {
 void AnimationTest::resetDuringABlinkStillResetsAndStops() {
   auto window = UncoveredWindow(100);
   QVERIFY(window);
-  window->MachineForTests().pc = 41;
-  window->MachineForTests().acc_lo = 5;
+  window->Change([](MachineState& s) { s.pc = 41; });
+  window->Change([](MachineState& s) { s.acc_lo = 5; });
   window->visualize();
   Click(*window, "pb_ACC_TDB");
   Click(*window, "pb_macro_run");
@@ -263,9 +263,10 @@ void AnimationTest::operationAppliesToTheMachineAsOtherCommandsLeftIt() {
   QFETCH(QString, meanwhile);
   auto window = UncoveredWindow(100);
   QVERIFY(window);
-  MachineState& s = window->MachineForTests();
-  s.pc = 41;
-  s.acc_lo = 5;
+  window->Change([&](MachineState& s) {
+    s.pc = 41;
+    s.acc_lo = 5;
+  });
   window->visualize();
   Click(*window, qPrintable(button));
   QVERIFY(window->Blinking());
@@ -385,19 +386,20 @@ void AnimationTest::speedSetsTheRunInterval() {
 
 void AnimationTest::resetZeroesTheRegistersAndStops() {
   auto window = MakeWindow();
-  MachineState& s = window->MachineForTests();
-  s.SetRam(3, {1, 20});
-  s.ab = 3;
-  s.db_hi = 2;
-  s.db_lo = 5;
-  s.ins_op = 4;
-  s.ins_ad = 321;
-  s.pc = 41;
-  s.instruction_mark = 41;
-  s.mpc_op = 3;
-  s.mpc_mc = 2;
-  s.acc_hi = 1;
-  s.acc_lo = 7;
+  window->Change([&](MachineState& s) {
+    s.SetRam(3, {1, 20});
+    s.ab = 3;
+    s.db_hi = 2;
+    s.db_lo = 5;
+    s.ins_op = 4;
+    s.ins_ad = 321;
+    s.pc = 41;
+    s.instruction_mark = 41;
+    s.mpc_op = 3;
+    s.mpc_mc = 2;
+    s.acc_hi = 1;
+    s.acc_lo = 7;
+  });
   window->visualize();
   Click(*window, "pb_macro_run");
 
@@ -416,12 +418,12 @@ void AnimationTest::resetZeroesTheRegistersAndStops() {
 void AnimationTest::runningProgramStopsAtItsHalt() {
   auto window = MakeWindow();
   Child<QWidget>(*window, "pn_splash")->hide();
-  window->MachineForTests().SetRam(0, {1, 20});   // LOAD 020
-  window->MachineForTests().SetRam(1, {3, 21});   // ADD 021
-  window->MachineForTests().SetRam(2, {2, 22});   // STO 022
-  window->MachineForTests().SetRam(3, {10, 0});   // HALT
-  window->MachineForTests().SetRam(20, {0, 17});
-  window->MachineForTests().SetRam(21, {0, 25});
+  window->Change([](MachineState& s) { s.SetRam(0, {1, 20}); });   // LOAD 020
+  window->Change([](MachineState& s) { s.SetRam(1, {3, 21}); });   // ADD 021
+  window->Change([](MachineState& s) { s.SetRam(2, {2, 22}); });   // STO 022
+  window->Change([](MachineState& s) { s.SetRam(3, {10, 0}); });   // HALT
+  window->Change([](MachineState& s) { s.SetRam(20, {0, 17}); });
+  window->Change([](MachineState& s) { s.SetRam(21, {0, 25}); });
   window->visualize();
   Child<QTimer>(*window, "tm_run")->setInterval(5);
 

@@ -107,38 +107,41 @@ class CheckProgramTest : public QObject {
   }
 
   void LoadProgram(const QString& path) {
-    MachineState& machine = window_->MachineForTests();
-    TakeRam(machine, path.endsWith(".mma") ? ReadMinzelProgram(RamOf(machine), Native(path))
-                                           : ReadRAMFile(Native(path)));
+    window_->Change([&](MachineState& machine) {
+      TakeRam(machine, path.endsWith(".mma") ? ReadMinzelProgram(RamOf(machine), Native(path))
+                                             : ReadRAMFile(Native(path)));
+    });
   }
 
   void LoadMicroCode(const QString& mpc) {
     QString nam = mpc;
     nam.replace(".mpc", ".nam");
-    TakeMicroCodeSet(window_->MachineForTests(), ReadMicroCodeSet(Native(mpc), Native(nam)));
+    window_->Change(
+        [&](MachineState& machine) { TakeMicroCodeSet(machine, ReadMicroCodeSet(Native(mpc), Native(nam))); });
   }
 
   // Leaves the window in the middle of things, so that a check that ran on the
   // window's own machine would show in the comparison afterwards.
   void StirRegisters() {
-    MachineState& machine = window_->MachineForTests();
-    machine.acc_hi = 4;
-    machine.acc_lo = 321;
-    machine.pc = 12;
-    machine.ins_op = 3;
-    machine.ins_ad = 30;
-    machine.mpc_op = 3;
-    machine.mpc_mc = 4;
-    machine.ab = 31;
-    machine.instruction_mark = 12;
-    machine.data_mark = 31;
+    window_->Change([&](MachineState& machine) {
+      machine.acc_hi = 4;
+      machine.acc_lo = 321;
+      machine.pc = 12;
+      machine.ins_op = 3;
+      machine.ins_ad = 30;
+      machine.mpc_op = 3;
+      machine.mpc_mc = 4;
+      machine.ab = 31;
+      machine.instruction_mark = 12;
+      machine.data_mark = 31;
+    });
     window_->visualize();
   }
 
   // Starts a check and waits for its result; nothing when none came.
   CheckResultDialog* Check() {
     QPointer<QDialog> progress =
-        CheckProgram(window_.get(), window_->machine(), window_->executable_dir());
+        CheckProgram(window_.get(), window_->machine(), window_->executable_dir(), window_->asker());
     if (!progress) return nullptr;
     QElapsedTimer waited;
     waited.start();
@@ -169,9 +172,10 @@ expect = { 0 = 5001 }
 name = "longer"
 expect = { 0 = 5001 }
 )");
-    MachineState& machine = window_->MachineForTests();
-    machine.SetRam(0, CellValue::FromValue(5001));
-    machine.SetRam(1, CellValue::FromValue(5000));
+    window_->Change([&](MachineState& machine) {
+      machine.SetRam(0, CellValue::FromValue(5001));
+      machine.SetRam(1, CellValue::FromValue(5000));
+    });
     window_->visualize();
     return file.fileName();
   }
@@ -180,7 +184,7 @@ expect = { 0 = 5001 }
   QPointer<CheckProgress> StartEndlessCheck() {
     Choose(EndlessExercise());
     QPointer<CheckProgress> progress = dynamic_cast<CheckProgress*>(
-        CheckProgram(window_.get(), window_->machine(), window_->executable_dir()));
+        CheckProgram(window_.get(), window_->machine(), window_->executable_dir(), window_->asker()));
     if (!progress) return progress;
     QElapsedTimer waited;
     waited.start();
@@ -318,12 +322,15 @@ expect = { 0 = 5001 }
     QFETCH(bool, haltingMicroCode);
     QFETCH(QStringList, notes);
 
-    MachineState& machine = window_->MachineForTests();
-    PrepareStartState(machine, windowMinzel);
-    LoadStandardSet(machine, window_->executable_dir());
+    window_->Change([&](MachineState& machine) {
+      PrepareStartState(machine, windowMinzel);
+      LoadStandardSet(machine, window_->executable_dir());
+    });
     LoadProgram(kExercises + program);
     if (haltingMicroCode) {
-      for (int address = kStepsPerOp; address < kMpmSize; ++address) machine.mpm[address] = STOPP;
+      window_->Change([](MachineState& machine) {
+        for (int address = kStepsPerOp; address < kMpmSize; ++address) machine.mpm[address] = STOPP;
+      });
     }
     window_->visualize();
     const MachineState before = window_->machine();
@@ -449,7 +456,7 @@ hidden = true
 )");
     file.close();
     LoadProgram(kExercises + "minzel_double/solution.mma");
-    window_->MachineForTests().minzel_mode = false;
+    window_->Change([](MachineState& s) { s.minzel_mode = false; });
     const MachineState before = window_->machine();
 
     Choose(file.fileName());

@@ -25,6 +25,7 @@
 #include "exercises/exercise_reader.h"
 #include "exercises/grading.h"
 #include "ui/commands/check_program.h"
+#include "ui/dialogs/asker.h"
 #include "ui/dialogs/error_report.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/ram_line_dialog.h"
@@ -120,7 +121,7 @@ QImage PictureOf(Tfrm_gmain& window, const QString& which) {
     if (which == "error box") {
       ReportError(&window, QStringLiteral("prog.ram, line 12: something was wrong"));
     } else {
-      window.ShowNotice(QStringLiteral("A notice"));
+      window.asker().Tell(Telling::kNotice, QStringLiteral("A notice"));
     }
   }
   return picture;

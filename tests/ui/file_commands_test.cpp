@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "files/standard_sets.h"
 #include "files/file_texts.h"
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
@@ -171,9 +172,10 @@ class FileCommandsTest : public QObject {
   }
 
   void EnterMinzelMode() {
-    window_->Change([](MachineState& s) { SetMinzelMode(s, true); });
-    window_->ChangeMode();
-    window_->visualize();
+    window_->Change([this](MachineState& s) {
+      SetMinzelMode(s, true);
+      LoadStandardSet(s, window_->executable_dir());
+    });
   }
 
   // Writes cells as the RAM line editor does, as one change of the window.
@@ -194,13 +196,15 @@ class FileCommandsTest : public QObject {
     });
   }
 
-  // Puts a value into the accumulator without refreshing, so that the label shows
-  // afterwards whether a command refreshed the window. Set directly: this is the one
-  // change that must stay behind the window's back, and no hand command sets the
-  // accumulator.
+  // Puts a value into the accumulator and leaves its label showing the old one, so that
+  // the label shows afterwards whether a command refreshed the window.
   void ChangeBehindTheWindow() {
-    window_->MachineForTests().acc_hi = 7;
-    window_->MachineForTests().acc_lo = 77;
+    const QString shown = Label(*window_, "lb_ACC_AC")->text();
+    window_->Change([](MachineState& s) {
+      s.acc_hi = 7;
+      s.acc_lo = 77;
+    });
+    Label(*window_, "lb_ACC_AC")->setText(shown);
   }
   bool Refreshed() { return Label(*window_, "lb_ACC_AC")->text() == "07 077"; }
 
@@ -393,7 +397,7 @@ class FileCommandsTest : public QObject {
 
     if (minzel) EnterMinzelMode();
     WriteCells({{address, CellValue::FromValue(value)}});
-    window_->StartRunTimer();
+    Click("pb_macro_run");
 
     auto dialog = Choose(Path("prog.mma"));
     auto message = CloseMessage();
@@ -481,7 +485,7 @@ class FileCommandsTest : public QObject {
       TakeMicroCodeSet(s, other);
     });
     Child<QSpinBox>(*window_, "se_address")->setValue(10);
-    window_->StartRunTimer();
+    Click("pb_macro_run");
     ChangeBehindTheWindow();
 
     dialog = Choose(Path("mine.mpc"));
@@ -541,7 +545,7 @@ class FileCommandsTest : public QObject {
     WriteLines(Path(mpc), {"old"});
     WriteLines(Path(nam), {"old"});
     LoadMicroCode({{10, 4}});
-    window_->StartRunTimer();
+    Click("pb_macro_run");
     ChangeBehindTheWindow();
 
     auto dialog = Choose(Path(fileName));
@@ -662,7 +666,7 @@ class FileCommandsTest : public QObject {
 
     if (minzel) EnterMinzelMode();
     const MachineState before = window_->machine();
-    window_->StartRunTimer();
+    Click("pb_macro_run");
 
     auto dialog = Choose(QString());
     Click(button.toLatin1());

@@ -198,20 +198,22 @@ class HistoryWindowTest : public QObject {
   // before it, shown as it was; Redo brings back the machine after it.
   void stepBackAndRedoEveryCommand_data() {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("oneEntry");
-    QTest::newRow("micro-operation click") << "micro-operation click" << true;
-    QTest::newRow("micro step") << "micro step" << true;
-    QTest::newRow("macro step") << "macro step" << false;
-    QTest::newRow("address bus") << "address bus" << true;
-    QTest::newRow("RAM cell") << "RAM cell" << true;
-    QTest::newRow("load") << "load" << true;
-    QTest::newRow("New RAM") << "New RAM" << true;
-    QTest::newRow("reset") << "reset" << true;
-    QTest::newRow("mode") << "mode" << true;
+    // How many entries the command adds; 0: several (one per micro-operation).
+    QTest::addColumn<int>("entries");
+    QTest::newRow("micro-operation click") << "micro-operation click" << 1;
+    QTest::newRow("micro step") << "micro step" << 1;
+    QTest::newRow("macro step") << "macro step" << 0;
+    QTest::newRow("address bus") << "address bus" << 1;
+    // The press marks the row before the editor opens; the write is an entry of its own.
+    QTest::newRow("RAM cell") << "RAM cell" << 2;
+    QTest::newRow("load") << "load" << 1;
+    QTest::newRow("New RAM") << "New RAM" << 1;
+    QTest::newRow("reset") << "reset" << 1;
+    QTest::newRow("mode") << "mode" << 1;
   }
   void stepBackAndRedoEveryCommand() {
     QFETCH(QString, command);
-    QFETCH(bool, oneEntry);
+    QFETCH(int, entries);
     PrepareMachine();
     const MachineState before = S();
     const Shown shown_before = ShownIn(*w_);
@@ -223,8 +225,8 @@ class HistoryWindowTest : public QObject {
     const Shown shown_after = ShownIn(*w_);
     QVERIFY2(!(after == before), "the command changed nothing");
     const std::int64_t added = H().EndPosition() - end_before;
-    if (oneEntry) {
-      QCOMPARE(added, std::int64_t{1});
+    if (entries > 0) {
+      QCOMPARE(added, std::int64_t{entries});
     } else {
       QVERIFY(added > 1);
     }

@@ -21,7 +21,7 @@
 #include "machine/micro_ops.h"
 #include "translations/translator.h"
 #include "ui/dialogs/error_report.h"
-#include "ui/commands/menu_commands.h"
+#include "ui/commands/command_table.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/ram_line_dialog.h"
 #include "ui/drawing/value_label.h"

@@ -21,7 +21,7 @@
 #include "machine/editing.h"
 #include "machine/micro_ops.h"
 #include "ui/drawing/layout_table.h"
-#include "ui/commands/menu_commands.h"
+#include "ui/commands/command_table.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/ram_line_dialog.h"
 #include "ui/drawing/shape_widget.h"
@@ -133,7 +133,7 @@ const NamePrefix kNamePrefixes[] = {
 // A control's tooltip: its hint, and the shortcut of the menu command that does the same.
 QString ToolTipOf(const QString& name, const QString& hint) {
   QString tip = hint;
-  for (const MenuCommand& command : MenuCommands()) {
+  for (const CommandRow& command : CommandRows()) {
     if (ToQString(command.button) == name && !command.keys.empty())
       tip += " (" + ShortcutText(command.keys) + ")";
   }

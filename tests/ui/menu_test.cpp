@@ -21,7 +21,7 @@
 #include "machine/machine_state.h"
 #include "machine/sequencer.h"
 #include "ui/shell/main_window.h"
-#include "ui/commands/menu_commands.h"
+#include "ui/commands/command_table.h"
 #include "ui/drawing/layout_table.h"
 #include "ui/drawing/string_grid.h"
 #include "ui/shell/zoom.h"
@@ -302,7 +302,7 @@ class MenuTest : public QObject {
   // that does the same.
   void tooltipsShowTheShortcuts() {
     int with_keys = 0;
-    for (const MenuCommand& command : MenuCommands()) {
+    for (const CommandRow& command : CommandRows()) {
       auto* action = Child<QAction>(*w_, std::string(command.name).c_str());
       if (command.keys.empty()) {
         QVERIFY(action->shortcut().isEmpty());
@@ -339,8 +339,8 @@ class MenuTest : public QObject {
       const QString text = cells[2].trimmed();
       const QString menu = cells[3].trimmed();
       in_readme << keys;
-      const MenuCommand* found = nullptr;
-      for (const MenuCommand& command : MenuCommands())
+      const CommandRow* found = nullptr;
+      for (const CommandRow& command : CommandRows())
         if (!command.keys.empty() &&
             QKeySequence(QString::fromLatin1(command.keys.data(), command.keys.size())) ==
                 QKeySequence(keys))
@@ -357,7 +357,7 @@ class MenuTest : public QObject {
       QCOMPARE(action->shortcut(), QKeySequence(keys));
     }
     QStringList in_menus;
-    for (const MenuCommand& command : MenuCommands())
+    for (const CommandRow& command : CommandRows())
       if (!command.keys.empty()) in_menus << QString::fromLatin1(command.keys.data(), command.keys.size());
     in_readme.sort();
     in_menus.sort();

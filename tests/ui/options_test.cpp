@@ -126,9 +126,10 @@ class OptionsTest : public QObject {
     QFETCH(bool, switched);
 
     if (startMinzel) {
-      window_->Change([](MachineState& s) { SetMinzelMode(s, true); });
-      window_->ChangeMode();
-      window_->visualize();
+      window_->Change([this](MachineState& s) {
+        SetMinzelMode(s, true);
+        LoadStandardSet(s, window_->executable_dir());
+      });
     }
     window_->Change([](MachineState& s) {
       WriteRamCell(s, 0, "1", "5");
@@ -137,13 +138,16 @@ class OptionsTest : public QObject {
       names[19] = "MARK";  // tells a kept set from a reloaded one
       TakeOpNames(s, names);
     });
-    // Set behind the window's back, so that the accumulator label tells afterwards
-    // whether the mode switch refreshed; no hand command sets these registers.
-    window_->MachineForTests().acc_hi = 3;
-    window_->MachineForTests().acc_lo = 21;
-    window_->MachineForTests().pc = 17;
+    window_->Change([](MachineState& s) {
+      s.acc_hi = 3;
+      s.acc_lo = 21;
+      s.pc = 17;
+    });
+    // The label is made stale behind the window's back, so that it tells afterwards
+    // whether the mode switch refreshed.
+    Label(*window_, "lb_ACC_AC")->setText("00 000");
     const MachineState& state = window_->machine();
-    window_->StartRunTimer();
+    Button(*window_, "pb_macro_run")->click();
 
     auto shown = AnswerOptions(
         [choose](Tfrm_options* dialog) {
@@ -237,8 +241,8 @@ class OptionsTest : public QObject {
     QCOMPARE(code(dialog->Answer()), -1);
   }
 
-  // The new mode's set is loaded after the RAM is cleared; when it cannot be read the
-  // mode is switched and the RAM empty all the same, and the error is reported.
+  // The new mode's set is read before anything changes: when it cannot be read, the
+  // error is reported and the mode, the RAM and the micro code stay as they were.
   void missingStandardSetIsReported() {
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
@@ -267,9 +271,7 @@ class OptionsTest : public QObject {
     QVERIFY(shown->seen);
     QVERIFY2(report->startsWith("error_report: "), qPrintable(*report));
     QVERIFY2(report->contains("standard_minzel.mpc"), qPrintable(*report));
-    QVERIFY(state.minzel_mode);
-    QCOMPARE(state.Ram(3).Value(), 0);
-    QVERIFY(state.mpm == before.mpm);
+    QVERIFY(state == before);
   }
 
   void dialogLayout() {

@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,6 +23,7 @@
 #include "files/standard_sets.h"
 #include "machine/number_text.h"
 #include "translations/translator.h"
+#include "ui/dialogs/asker.h"
 #include "ui/dialogs/error_report.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/progress_task.h"
@@ -189,19 +189,15 @@ std::optional<std::string> ChooseExercise(QWidget* parent, const std::string& ex
   return QFile::encodeName(dialog->selectedFiles().constFirst()).toStdString();
 }
 
-std::optional<PreparedExercise> ReadForCheck(QWidget* parent, const std::string& path,
+std::optional<PreparedExercise> ReadForCheck(Asker& asker, const std::string& path,
                                              const std::string& executable_dir) {
   try {
     return PrepareExercise(ReadExercise(path), executable_dir);
   } catch (const std::exception& error) {
     const auto* file_error = dynamic_cast<const FileError*>(&error);
     const std::string why = file_error ? TranslatedText(file_error->message()) : error.what();
-    QMessageBox box(QMessageBox::Warning, kProgramTitle,
-                    CheckWords::tr("The exercise cannot be used.\n\n%1").arg(Text(PrintableText(why))),
-                    QMessageBox::Ok, parent);
-    box.setObjectName("check_error");
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    asker.Tell(Telling::kCheckError,
+               CheckWords::tr("The exercise cannot be used.\n\n%1").arg(Text(PrintableText(why))));
     return {};
   }
 }
@@ -261,9 +257,10 @@ CheckResultDialog::CheckResultDialog(QWidget* parent, const PreparedExercise& pr
   resize(720, 520);
 }
 
-CheckProgress::CheckProgress(QWidget* parent, PreparedExercise prepared, SubmissionContent content,
+CheckProgress::CheckProgress(QWidget* parent, Asker& asker, PreparedExercise prepared, SubmissionContent content,
                              bool window_minzel_mode, bool other_micro_code)
     : QDialog(parent),
+      asker_(asker),
       prepared_(std::make_shared<const PreparedExercise>(std::move(prepared))),
       window_minzel_mode_(window_minzel_mode),
       other_micro_code_(other_micro_code) {
@@ -338,12 +335,7 @@ void CheckProgress::Ended(const std::exception_ptr& error) {
       failure = e.what();
     } catch (...) {
     }
-    QMessageBox box(QMessageBox::Warning, kProgramTitle,
-                    CheckWords::tr("Not checked: %1").arg(Text(PrintableText(failure))),
-                    QMessageBox::Ok, parentWidget());
-    box.setObjectName("check_error");
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    asker_.Tell(Telling::kCheckError, CheckWords::tr("Not checked: %1").arg(Text(PrintableText(failure))));
     return;
   }
   if (!*result_) return;  // stopped
@@ -353,10 +345,10 @@ void CheckProgress::Ended(const std::exception_ptr& error) {
 }
 
 QDialog* CheckProgram(QWidget* parent, const MachineState& machine,
-                      const std::string& executable_dir) {
+                      const std::string& executable_dir, Asker& asker) {
   const std::optional<std::string> path = ChooseExercise(parent, executable_dir);
   if (!path) return nullptr;
-  std::optional<PreparedExercise> prepared = ReadForCheck(parent, *path, executable_dir);
+  std::optional<PreparedExercise> prepared = ReadForCheck(asker, *path, executable_dir);
   if (!prepared) return nullptr;
 
   // One check at a time, one result at a time: a new check ends the last one and
@@ -372,7 +364,7 @@ QDialog* CheckProgram(QWidget* parent, const MachineState& machine,
   // The cases run on machines of their own, built from a copy of what the window holds
   // exactly as grading builds them; the result says where the window differs from that.
   const GradedOtherwise differs = HowGradingDiffers(*prepared, machine);
-  return new CheckProgress(parent, std::move(*prepared), ContentOf(machine), machine.minzel_mode,
+  return new CheckProgress(parent, asker, std::move(*prepared), ContentOf(machine), machine.minzel_mode,
                            differs.micro_code);
 }
 

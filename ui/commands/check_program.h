@@ -18,6 +18,7 @@ class QTreeWidget;
 
 namespace tobrin {
 
+class Asker;
 class ProgressTask;
 
 // The window's "Check Program" command: the pupil chooses an exercise file ("od_exercise",
@@ -33,7 +34,7 @@ class ProgressTask;
 // blocking and deleted when closed) or is stopped, or nullptr when the user cancelled or
 // the exercise could not be read.
 QDialog* CheckProgram(QWidget* parent, const MachineState& machine,
-                      const std::string& executable_dir);
+                      const std::string& executable_dir, Asker& asker);
 
 // A check under way ("check_progress"): shown when it takes longer than a moment, with
 // how many visible cases are done and a button that stops it ("check_cancel"). Closing
@@ -41,7 +42,7 @@ QDialog* CheckProgram(QWidget* parent, const MachineState& machine,
 // milliseconds and waits for its thread.
 class CheckProgress : public QDialog {
  public:
-  CheckProgress(QWidget* parent, PreparedExercise prepared, SubmissionContent content,
+  CheckProgress(QWidget* parent, Asker& asker, PreparedExercise prepared, SubmissionContent content,
                 bool window_minzel_mode, bool other_micro_code);
   ~CheckProgress() override;
   void reject() override;
@@ -58,6 +59,7 @@ class CheckProgress : public QDialog {
   // On the window's thread, once the grading has returned.
   void Ended(const std::exception_ptr& error);
 
+  Asker& asker_;
   std::shared_ptr<const PreparedExercise> prepared_;
   bool window_minzel_mode_ = false;
   bool other_micro_code_ = false;

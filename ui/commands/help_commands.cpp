@@ -6,23 +6,19 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "ui/commands/check_program.h"
 #include "ui/dialogs/error_report.h"
 #include "ui/shell/main_window.h"
-#include "ui/commands/menu_commands.h"
+#include "ui/commands/command_table.h"
+#include "ui/commands/help_commands.h"
+#include "ui/dialogs/asker.h"
 
 namespace tobrin {
-
-// The check runs on copies: the window's machine is only read.
-void Tfrm_gmain::CheckProgramAgainstExercise() { CheckProgram(this, state, executable_dir_); }
 
 namespace {
 
@@ -82,25 +78,17 @@ void FitToContent(QDialog* dialog, QTableWidget* table) {
   dialog->resize(wanted);
 }
 
-// Moved back onto the screen where it would hang off it.
-void KeepOnScreen(QDialog* dialog) {
-  QScreen* screen = dialog->screen();
-  if (!screen) return;
-  const QRect free = screen->availableGeometry();
-  QRect frame = dialog->frameGeometry();
-  frame.moveRight(std::min(frame.right(), free.right()));
-  frame.moveBottom(std::min(frame.bottom(), free.bottom()));
-  frame.moveLeft(std::max(frame.left(), free.left()));
-  frame.moveTop(std::max(frame.top(), free.top()));
-  if (frame.topLeft() != dialog->frameGeometry().topLeft()) dialog->move(frame.topLeft());
-}
-
 }  // namespace
 
-void Tfrm_gmain::ShowKeyboardReference() {
-  auto* dialog = findChild<QDialog*>("keyboard_reference", Qt::FindDirectChildrenOnly);
+// The check runs on copies: the session's machine is only read.
+void HelpCommands::CheckProgram() {
+  tobrin::CheckProgram(parent_, session_.state(), executable_dir_, asker_);
+}
+
+void HelpCommands::ShowKeyboardReference() {
+  auto* dialog = parent_->findChild<QDialog*>("keyboard_reference", Qt::FindDirectChildrenOnly);
   if (!dialog) {
-    dialog = new QDialog(this);
+    dialog = new QDialog(parent_);
     dialog->setObjectName("keyboard_reference");
     auto* table = new QTableWidget(0, 2, dialog);
     table->setObjectName("keyboard_reference_table");
@@ -112,41 +100,28 @@ void Tfrm_gmain::ShowKeyboardReference() {
     table->setTextElideMode(Qt::ElideNone);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(table);
     layout->addWidget(buttons);
-    theme_.Adopt(dialog);
   }
   // In the language in use, which may have changed since the last showing.
-  dialog->setWindowTitle(tr("%1 - Keyboard").arg(kProgramTitle));
+  dialog->setWindowTitle(Tfrm_gmain::tr("%1 - Keyboard").arg(kProgramTitle));
   auto* table = dialog->findChild<QTableWidget*>("keyboard_reference_table");
   FillKeyboardReference(table);
   FitToContent(dialog, table);
   dialog->show();
-  KeepOnScreen(dialog);
   dialog->raise();
   dialog->activateWindow();
 }
 
-void Tfrm_gmain::ShowAbout() {
-  QMessageBox box(QMessageBox::NoIcon, kProgramTitle,
-                  tr("%1\n\nA simulator of a small decimal von Neumann computer for teaching: "
-                     "its whole data path in one window, step by step or running.\n\n"
-                     "Built with Qt %2, used under the GNU Lesser General Public License "
-                     "version 3.")
-                      .arg(kProgramTitle, QString::fromLatin1(qVersion())),
-                  QMessageBox::Ok, this);
-  box.setObjectName("about");
-  box.setTextFormat(Qt::PlainText);
-  QPushButton* about_qt = box.addButton(tr("About Qt"), QMessageBox::HelpRole);
-  about_qt->setObjectName("about_qt");
-  // With a second button the box would find no button to close it by, and ignore
-  // Escape, the title bar's close and Alt+F4.
-  box.setEscapeButton(QMessageBox::Ok);
-  theme_.Adopt(&box);
-  box.exec();
-  if (box.clickedButton() == about_qt) QApplication::aboutQt();
+void HelpCommands::ShowAbout() {
+  asker_.Tell(Telling::kAbout,
+              Tfrm_gmain::tr("%1\n\nA simulator of a small decimal von Neumann computer for teaching: "
+                             "its whole data path in one window, step by step or running.\n\n"
+                             "Built with Qt %2, used under the GNU Lesser General Public License "
+                             "version 3.")
+                  .arg(kProgramTitle, QString::fromLatin1(qVersion())));
 }
 
 }  // namespace tobrin

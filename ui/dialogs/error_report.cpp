@@ -28,10 +28,10 @@ void ReportError(QWidget* parent, const QString& message) {
   }
 }
 
-namespace {
+QString UnknownErrorText() {
+  return QCoreApplication::translate("ErrorReport", "An unknown error occurred.");
+}
 
-// Whatever an error says is shown with its control characters and broken bytes made
-// visible: the text may quote a file name or content from outside.
 QString ErrorText(const std::exception& error) {
   // A reader's error is told in the language in use; its parts are printable already.
   if (const auto* file_error = dynamic_cast<const FileError*>(&error))
@@ -39,15 +39,13 @@ QString ErrorText(const std::exception& error) {
   return QString::fromStdString(PrintableText(error.what()));
 }
 
-}  // namespace
-
 void Guarded(QWidget* parent, const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
     ReportError(parent, ErrorText(error));
   } catch (...) {
-    ReportError(parent, QCoreApplication::translate("ErrorReport", "An unknown error occurred."));
+    ReportError(parent, UnknownErrorText());
   }
 }
 
@@ -59,7 +57,7 @@ bool TobrinApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     ReportError(activeWindow(), ErrorText(error));
   } catch (...) {
-    ReportError(activeWindow(), QCoreApplication::translate("ErrorReport", "An unknown error occurred."));
+    ReportError(activeWindow(), UnknownErrorText());
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <exception>
 #include <functional>
 
 #include "tobrin_version.h"
@@ -18,6 +19,11 @@ void ReportError(QWidget* parent, const QString& message);
 
 // Runs a handler; an exception that escapes it ends the handler and is reported.
 void Guarded(QWidget* parent, const std::function<void()>& handler);
+
+// What an error says, in the language in use, its control characters and broken bytes
+// made visible: the text may quote a file name or content from outside.
+QString ErrorText(const std::exception& error);
+QString UnknownErrorText();
 
 // Catches whatever a handler connected without Guarded lets escape, so that no
 // exception crosses the event loop unreported.

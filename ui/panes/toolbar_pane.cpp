@@ -26,23 +26,6 @@ QAbstractButton* ToolbarPane::Button(const char* name) const {
 }
 
 void ToolbarPane::Connect(QObject* context, const Handlers& handlers) {
-  auto on_click = [this, context](const char* name, const std::function<void()>& handler) {
-    QObject::connect(Button(name), &QAbstractButton::clicked, context, [handler] { handler(); });
-  };
-  on_click("pb_New", handlers.new_program);
-  on_click("bb_LoadRAM", handlers.open_program);
-  on_click("pb_saveram", handlers.save_program);
-  on_click("pb_saveram_mzl", handlers.save_minzel_program);
-  on_click("pb_macro_step", handlers.macro_step);
-  on_click("pb_macro_run", handlers.run);
-  on_click("pb_macro_pause", handlers.pause);
-  on_click("pb_macro_reset", handlers.reset);
-  on_click("bb_LOAD_MPM", handlers.open_micro_code);
-  on_click("bb_SAVE_MPM", handlers.save_micro_code);
-  on_click("pb_microstep", handlers.micro_step);
-  on_click("bb_Makro", handlers.toggle_recording);
-  on_click("bb_Options", handlers.choose_mode);
-  on_click("BitBtn2", handlers.toggle_control_unit);
   QObject::connect(sb_speed, &QScrollBar::valueChanged, context,
                    [handler = handlers.speed_changed] { handler(); });
   QObject::connect(CheckBox1, &QCheckBox::toggled, context,

@@ -21,12 +21,10 @@ namespace tobrin {
 // button, and the mode label beneath it.
 class ToolbarPane {
  public:
-  // What the toolbar's controls ask for; each runs as the window decides.
+  // What the toolbar's controls that are no commands ask for; its buttons run the
+  // commands of the command table (ui/commands/command_table.h).
   struct Handlers {
-    std::function<void()> new_program, open_program, save_program, save_minzel_program;
-    std::function<void()> macro_step, run, pause, reset, speed_changed;
-    std::function<void()> open_micro_code, save_micro_code, micro_step, toggle_recording;
-    std::function<void()> toggle_control_unit, control_unit_mark_changed, choose_mode;
+    std::function<void()> speed_changed, control_unit_mark_changed;
   };
 
   explicit ToolbarPane(const BuiltControls& built);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "machine/session.h"
+
+namespace tobrin {
+
+class Asker;
+
+// What a command that loads left: whether it took a file or switched the mode, and
+// whether it took other micro code (the recording slot is then proposed anew).
+struct Loaded {
+  bool taken = false;
+  bool micro_code = false;
+};
+
+// The commands that open and save programs and micro code, and the mode switch. Each
+// asks for its file first and reads the whole file before the session changes, so a
+// file that fails changes nothing. remember_file puts a file opened or saved at the top
+// of the recent files.
+class FileCommands {
+ public:
+  FileCommands(Session& session, Asker& asker, std::string executable_dir,
+               std::function<void(const std::string&)> remember_file)
+      : session_(session),
+        asker_(asker),
+        executable_dir_(std::move(executable_dir)),
+        remember_file_(std::move(remember_file)) {}
+
+  Loaded OpenProgram();
+  // A program by its extension (switching the mode as Open does), or a micro code set
+  // (.mpc or .nam); any other file is refused.
+  Loaded OpenFile(const std::string& path);
+  void SaveProgram();
+  void SaveMinzelProgram();
+  Loaded OpenMicroCode();
+  // False when the user cancelled.
+  bool SaveMicroCode();
+  // The options dialog: another mode empties the RAM as New RAM does and loads the new
+  // mode's standard set.
+  Loaded ChooseMode();
+
+  // The standard set of the mode in use, as the runner loads it.
+  void LoadStandardSet(MachineState& state) const;
+
+ private:
+  Loaded OpenProgramFile(const std::string& path);
+  Loaded OpenMicroCodeFile(const std::string& path);
+
+  Session& session_;
+  Asker& asker_;
+  std::string executable_dir_;
+  std::function<void(const std::string&)> remember_file_;
+};
+
+}  // namespace tobrin
