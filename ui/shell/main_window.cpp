@@ -12,6 +12,7 @@
 
 #include "translations/translator.h"
 #include "ui/commands/command_table.h"
+#include "ui/commands/pane_wiring.h"
 #include "ui/dialogs/asker.h"
 #include "ui/dialogs/error_report.h"
 #include "ui/dialogs/options_dialog.h"
@@ -32,6 +33,7 @@
 #include "ui/shell/blink.h"
 #include "ui/shell/focus_mark.h"
 #include "ui/shell/own_windows.h"
+#include "ui/shell/window_zoom.h"
 #include "ui/shell/zoom.h"
 #include "ui/timeline/timeline_window.h"
 
@@ -58,7 +60,12 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
       this, executable_dir_, [this] { return &*frm_ramline; }, [this] { return &*frm_options; },
       [this] { return ram_view_->ProgramViewOnScreen(); }));
   BuildTimers();
-  ConnectPanes();
+  ConnectPaneEvents(*this, {.toolbar = *toolbar_,
+                            .data_path = *data_path_,
+                            .ram_view = *ram_view_,
+                            .run_timer = *tm_run,
+                            .selected_cell = selected_cell_,
+                            .targets = [this]() -> CommandTargets& { return *targets_; }});
   toolbar_->TakeFocus();
   // The menu bar lies above the drawn area, which keeps the layout's size.
   resize(kMainWindow.w, kMainWindow.h + menu_bar_->sizeHint().height());
@@ -154,50 +161,6 @@ void Tfrm_gmain::BuildTimers() {
   connect(tm_splash, &QTimer::timeout, this, [this] {
     tm_splash->stop();
     HideSplash();
-  });
-}
-
-// The commands of the drawn controls that carry what the user pointed at; the others
-// come from the command table (BuildMenuBar).
-void Tfrm_gmain::ConnectPanes() {
-  toolbar_->Connect(this, {
-      .speed_changed = [this] { tm_run->setInterval(RunInterval(toolbar_->Speed())); },
-      .control_unit_mark_changed = [this] {
-        data_path_->SetCovered(!toolbar_->ControlUnitMarked());
-        ShowChecks();
-      },
-  });
-  data_path_->Connect(this, {
-      .click_micro_op = [this](int tag) { Perform([this, tag] { return ClickMicroOperation(tag); }, Records::kSteps); },
-      .set_address_bus = [this] {
-        Perform([this] {
-          targets_->edit.SetAddressBus(data_path_->TypedAddressBus());
-          data_path_->ShowAddressBusTaken(machine());
-          return true;
-        }, Records::kEdit);
-      },
-      .set_data_bus = [this] {
-        Perform([this] {
-          targets_->edit.SetDataBus(data_path_->TypedDataBus());
-          data_path_->ShowDataBusTaken(machine());
-          return true;
-        }, Records::kEdit);
-      },
-  });
-  ram_view_->Connect(this, {
-      .press = [this](Qt::MouseButton button, const QPoint& point) {
-        selected_cell_ = ram_view_->AddressAt(point);
-        if (button == Qt::LeftButton && selected_cell_ >= 0) return EditCell(selected_cell_);
-        // A press on the heading removes the mark as Reset does; another button marks the
-        // row and opens the popup menu on it.
-        if (button != Qt::LeftButton && selected_cell_ < 0) return;
-        Perform([this] { return targets_->edit.MarkInstruction(selected_cell_), true; }, Records::kEdit);
-        if (button != Qt::LeftButton) ram_view_->PopUpMenu();
-      },
-      .insert_cell = [this] { Perform([this] { return targets_->edit.InsertCell(selected_cell_), true; }, Records::kEdit); },
-      .delete_cell = [this] { Perform([this] { return targets_->edit.DeleteCell(selected_cell_), true; }, Records::kEdit); },
-      .toggle_breakpoint = [this] { ToggleBreakpoint(selected_cell_); },
-      .edit_cell = [this](int address) { EditCell(address); },
   });
 }
 
@@ -373,14 +336,10 @@ TimelineWindow* Tfrm_gmain::ShowTimeline() {
     // shortcuts work in whichever of the two windows has the focus.
     QList<QAction*> commands = menu_bar_->findChild<QMenu*>("menu_run")->actions();
     commands.push_back(menu_bar_->findChild<QAction*>("act_micro_step"));
-    for (QAction* command : commands)
-      if (!command->isSeparator()) timeline_->addAction(command);
+    timeline_->ShareCommands(commands);
   }
   // Where it opens, its look and its zoom are those of every window of ours (OwnWindows).
-  timeline_->show();
-  timeline_->raise();
-  timeline_->activateWindow();
-  timeline_->Refresh();
+  timeline_->BringUp();
   return timeline_;
 }
 
@@ -472,39 +431,22 @@ void Tfrm_gmain::SetZoom(double zoom) {
   zoom = ClampZoom(zoom);
   if (zoom == zoom_) return;
   zoom_ = zoom;
-  // Controls without a font of their own take the window's, grown with the rest.
-  drawn_area_->setFont(DesignFont(ToQString(kMainWindow.font.family),
-                                  ZoomedLength(kMainWindow.font.px, zoom)));
-  PlaceLayout(controls_, MainWindowDesign(), zoom);
-  // The menus and the narration line are read as the drawn area is: in the desktop's
-  // font grown by the factor.
-  const QFont desktop = ZoomedFont(QApplication::font(), zoom);
-  menu_bar_->setFont(desktop);
-  for (QMenu* menu : findChildren<QMenu*>()) menu->setFont(desktop);
-  lb_narration->setFont(desktop);
-  const int narration_height = NarrationLineShown() ? lb_narration->sizeHint().height() : 0;
-  resize(ZoomedLength(kMainWindow.w, zoom),
-         ZoomedLength(kMainWindow.h, zoom) + menu_bar_->sizeHint().height() + narration_height);
+  ApplyZoom(ZoomedParts(), zoom);
   own_windows_->Follow();
 }
 
 void Tfrm_gmain::Present() {
-  const QRect free = screen()->availableGeometry();
-  // The window's frame, as far as the window system has told it, must fit as well.
-  const QSize frame = frameGeometry().size() - geometry().size();
   // The menu bar and the narration line grow with the zoom: a factor that fits with
   // their height at a larger zoom fits with their height at its own.
-  const auto fitting = [&] {
-    const int lines = menu_bar_->sizeHint().height() +
-                      (NarrationLineShown() ? lb_narration->sizeHint().height() : 0);
-    return FittingZoom(QSize(kMainWindow.w, kMainWindow.h), lines, free.size() - frame);
-  };
-  SetZoom(fitting());
-  if (const double smaller = fitting(); smaller < zoom_) SetZoom(smaller);
-  const QSize whole = size() + frame;
-  move(free.x() + std::max(0, (free.width() - whole.width()) / 2),
-       free.y() + std::max(0, (free.height() - whole.height()) / 2));
+  SetZoom(ScreenFittingZoom(ZoomedParts()));
+  if (const double smaller = ScreenFittingZoom(ZoomedParts()); smaller < zoom_) SetZoom(smaller);
+  CentreOnScreen(*this);
   own_windows_->Follow();
+}
+
+ZoomedWindow Tfrm_gmain::ZoomedParts() {
+  return {.window = *this, .drawn_area = *drawn_area_, .controls = controls_, .menu_bar = *menu_bar_,
+          .narration = *lb_narration};
 }
 
 }  // namespace tobrin

@@ -14,6 +14,7 @@
 #include "machine/session.h"
 #include "ui/drawing/theme.h"
 #include "ui/shell/made_on_first_use.h"
+#include "ui/shell/window_zoom.h"
 
 class QMenu;
 class QMenuBar;
@@ -125,7 +126,7 @@ class Tfrm_gmain : public QWidget {
  private:
   void BuildPanes();
   void BuildTimers();
-  void ConnectPanes();
+  ZoomedWindow ZoomedParts();
   void RunTick();
   void CancelBlink();
   void ProposeRecordAddress();

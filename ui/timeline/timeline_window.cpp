@@ -1,5 +1,6 @@
 #include "ui/timeline/timeline_window.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -320,6 +321,18 @@ void TimelineWindow::SetHistory(const History& history) {
   following_ = true;
   model_->SetHistory(history);
   following_ = false;
+  Refresh();
+}
+
+void TimelineWindow::ShareCommands(const QList<QAction*>& commands) {
+  for (QAction* command : commands)
+    if (!command->isSeparator()) addAction(command);
+}
+
+void TimelineWindow::BringUp() {
+  show();
+  raise();
+  activateWindow();
   Refresh();
 }
 

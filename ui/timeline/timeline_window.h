@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QList>
 #include <QWidget>
 #include <atomic>
 #include <cstddef>
@@ -16,6 +17,7 @@
 
 #include "machine/history.h"
 
+class QAction;
 class QLabel;
 class QProgressDialog;
 class QPushButton;
@@ -109,6 +111,10 @@ class TimelineWindow : public QWidget {
   void Refresh();
   // Shows another history (after the owner made a new one).
   void SetHistory(const History& history);
+  // Commands of another window that work here as well, with their shortcuts.
+  void ShareCommands(const QList<QAction*>& commands);
+  // Shown in front with the focus, its rows up to date.
+  void BringUp();
 
   // Writes every entry held to a CSV file, in the columns of the worksheet trace: a
   // header row, then one row per entry with the machine after it, streamed to the
