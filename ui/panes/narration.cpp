@@ -1,5 +1,6 @@
 #include "ui/panes/narration.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QStringList>
 #include <string>
@@ -9,6 +10,7 @@
 #include "machine/micro_ops.h"
 #include "translations/translator.h"
 #include "ui/drawing/layout_table.h"
+#include "ui/drawing/value_label.h"
 
 namespace tobrin {
 namespace {
@@ -34,6 +36,17 @@ QString Narration(const QString& what, const StateDiff& diff) {
   if (changes.size() > kChangesTold)
     told << QCoreApplication::translate("Narration", "and %1 more").arg(changes.size() - kChangesTold);
   return QCoreApplication::translate("Narration", "%1: %2").arg(what, told.join(QStringLiteral("; ")));
+}
+
+ValueLabel* MakeNarrationLine(QWidget* parent) {
+  auto* line = new ValueLabel(QString(), parent);
+  line->setObjectName("lb_narration");
+  line->setFont(QApplication::font());
+  line->setFrameShape(QFrame::StyledPanel);
+  line->setIndent(4);
+  line->setTextFormat(Qt::PlainText);
+  line->hide();
+  return line;
 }
 
 }  // namespace tobrin

@@ -1,13 +1,10 @@
 #include "ui/shell/main_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QTimer>
-#include <algorithm>
 #include <utility>
 
 #include "translations/translator.h"
@@ -120,13 +117,7 @@ void Tfrm_gmain::BuildPanes() {
   menu_bar_ = BuildMenuBar(
       this, drawn_area_, [this](const CommandRow& row, bool checked) { Perform(row, checked); },
       [this](const std::string& code) { targets_->view.ChooseLanguage(code); });
-  lb_narration = new ValueLabel(QString(), this);
-  lb_narration->setObjectName("lb_narration");
-  lb_narration->setFont(QApplication::font());
-  lb_narration->setFrameShape(QFrame::StyledPanel);
-  lb_narration->setIndent(4);
-  lb_narration->setTextFormat(Qt::PlainText);
-  lb_narration->hide();
+  lb_narration = MakeNarrationLine(this);
   RetranslateOwnTexts();
   toolbar_ = std::make_unique<ToolbarPane>(controls_);
   data_path_ = std::make_unique<DataPathPane>(controls_);
