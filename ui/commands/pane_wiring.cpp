@@ -52,14 +52,17 @@ void ConnectPaneEvents(Tfrm_gmain& window, const WiredPanes& panes) {
         // A press on the heading removes the mark as Reset does; another button marks the
         // row and opens the popup menu on it.
         if (button != Qt::LeftButton && *selected_cell < 0) return;
-        shell->Perform([=] { return targets().edit.MarkInstruction(*selected_cell), true; }, Records::kEdit);
+        shell->Perform([=] { return targets().edit.MarkInstruction(*selected_cell), true; },
+                       Records::kEdit);
         if (button != Qt::LeftButton) ram_view->PopUpMenu();
       },
       .insert_cell = [=] {
-        shell->Perform([=] { return targets().edit.InsertCell(*selected_cell), true; }, Records::kEdit);
+        shell->Perform([=] { return targets().edit.InsertCell(*selected_cell), true; },
+                       Records::kEdit);
       },
       .delete_cell = [=] {
-        shell->Perform([=] { return targets().edit.DeleteCell(*selected_cell), true; }, Records::kEdit);
+        shell->Perform([=] { return targets().edit.DeleteCell(*selected_cell), true; },
+                       Records::kEdit);
       },
       .toggle_breakpoint = [=] { shell->ToggleBreakpoint(*selected_cell); },
       .edit_cell = [=](int address) { shell->EditCell(address); },

@@ -436,7 +436,10 @@ void Tfrm_gmain::Present() {
 }
 
 ZoomedWindow Tfrm_gmain::ZoomedParts() {
-  return {.window = *this, .drawn_area = *drawn_area_, .controls = controls_, .menu_bar = *menu_bar_,
+  return {.window = *this,
+          .drawn_area = *drawn_area_,
+          .controls = controls_,
+          .menu_bar = *menu_bar_,
           .narration = *lb_narration};
 }
 
