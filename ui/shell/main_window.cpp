@@ -147,18 +147,14 @@ void Tfrm_gmain::BuildTimers() {
       .targets = [this]() -> CommandTargets& { return *targets_; },
       .timeline = [this] { return timeline_; },
       .cancel_blink = [this] { CancelBlink(); }});
-  blink_ = std::make_unique<Blink>(this, *data_path_, [this](Blink::Operation operation) {
-    runner_->Perform([this, operation] {
-      if (operation.micro_step) {
-        targets_->time.MicroStep();
-      } else {
-        targets_->time.Click(operation.tag);
-      }
-      return true;
-    }, Records::kSteps);
-  });
+  steps_ = std::make_unique<BlinkedSteps>(BlinkedSteps::Parts{
+      .owner = this,
+      .session = session_,
+      .data_path = *data_path_,
+      .runner = *runner_,
+      .time = [this]() -> TimeCommands& { return targets_->time; }});
   connect(tm_run, &QTimer::timeout, this, [this] {
-    runner_->Perform([this] { return RunTick(), true; }, Records::kSteps);
+    runner_->Perform([this] { return steps_->RunTick(), true; }, Records::kSteps);
   });
   connect(tm_splash, &QTimer::timeout, this, [this] {
     tm_splash->stop();
@@ -249,46 +245,16 @@ void Tfrm_gmain::ToggleBreakpoint(int address) {
 
 int Tfrm_gmain::CurrentRow() const { return ram_view_->CurrentAddress(); }
 
-// ---- steps and clicks -----------------------------------------------------------
-// A click on a micro-operation and a micro step blink their shape first (ui/shell/blink.h).
+// ---- steps and clicks (ui/shell/blink.h) -------------------------------------------
 
 void Tfrm_gmain::CancelBlink() {
-  if (blink_) blink_->Cancel();
+  if (steps_) steps_->Cancel();
 }
 
-bool Tfrm_gmain::Blinking() const { return blink_ && blink_->Pending(); }
-
-bool Tfrm_gmain::ClickMicroOperation(int tag) {
-  if (Blinking()) return false;
-  if (const std::string_view shape = ShapeFor(tag, ControlUnitHidden()); !shape.empty()) {
-    blink_->Start(shape, {.micro_step = false, .tag = tag});
-    return false;
-  }
-  targets_->time.Click(tag);
-  return true;
-}
-
-bool Tfrm_gmain::StepMicroOp() {
-  session_.Pause();  // also when the step itself is dropped
-  if (Blinking()) return false;
-  if (const std::string_view shape = ShapeForMicroStep(machine(), ControlUnitHidden()); !shape.empty()) {
-    blink_->Start(shape, {.micro_step = true});
-    return false;
-  }
-  targets_->time.MicroStep();
-  return true;
-}
-
-void Tfrm_gmain::StepInstruction() {
-  if (!Blinking()) targets_->time.MacroStep();
-}
-
-// Running stops before the instruction at a marked address begins (the session's rule).
-void Tfrm_gmain::RunTick() {
-  if (Blinking()) return;
-  if (targets_->time.Tick().at_breakpoint) runner_->NarrateBreakpointStop();
-}
-
+bool Tfrm_gmain::Blinking() const { return steps_ && steps_->Pending(); }
+bool Tfrm_gmain::ClickMicroOperation(int tag) { return steps_->Click(tag); }
+bool Tfrm_gmain::StepMicroOp() { return steps_->MicroStep(); }
+void Tfrm_gmain::StepInstruction() { steps_->MacroStep(); }
 bool Tfrm_gmain::ControlUnitHidden() const { return data_path_->Covered(); }
 void Tfrm_gmain::HideSplash() { pn_splash->hide(); }
 // The mark's own handler covers the control unit or uncovers it.

@@ -23,7 +23,7 @@ class QTimer;
 namespace tobrin {
 
 class Asker;
-class Blink;
+class BlinkedSteps;
 class CommandRunner;
 class DataPathPane;
 class MicroProgramPane;
@@ -75,6 +75,7 @@ class Tfrm_gmain : public QWidget {
 
   // A click on a micro-operation and a micro step blink their shape for one interval of
   // tm_blink, then apply; they return whether they applied at once (no shape to blink).
+  // They, the instruction step and run ticks go through BlinkedSteps (ui/shell/blink.h).
   bool ClickMicroOperation(int tag);
   bool StepMicroOp();
   bool Blinking() const;
@@ -124,7 +125,6 @@ class Tfrm_gmain : public QWidget {
   void BuildPanes();
   void BuildTimers();
   ZoomedWindow ZoomedParts();
-  void RunTick();
   void CancelBlink();
   void ProposeRecordAddress();
   void RetranslateOwnTexts();
@@ -146,9 +146,10 @@ class Tfrm_gmain : public QWidget {
   std::unique_ptr<DataPathPane> data_path_;
   std::unique_ptr<RamViewPane> ram_view_;
   std::unique_ptr<MicroProgramPane> micro_program_;
-  // After the panes and the narration line it reaches; every command runs through it.
+  // After the panes and the narration line they reach; every command runs through
+  // the runner.
   std::unique_ptr<CommandRunner> runner_;
-  std::unique_ptr<Blink> blink_;  // after the data path pane it shows its shapes in
+  std::unique_ptr<BlinkedSteps> steps_;
   QWidget* pn_splash = nullptr;
   QTimer* tm_run = nullptr;
   QTimer* tm_splash = nullptr;
