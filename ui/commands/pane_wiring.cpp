@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "machine/sequencer.h"
+#include "ui/commands/command_runner.h"
 #include "ui/commands/command_table.h"
 #include "ui/panes/data_path_pane.h"
 #include "ui/panes/ram_view_pane.h"
@@ -17,6 +18,7 @@ void ConnectPaneEvents(Tfrm_gmain& window, const WiredPanes& panes) {
   DataPathPane* data_path = &panes.data_path;
   RamViewPane* ram_view = &panes.ram_view;
   QTimer* run_timer = &panes.run_timer;
+  CommandRunner* runner = &panes.runner;
   int* selected_cell = &panes.selected_cell;
   const std::function<CommandTargets&()> targets = panes.targets;
   toolbar->Connect(shell, {
@@ -28,17 +30,17 @@ void ConnectPaneEvents(Tfrm_gmain& window, const WiredPanes& panes) {
   });
   data_path->Connect(shell, {
       .click_micro_op = [=](int tag) {
-        shell->Perform([=] { return shell->ClickMicroOperation(tag); }, Records::kSteps);
+        runner->Perform([=] { return shell->ClickMicroOperation(tag); }, Records::kSteps);
       },
       .set_address_bus = [=] {
-        shell->Perform([=] {
+        runner->Perform([=] {
           targets().edit.SetAddressBus(data_path->TypedAddressBus());
           data_path->ShowAddressBusTaken(shell->machine());
           return true;
         }, Records::kEdit);
       },
       .set_data_bus = [=] {
-        shell->Perform([=] {
+        runner->Perform([=] {
           targets().edit.SetDataBus(data_path->TypedDataBus());
           data_path->ShowDataBusTaken(shell->machine());
           return true;
@@ -52,17 +54,17 @@ void ConnectPaneEvents(Tfrm_gmain& window, const WiredPanes& panes) {
         // A press on the heading removes the mark as Reset does; another button marks the
         // row and opens the popup menu on it.
         if (button != Qt::LeftButton && *selected_cell < 0) return;
-        shell->Perform([=] { return targets().edit.MarkInstruction(*selected_cell), true; },
-                       Records::kEdit);
+        runner->Perform([=] { return targets().edit.MarkInstruction(*selected_cell), true; },
+                        Records::kEdit);
         if (button != Qt::LeftButton) ram_view->PopUpMenu();
       },
       .insert_cell = [=] {
-        shell->Perform([=] { return targets().edit.InsertCell(*selected_cell), true; },
-                       Records::kEdit);
+        runner->Perform([=] { return targets().edit.InsertCell(*selected_cell), true; },
+                        Records::kEdit);
       },
       .delete_cell = [=] {
-        shell->Perform([=] { return targets().edit.DeleteCell(*selected_cell), true; },
-                       Records::kEdit);
+        runner->Perform([=] { return targets().edit.DeleteCell(*selected_cell), true; },
+                        Records::kEdit);
       },
       .toggle_breakpoint = [=] { shell->ToggleBreakpoint(*selected_cell); },
       .edit_cell = [=](int address) { shell->EditCell(address); },

@@ -6,6 +6,7 @@ class QTimer;
 
 namespace tobrin {
 
+class CommandRunner;
 class DataPathPane;
 class RamViewPane;
 class Tfrm_gmain;
@@ -18,6 +19,7 @@ struct WiredPanes {
   DataPathPane& data_path;
   RamViewPane& ram_view;
   QTimer& run_timer;
+  CommandRunner& runner;
   // The RAM cell the program view's popup menu acts on.
   int& selected_cell;
   // The window's targets are made anew with each asker, so they are looked up per event.
@@ -25,7 +27,7 @@ struct WiredPanes {
 };
 
 // The commands of the drawn controls that carry what the user pointed at; the others
-// come from the command table (BuildMenuBar). Each runs through the window's Perform.
+// come from the command table (BuildMenuBar). Each runs through the window's CommandRunner.
 void ConnectPaneEvents(Tfrm_gmain& window, const WiredPanes& panes);
 
 }  // namespace tobrin

@@ -4,6 +4,11 @@
 #include <QWidget>
 #include <utility>
 
+#include "machine/sequencer.h"
+#include "machine/session.h"
+#include "ui/commands/command_runner.h"
+#include "ui/commands/command_table.h"
+#include "ui/commands/time_commands.h"
 #include "ui/panes/data_path_pane.h"
 
 namespace tobrin {
@@ -32,6 +37,56 @@ void Blink::Cancel() {
   tm_blink->stop();
   data_path_.HideBlinkShape();
   pending_.reset();
+}
+
+BlinkedSteps::BlinkedSteps(const Parts& parts)
+    : session_(parts.session),
+      data_path_(parts.data_path),
+      runner_(parts.runner),
+      time_(parts.time),
+      blink_(parts.owner, parts.data_path, [this](Blink::Operation operation) {
+        runner_.Perform([this, operation] {
+          if (operation.micro_step) {
+            time_().MicroStep();
+          } else {
+            time_().Click(operation.tag);
+          }
+          return true;
+        }, Records::kSteps);
+      }) {}
+
+bool BlinkedSteps::ControlUnitHidden() const { return data_path_.Covered(); }
+
+bool BlinkedSteps::Click(int tag) {
+  if (Pending()) return false;
+  if (const std::string_view shape = ShapeFor(tag, ControlUnitHidden()); !shape.empty()) {
+    blink_.Start(shape, {.micro_step = false, .tag = tag});
+    return false;
+  }
+  time_().Click(tag);
+  return true;
+}
+
+bool BlinkedSteps::MicroStep() {
+  session_.Pause();  // also when the step itself is dropped
+  if (Pending()) return false;
+  if (const std::string_view shape = ShapeForMicroStep(session_.state(), ControlUnitHidden());
+      !shape.empty()) {
+    blink_.Start(shape, {.micro_step = true});
+    return false;
+  }
+  time_().MicroStep();
+  return true;
+}
+
+void BlinkedSteps::MacroStep() {
+  if (!Pending()) time_().MacroStep();
+}
+
+// Running stops before the instruction at a marked address begins (the session's rule).
+void BlinkedSteps::RunTick() {
+  if (Pending()) return;
+  if (time_().Tick().at_breakpoint) runner_.NarrateBreakpointStop();
 }
 
 }  // namespace tobrin

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "translations/translator.h"
+#include "ui/commands/command_runner.h"
 #include "ui/commands/command_table.h"
 #include "ui/commands/pane_wiring.h"
 #include "ui/dialogs/asker.h"
@@ -18,7 +19,6 @@
 #include "ui/drawing/layout_builder.h"
 #include "ui/drawing/layout_table.h"
 #include "ui/drawing/svg_picture.h"
-#include "ui/drawing/text_formats.h"
 #include "ui/drawing/value_label.h"
 #include "ui/panes/data_path_pane.h"
 #include "ui/panes/micro_program_pane.h"
@@ -61,6 +61,7 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
                             .data_path = *data_path_,
                             .ram_view = *ram_view_,
                             .run_timer = *tm_run,
+                            .runner = *runner_,
                             .selected_cell = selected_cell_,
                             .targets = [this]() -> CommandTargets& { return *targets_; }});
   toolbar_->TakeFocus();
@@ -115,7 +116,8 @@ void Tfrm_gmain::BuildPanes() {
   ChainTabOrder(controls_, MainWindowTabOrder());
   new FocusMark(drawn_area_);
   menu_bar_ = BuildMenuBar(
-      this, drawn_area_, [this](const CommandRow& row, bool checked) { Perform(row, checked); },
+      this, drawn_area_,
+      [this](const CommandRow& row, bool checked) { runner_->Perform(row, checked); },
       [this](const std::string& code) { targets_->view.ChooseLanguage(code); });
   lb_narration = MakeNarrationLine(this);
   RetranslateOwnTexts();
@@ -136,19 +138,24 @@ void Tfrm_gmain::BuildTimers() {
     timer->setInterval(interval);
     return timer;
   };
-  blink_ = std::make_unique<Blink>(this, *data_path_, [this](Blink::Operation operation) {
-    Perform([this, operation] {
-      if (operation.micro_step) {
-        targets_->time.MicroStep();
-      } else {
-        targets_->time.Click(operation.tag);
-      }
-      return true;
-    }, Records::kSteps);
-  });
   tm_run = make_timer("tm_run", 1000);
   tm_splash = make_timer("tm_splash", 7000);
-  connect(tm_run, &QTimer::timeout, this, [this] { Perform([this] { return RunTick(), true; }, Records::kSteps); });
+  runner_ = std::make_unique<CommandRunner>(CommandRunner::Parts{
+      .window = *this,
+      .run_timer = *tm_run,
+      .narration = *lb_narration,
+      .targets = [this]() -> CommandTargets& { return *targets_; },
+      .timeline = [this] { return timeline_; },
+      .cancel_blink = [this] { CancelBlink(); }});
+  steps_ = std::make_unique<BlinkedSteps>(BlinkedSteps::Parts{
+      .owner = this,
+      .session = session_,
+      .data_path = *data_path_,
+      .runner = *runner_,
+      .time = [this]() -> TimeCommands& { return targets_->time; }});
+  connect(tm_run, &QTimer::timeout, this, [this] {
+    runner_->Perform([this] { return steps_->RunTick(), true; }, Records::kSteps);
+  });
   connect(tm_splash, &QTimer::timeout, this, [this] {
     tm_splash->stop();
     HideSplash();
@@ -176,38 +183,9 @@ void Tfrm_gmain::FormCreate() {
   }
 }
 
-// ---- the command path -----------------------------------------------------------
-
-void Tfrm_gmain::Perform(const CommandRow& row, bool checked) {
-  // A shape still blinking belongs to the machine the user is leaving: its operation is
-  // dropped, or it would apply to the state jumped to and cut off what follows.
-  if (row.records == Records::kJump) CancelBlink();
-  Perform([this, &row, checked] { return row.run(*targets_, checked); }, row.records);
-}
-
-// An error ends the command and is reported; what it changed up to then is recorded.
-// The window then shows the session once, tells in words what the command did, and
-// the run timer runs exactly while the session runs.
-void Tfrm_gmain::Perform(const std::function<bool()>& command, Records records) {
-  std::optional<MachineState> before;
-  if (NarrationLineShown()) before = machine();
-  const std::int64_t position = history().Position();
-  bool show = false;
-  Guarded(*asker_, [&] { show = command(); });
-  if (show) visualize();
-  if (show && before) {
-    const QString what = WhatCommandDid(records, history(), position);
-    if (!what.isEmpty()) Narrate(what, *before);
-  }
-  if (session_.Running() && !tm_run->isActive()) tm_run->start();
-  if (!session_.Running()) tm_run->stop();
-  if (timeline_) timeline_->Refresh();
-  targets_->time.TellDroppedOnce();
-  ShowChecks();
-}
-
 void Tfrm_gmain::Change(const std::function<void(MachineState&)>& change) {
-  Perform([this, &change] { return session_.Change(EntryKind::kEdit, change), true; }, Records::kEdit);
+  runner_->Perform([this, &change] { return session_.Change(EntryKind::kEdit, change), true; },
+                   Records::kEdit);
 }
 
 void Tfrm_gmain::RestartHistory(std::size_t bound_bytes) {
@@ -233,23 +211,21 @@ void Tfrm_gmain::ProposeRecordAddress() {
   micro_program_->ProposeRecordAddress(ProposedRecordAddress(machine()));
 }
 
-void Tfrm_gmain::Narrate(const QString& what, const MachineState& before) {
-  lb_narration->SetValue(Narration(what, DiffStates(before, machine())));
-}
-
 void Tfrm_gmain::EditCell(int address) {
   selected_cell_ = address;
-  Perform([this, address] { return targets_->edit.EditCell(address), true; }, Records::kEdit);
+  runner_->Perform([this, address] { return targets_->edit.EditCell(address), true; },
+                   Records::kEdit);
 }
 
 void Tfrm_gmain::OpenFile(const std::string& path) {
-  Perform([this, &path] { return Took(targets_->file.OpenFile(path)); }, Records::kLoad);
+  runner_->Perform([this, &path] { return Took(targets_->file.OpenFile(path)); }, Records::kLoad);
 }
 
 bool Tfrm_gmain::JumpToEntry(std::int64_t entry) {
   CancelBlink();
   bool jumped = false;
-  Perform([this, entry, &jumped] { return jumped = targets_->time.JumpTo(entry); }, Records::kJump);
+  runner_->Perform([this, entry, &jumped] { return jumped = targets_->time.JumpTo(entry); },
+                   Records::kJump);
   return jumped;
 }
 
@@ -269,48 +245,16 @@ void Tfrm_gmain::ToggleBreakpoint(int address) {
 
 int Tfrm_gmain::CurrentRow() const { return ram_view_->CurrentAddress(); }
 
-// ---- steps and clicks -----------------------------------------------------------
-// A click on a micro-operation and a micro step blink their shape first (ui/shell/blink.h).
+// ---- steps and clicks (ui/shell/blink.h) -------------------------------------------
 
 void Tfrm_gmain::CancelBlink() {
-  if (blink_) blink_->Cancel();
+  if (steps_) steps_->Cancel();
 }
 
-bool Tfrm_gmain::Blinking() const { return blink_ && blink_->Pending(); }
-
-bool Tfrm_gmain::ClickMicroOperation(int tag) {
-  if (Blinking()) return false;
-  if (const std::string_view shape = ShapeFor(tag, ControlUnitHidden()); !shape.empty()) {
-    blink_->Start(shape, {.micro_step = false, .tag = tag});
-    return false;
-  }
-  targets_->time.Click(tag);
-  return true;
-}
-
-bool Tfrm_gmain::StepMicroOp() {
-  session_.Pause();  // also when the step itself is dropped
-  if (Blinking()) return false;
-  if (const std::string_view shape = ShapeForMicroStep(machine(), ControlUnitHidden()); !shape.empty()) {
-    blink_->Start(shape, {.micro_step = true});
-    return false;
-  }
-  targets_->time.MicroStep();
-  return true;
-}
-
-void Tfrm_gmain::StepInstruction() {
-  if (!Blinking()) targets_->time.MacroStep();
-}
-
-// Running stops before the instruction at a marked address begins (the session's rule);
-// nothing changed then, so the stop is told here.
-void Tfrm_gmain::RunTick() {
-  if (Blinking()) return;
-  if (targets_->time.Tick().at_breakpoint && NarrationLineShown())
-    lb_narration->SetValue(tr("Stopped at breakpoint %1").arg(Digits(machine().pc, 3)));
-}
-
+bool Tfrm_gmain::Blinking() const { return steps_ && steps_->Pending(); }
+bool Tfrm_gmain::ClickMicroOperation(int tag) { return steps_->Click(tag); }
+bool Tfrm_gmain::StepMicroOp() { return steps_->MicroStep(); }
+void Tfrm_gmain::StepInstruction() { steps_->MacroStep(); }
 bool Tfrm_gmain::ControlUnitHidden() const { return data_path_->Covered(); }
 void Tfrm_gmain::HideSplash() { pn_splash->hide(); }
 // The mark's own handler covers the control unit or uncovers it.

@@ -23,7 +23,8 @@ class QTimer;
 namespace tobrin {
 
 class Asker;
-class Blink;
+class BlinkedSteps;
+class CommandRunner;
 class DataPathPane;
 class MicroProgramPane;
 class OwnWindows;
@@ -71,13 +72,10 @@ class Tfrm_gmain : public QWidget {
   void visualize();
   void ShowMPM();
   void FormCreate();
-  // Runs a command of the table as its row says, then shows what it changed once.
-  void Perform(const CommandRow& row, bool checked = false);
-  // command returns whether the window is to show the session anew.
-  void Perform(const std::function<bool()>& command, Records records);
 
   // A click on a micro-operation and a micro step blink their shape for one interval of
   // tm_blink, then apply; they return whether they applied at once (no shape to blink).
+  // They, the instruction step and run ticks go through BlinkedSteps (ui/shell/blink.h).
   bool ClickMicroOperation(int tag);
   bool StepMicroOp();
   bool Blinking() const;
@@ -127,10 +125,8 @@ class Tfrm_gmain : public QWidget {
   void BuildPanes();
   void BuildTimers();
   ZoomedWindow ZoomedParts();
-  void RunTick();
   void CancelBlink();
   void ProposeRecordAddress();
-  void Narrate(const QString& what, const MachineState& before);
   void RetranslateOwnTexts();
 
   Session session_;
@@ -150,7 +146,10 @@ class Tfrm_gmain : public QWidget {
   std::unique_ptr<DataPathPane> data_path_;
   std::unique_ptr<RamViewPane> ram_view_;
   std::unique_ptr<MicroProgramPane> micro_program_;
-  std::unique_ptr<Blink> blink_;  // after the data path pane it shows its shapes in
+  // After the panes and the narration line they reach; every command runs through
+  // the runner.
+  std::unique_ptr<CommandRunner> runner_;
+  std::unique_ptr<BlinkedSteps> steps_;
   QWidget* pn_splash = nullptr;
   QTimer* tm_run = nullptr;
   QTimer* tm_splash = nullptr;
