@@ -32,6 +32,7 @@ const browser = await chromium.launch({
   ignoreDefaultArgs: ['--hide-scrollbars'],
 });
 let refresh: number[] = [];
+let focused = '';
 try {
   const page = await browser.newPage({ viewport: { width: 1010, height: 730 }, deviceScaleFactor: 1 });
   await page.goto(`http://127.0.0.1:${port}/index.html`);
@@ -39,6 +40,23 @@ try {
   await page.mouse.move(1009, 729); // no control under the pointer
   refresh = await page.evaluate(() => (window as unknown as { tobrinRefreshMs: number[] }).tobrinRefreshMs);
   await page.screenshot({ path: path.join(out, 'page.png'), clip: { x: 0, y: 0, width: 1010, height: 730 } });
+  // The window as it opens, for looking at the splash and the cover.
+  await page.goto(`http://127.0.0.1:${port}/index.html?start`);
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
+  await page.screenshot({ path: path.join(out, 'page_start.png'), clip: { x: 0, y: 0, width: 1010, height: 730 } });
+  await page.goto(`http://127.0.0.1:${port}/index.html?covered`);
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
+  await page.screenshot({ path: path.join(out, 'page_covered.png'), clip: { x: 0, y: 0, width: 1010, height: 730 } });
+  // Tab to the accumulator's increment, to see the focus mark.
+  await page.goto(`http://127.0.0.1:${port}/index.html`);
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
+  await page.focus('[data-name="pb_ACC_DEC"]');
+  await page.keyboard.press('Shift+Tab');
+  await page.screenshot({ path: path.join(out, 'page_focus.png'), clip: { x: 0, y: 0, width: 1010, height: 730 } });
+  focused = await page.evaluate(() => document.activeElement?.getAttribute('aria-label') ?? '');
+  // Half the design's width: the whole window, scaled down.
+  await page.setViewportSize({ width: 505, height: 400 });
+  await page.screenshot({ path: path.join(out, 'page_half.png') });
 } finally {
   await browser.close();
   await server.close();
@@ -51,15 +69,17 @@ if (page.width !== desktop.width || page.height !== desktop.height)
 const diff = new PNG({ width: page.width, height: page.height });
 const beside = new PNG({ width: page.width * 2 + 10, height: page.height });
 beside.data.fill(255);
-let differing = 0;
-let far = 0;
+// Pixels whose largest channel difference exceeds each bound.
+const bounds = [0, 16, 32, 64, 128];
+const beyond = bounds.map(() => 0);
 for (let y = 0; y < page.height; ++y) {
   for (let x = 0; x < page.width; ++x) {
     const i = (y * page.width + x) * 4;
     let most = 0;
     for (let k = 0; k < 3; ++k) most = Math.max(most, Math.abs(page.data[i + k] - desktop.data[i + k]));
-    if (most > 0) ++differing;
-    if (most > 64) ++far;
+    bounds.forEach((bound, b) => {
+      if (most > bound) ++beyond[b];
+    });
     const grey = (desktop.data[i] + desktop.data[i + 1] + desktop.data[i + 2]) / 3;
     const faded = 160 + grey * 0.37;
     diff.data.set(most > 64 ? [255, 0, 0, 255] : most > 0 ? [255, 170, 0, 255] : [faded, faded, faded, 255], i);
@@ -74,7 +94,12 @@ writeFileSync(path.join(out, 'beside.png'), PNG.sync.write(beside));
 const total = page.width * page.height;
 const percent = (n: number) => ((100 * n) / total).toFixed(2);
 const median = refresh[Math.floor(refresh.length / 2)] ?? NaN;
-console.log(`pixels differing at all: ${differing} of ${total} (${percent(differing)} %)`);
-console.log(`pixels differing by more than 64 in a channel: ${far} (${percent(far)} %)`);
-console.log(`refresh after a step: median ${median.toFixed(2)} ms, slowest ${refresh.at(-1)?.toFixed(2)} ms`);
+console.log(`pixels of the drawn area: ${total}; differing by more than N in a colour channel:`);
+bounds.forEach((bound, b) => console.log(`  > ${bound}: ${beyond[b]} (${percent(beyond[b])} %)`));
+const p95 = refresh[Math.floor(refresh.length * 0.95)] ?? NaN;
+console.log(
+  `refresh after a step (${refresh.length} times): median ${median.toFixed(2)} ms, ` +
+    `95 % within ${p95.toFixed(2)} ms, slowest ${refresh.at(-1)?.toFixed(2)} ms`,
+);
+console.log(`focused after Shift+Tab from acc--: ${focused}`);
 console.log(`pictures in ${out}: page.png, diff.png (red: far, orange: near), beside.png`);
