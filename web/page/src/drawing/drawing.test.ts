@@ -177,6 +177,22 @@ describe('the controls of the layout', () => {
   });
 });
 
+describe('the size of the window', () => {
+  it.each([
+    [505, 0.5],
+    [1010, 1],
+    [2020, 2],
+  ])('scales the design to a page %i px wide by %f', (width, scale) => {
+    Object.defineProperty(root, 'clientWidth', { configurable: true, value: width });
+    draw();
+    expect(drawing.scale()).toBe(scale);
+    const stage = root.querySelector<HTMLElement>('.tb-stage')!;
+    expect([stage.style.width, stage.style.height]).toEqual([`${layout.window.w}px`, `${layout.window.h}px`]);
+    expect(stage.style.transform).toBe(`scale(${scale})`);
+    expect(root.style.height).toBe(`${layout.window.h * scale}px`);
+  });
+});
+
 describe('a refresh', () => {
   it('shows the registers, the zero mark and the mode', () => {
     draw();
