@@ -4,7 +4,7 @@
 // is the desktop's drawing, inline. update(view) shows a machine, touching only what
 // changed.
 import { inlineArt } from './art';
-import { familyCss, fontFaceCss } from './fonts';
+import { desktopBaselineShift, familyCss, fontFaceCss } from './fonts';
 import { digits, isMpmAddress, mpmCellText, opMnemonic, ramCellText, wordLabel } from './formats';
 import { Grid, type PaintRule } from './grid';
 import { type Layout, type LayoutFont, type LayoutRow, rowNamed, shapeFor } from './layout';
@@ -155,6 +155,12 @@ export function drawWindow(
         label.className = 'tb-label';
         label.textContent = row.caption;
         if (row.showsValue) label.setAttribute('aria-live', 'off');
+        // A label of its own size shows its text centred in it; one sized to its text
+        // begins at its top.
+        const font = row.font ?? layout.window.font;
+        const shift = desktopBaselineShift(font.family, font.px);
+        if (!row.sizedToText) label.classList.add('tb-centred');
+        else if (shift > 0) label.style.paddingTop = `${shift}px`;
         return label;
       }
       case 'shape':

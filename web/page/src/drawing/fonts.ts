@@ -60,3 +60,17 @@ export function familyCss(family: string): string {
       return `"${family}", sans-serif`;
   }
 }
+
+// The bundled fonts' ascent, in parts of their height (their hhea tables).
+const kAscent: Record<string, number> = {
+  'Lucida Console': 1705 / 2048,
+  Arial: 1854 / 2048,
+  Sans: 1901 / 2048,
+};
+
+// How far below the page's baseline the desktop writes a label's text: the desktop
+// rounds the font's ascent up to whole pixels, the page to the nearest one.
+export function desktopBaselineShift(family: string, px: number): number {
+  const ascent = (kAscent[family] ?? 0) * px;
+  return Math.ceil(ascent) - Math.round(ascent);
+}

@@ -11,6 +11,7 @@ export const kDrawingCss = String.raw`
 .tb-art > svg { display: block; width: 100%; height: 100%; }
 .tb-label { white-space: pre; line-height: normal; padding: 0; background: transparent;
   pointer-events: none; }
+.tb-label.tb-centred { display: flex; align-items: center; }
 .tb-shape { pointer-events: none; }
 .tb-shape.tb-outline { border: 1px solid #000; }
 .tb-shape.tb-round { border-radius: 6px; }
@@ -43,7 +44,7 @@ export const kDrawingCss = String.raw`
 .tb-scroll-range::-webkit-slider-thumb { -webkit-appearance: none; appearance: none;
   width: max(26px, calc((80px - 28px) * var(--tb-handle-share))); height: 40px;
   background: linear-gradient(90deg, #f8f8f8, #f2f2f2); border: 1px solid #cfcfcf; box-sizing: border-box; }
-.tb-group-title { position: absolute; left: 1px; top: -1px; white-space: pre; line-height: 19px; }
+.tb-group-title { position: absolute; left: 0; top: -1px; white-space: pre; line-height: 19px; }
 .tb-group-frame { position: absolute; left: 1px; right: 0; top: 19px; bottom: 0; box-sizing: border-box;
   border: 1px solid #d0d0d0; border-right-color: #d7d7d7; border-radius: 2px; pointer-events: none;
   box-shadow: inset 1px 1px 0 #f8f8f8; }
@@ -57,7 +58,7 @@ export const kDrawingCss = String.raw`
 .tb-grid th, .tb-grid td { box-sizing: border-box; padding: 0 1px 0 3px; white-space: pre; overflow: hidden;
   text-align: left; font-weight: normal; }
 .tb-grid thead tr { height: var(--tb-heading-h); }
-.tb-grid th { vertical-align: middle; background: linear-gradient(#fafafa, #e6e6e6);
+.tb-grid th { vertical-align: middle; padding-left: 2px; background: linear-gradient(#fafafa, #e6e6e6);
   border-right: 1px solid #ababab; border-bottom: 1px solid #ababab; line-height: 1; }
 .tb-grid tbody tr { height: var(--tb-row); }
 .tb-grid td { height: var(--tb-row); vertical-align: middle; line-height: 1; background: #fff;
