@@ -193,6 +193,31 @@ describe('the size of the window', () => {
   });
 });
 
+describe('presentation', () => {
+  it('fills the screen with the whole window, centred, and goes back to the page width', () => {
+    Object.defineProperty(root, 'clientWidth', { configurable: true, value: 1920 });
+    Object.defineProperty(root, 'clientHeight', { configurable: true, value: 1080 });
+    let fullscreen: Element | null = null;
+    Object.defineProperty(document, 'fullscreenElement', { configurable: true, get: () => fullscreen });
+    try {
+      draw();
+      fullscreen = root;
+      document.dispatchEvent(new Event('fullscreenchange'));
+      const scale = 1080 / layout.window.h; // the height is what limits it on this screen
+      expect(drawing.scale()).toBeCloseTo(scale, 10);
+      const left = (1920 - layout.window.w * scale) / 2;
+      expect(root.querySelector<HTMLElement>('.tb-stage')!.style.transform).toBe(
+        `translate(${left}px, 0px) scale(${scale})`,
+      );
+      fullscreen = null;
+      document.dispatchEvent(new Event('fullscreenchange'));
+      expect(drawing.scale()).toBe(1920 / layout.window.w);
+    } finally {
+      delete (document as unknown as Record<string, unknown>).fullscreenElement;
+    }
+  });
+});
+
 describe('a refresh', () => {
   it('shows the registers, the zero mark and the mode', () => {
     draw();
