@@ -36,8 +36,8 @@ export const kDrawingCss = String.raw`
   border: 1px solid #cfcfcf; box-sizing: border-box; }
 .tb-scroll-arrow::after { content: ""; position: absolute; top: 50%; left: 5px; margin-top: -4px;
   border: 4px solid transparent; }
-.tb-scroll-left::after { border-right-color: #5c5c5c; left: 2px; }
-.tb-scroll-right::after { border-left-color: #5c5c5c; left: 6px; }
+.tb-scroll-left::after { border-right-color: #5c5c5c; left: -1px; }
+.tb-scroll-right::after { border-left-color: #5c5c5c; left: 4px; }
 .tb-scroll-range { flex: 1 1 0; min-width: 0; width: 0; margin: 0; appearance: none; -webkit-appearance: none;
   background: #e6e6e6; height: 100%; outline: none; }
 .tb-scroll-range::-webkit-slider-runnable-track { height: 100%; background: transparent; }
