@@ -31,9 +31,6 @@ namespace {
 
 using K = LayoutRow::Kind;
 
-// Children of a group box are placed relative to its client area, below the caption.
-constexpr QPoint kGroupClientOrigin(2, 18);
-
 QFont FontOf(const LayoutFont& font, double zoom) {
   return DesignFont(ToQString(font.family), ZoomedLength(font.px, zoom), font.bold);
 }

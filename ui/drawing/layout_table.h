@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -22,6 +23,10 @@ struct LayoutWindow {
 };
 inline constexpr LayoutWindow kMainWindow{
     .x = 214, .y = 130, .w = 1010, .h = 730, .font = {"Lucida Console", 27}};
+
+// Children of a group box are placed relative to its client area, which begins here,
+// below the caption.
+inline constexpr QPoint kGroupClientOrigin(2, 18);
 
 // One control of the main window as designed. Positions are relative to the parent's
 // client area (a group box's client area begins below its caption).
