@@ -38,6 +38,21 @@ describe('the page on a first visit', () => {
     await page.close();
   });
 
+  it('asks nothing of any host but its own', async () => {
+    const context = await browser.newContext();
+    const requested: string[] = [];
+    context.on('request', (request) => requested.push(request.url()));
+    const page = await context.newPage();
+    await page.goto(site.url);
+    await waitUntilStarted(page);
+    await waitForServiceWorker(page);
+    await page.waitForLoadState('networkidle');
+    const origin = new URL(site.url).origin;
+    expect(requested.filter((url) => new URL(url).origin !== origin)).toEqual([]);
+    expect(requested).toContain(new URL('manifest.webmanifest', site.url).href);
+    await context.close();
+  });
+
   it('has no accessibility violations in its default view', async () => {
     const context = await browser.newContext();
     const page = await context.newPage();
@@ -106,11 +121,12 @@ describe('the page after one visit', () => {
     await waitUntilStarted(page);
 
     expect(await page.getAttribute('html', 'data-core')).toBe('ready');
-    const ramCells = await page.evaluate(async () => {
+    // As text: Vitest would rewrite an import() written here into one of its own.
+    const ramCells = await page.evaluate(`(async () => {
       const core = await import(new URL('tobrin-core.js', document.baseURI).href);
       const session = await core.createTobrin();
       return session.state().ramHi.length;
-    });
+    })()`);
     expect(ramCells).toBe(1000);
     await context.close();
   });
