@@ -75,11 +75,12 @@ async function firstClick(browser, server) {
     await page.goto(server.url);
     await waitUntilStarted(page);
     const ready = await page.evaluate(() => performance.getEntriesByName('tobrin-ready')[0]?.startTime ?? NaN);
+    const core = await page.evaluate(() => document.documentElement.dataset.core);
     const control = page.locator('#window button:enabled').first();
-    if ((await control.count()) === 0) return { ready, clicked: null };
+    if ((await control.count()) === 0) return { ready, core, clicked: null };
     await control.click();
     const clicked = await page.evaluate(() => window.tobrinBench.firstClick);
-    return { ready, clicked };
+    return { ready, core, clicked };
   } finally {
     await context.close();
   }
@@ -174,7 +175,8 @@ try {
   if (clicks.every((c) => c.clicked !== null)) {
     lines.push(`== page: navigation to the first usable click ${ms(median(clicks.map((c) => c.clicked)))}, median of ${runs} first visits (aim <= 1 s)`);
   } else {
-    lines.push(`== page: navigation to the first usable click not measured yet (no control drawn to click; page and core ready after ${ms(ready)}, median of ${runs}) (aim <= 1 s)`);
+    const what = clicks[0].core === 'ready' ? 'page and core ready' : 'page ready, no core built';
+    lines.push(`== page: navigation to the first usable click not measured yet (no control drawn to click; ${what} after ${ms(ready)}, median of ${runs}) (aim <= 1 s)`);
   }
 
   progress('running');
