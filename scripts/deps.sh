@@ -21,6 +21,8 @@ if [[ "${1:-}" == "--test" ]]; then
   packages+=(at-spi2-core python3-pyatspi dbus-x11)
   # The desktop entry and the file kinds checked as the desktop reads them.
   packages+=(desktop-file-utils shared-mime-info)
+  # The web page's browser tests drive Debian's Chromium.
+  packages+=(chromium)
 fi
 
 missing=()

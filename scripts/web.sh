@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # The web build: the core and tobrin-run compiled to WebAssembly with Debian's
-# Emscripten, run by Node.
-#   web.sh build   installs what is missing (emscripten, nodejs) and builds into
-#                  build-web/ (TOBRIN_WEB_BUILD_DIR); then: node build-web/tobrin-run.js ARGS
+# Emscripten, run by Node; and the page (web/page/, TypeScript built by Vite) with the
+# core in a static site.
+#   web.sh         builds, then serves the site on http://localhost:8080/ (TOBRIN_WEB_PORT=N for
+#                  another port) until Ctrl+C
+#   web.sh build   installs what is missing (emscripten, nodejs, npm) and builds into
+#                  build-web/ (TOBRIN_WEB_BUILD_DIR): node build-web/tobrin-run.js ARGS,
+#                  and the page's static site in build-web/site/, for any static host
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TOBRIN_WEB_BUILD_DIR:-$root/build-web}"
 
 install_missing() {
-  local packages=(cmake make python3 emscripten nodejs nlohmann-json3-dev libtomlplusplus-dev)
+  # librsvg2-bin draws the page's icons from the desktop's SVG.
+  local packages=(cmake make python3 emscripten nodejs nlohmann-json3-dev libtomlplusplus-dev librsvg2-bin)
   local missing=() package
   for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$package")
     fi
   done
+  # A Node.js from elsewhere brings its own npm, and Debian's npm would conflict with it.
+  command -v npm >/dev/null || missing+=(npm)
   [[ ${#missing[@]} -eq 0 ]] && return 0
   local sudo=()
   [[ $(id -u) -ne 0 ]] && sudo=(sudo)
@@ -30,9 +37,30 @@ build() {
   export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
   emcmake cmake -S "$root" -B "$build" -DTOBRIN_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build" -j2
+  build_page
+}
+
+# The page's packages, exactly as the lockfile pins them, fetched again only when the
+# lockfile changed; then the page built into the site beside the core, which it lists
+# for offline use and so comes last.
+build_page() {
+  local page="$root/web/page"
+  local stamp="$page/node_modules/.tobrin-lockfile"
+  if ! cmp -s "$page/package-lock.json" "$stamp"; then
+    (cd "$page" && npm ci --no-audit --no-fund --prefer-offline)
+    cp "$page/package-lock.json" "$stamp"
+  fi
+  mkdir -p "$build/site"
+  (cd "$page" && TOBRIN_SITE_DIR="$build/site" npm run --silent build)
+}
+
+serve() {
+  build
+  node "$root/web/page/tools/serve.mjs" "$build/site" --port "${TOBRIN_WEB_PORT:-8080}"
 }
 
 case "${1:-}" in
+  "") serve ;;
   build) build ;;
-  *) echo "usage: bash scripts/web.sh build" >&2; exit 2 ;;
+  *) echo "usage: bash scripts/web.sh [build]" >&2; exit 2 ;;
 esac
