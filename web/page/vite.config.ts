@@ -3,6 +3,7 @@ import { fileURLToPath } from 'node:url';
 import { resolve } from 'node:path';
 import { defineConfig } from 'vite';
 import { sitePlugin } from './tools/site-plugin';
+import { drawingAssets } from './src/drawing/assets_plugin';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 // scripts/web.sh builds the core into this folder first; the page joins it there.
@@ -23,6 +24,7 @@ export default defineConfig({
     reportCompressedSize: false,
   },
   plugins: [
+    drawingAssets(),
     sitePlugin({
       site,
       iconSvg: resolve(here, '../../ui/drawing/art/app_icon.svg'),
