@@ -2,7 +2,8 @@
 # The web build: the core and tobrin-run compiled to WebAssembly with Debian's
 # Emscripten, run by Node.
 #   web.sh build   installs what is missing (emscripten, nodejs) and builds into
-#                  build-web/ (TOBRIN_WEB_BUILD_DIR); then: node build-web/tobrin-run.js ARGS
+#                  build-web/ (TOBRIN_WEB_BUILD_DIR); then: node build-web/tobrin-run.js ARGS,
+#                  and the page's module is in build-web/site/ (tobrin.js, tobrin-core.*)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TOBRIN_WEB_BUILD_DIR:-$root/build-web}"
