@@ -5,7 +5,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -134,6 +137,19 @@ const char* CheckedName(CheckedValue::Where where) {
 // Positions and byte counts are numbers of JavaScript: exact up to 2^53.
 double Number(std::int64_t value) { return static_cast<double>(value); }
 
+// The scalars of a MachineView in the order Core::StateWords writes them; flags are
+// true or false.
+struct StateScalar {
+  const char* name;
+  bool flag;
+};
+constexpr StateScalar kStateScalars[] = {
+    {"ab", false},          {"dbHi", false},       {"dbLo", false},      {"insOp", false},
+    {"insAd", false},       {"pc", false},         {"mpcOp", false},     {"mpcMc", false},
+    {"accHi", false},       {"accLo", false},      {"instructionMark", false},
+    {"dataMark", false},    {"recording", true},   {"recAddr", false},   {"lastMacro", false},
+    {"minzelMode", true},   {"running", true},     {"proposedRecordAddress", false}};
+
 class Core {
  public:
   Core() : web_(kDataDir, kUploadDir) {}
@@ -166,6 +182,36 @@ class Core {
     v.set("running", web_.session().Running());
     v.set("proposedRecordAddress", ProposedRecordAddress(s));
     return v;
+  }
+
+  // The same state for the wrapper's state(), which is called on every tick: the
+  // numbers as one block of the module's memory (the scalars named by StateScalars, in
+  // that order, then RAM's high and low parts and the micro program memory), valid until
+  // the next call into the module, and the names only when they changed since the last
+  // call (else null).
+  val StateWords() {
+    const MachineState& s = web_.state();
+    const std::int32_t scalars[] = {
+        s.ab, s.db_hi, s.db_lo, s.ins_op, s.ins_ad, s.pc, s.mpc_op, s.mpc_mc, s.acc_hi, s.acc_lo,
+        s.instruction_mark, s.data_mark, s.recording, s.rec_addr, s.last_macro, s.minzel_mode,
+        web_.session().Running(), ProposedRecordAddress(s)};
+    static_assert(std::size(scalars) == std::size(kStateScalars));
+    std::int32_t* out = words_.data();
+    out = std::copy(std::begin(scalars), std::end(scalars), out);
+    out = std::copy(s.ram_hi.begin(), s.ram_hi.end(), out);
+    out = std::copy(s.ram_lo.begin(), s.ram_lo.end(), out);
+    std::copy(s.mpm.begin(), s.mpm.end(), out);
+    return val(emscripten::typed_memory_view(words_.size(), words_.data()));
+  }
+
+  val NamesIfChanged() {
+    const MachineState& s = web_.state();
+    if (names_sent_ && sent_names_ == s.op_names) return val::null();
+    sent_names_ = s.op_names;
+    names_sent_ = true;
+    val names = val::array();
+    for (const std::string& name : s.op_names) names.call<void>("push", name);
+    return names;
   }
 
   // The shape that blinks before the next micro step.
@@ -364,7 +410,21 @@ class Core {
   }
 
   WebSession web_;
+  std::array<std::int32_t, std::size(kStateScalars) + 2 * kRamSize + kMpmSize> words_{};
+  std::array<std::string, kOpCount> sent_names_{};
+  bool names_sent_ = false;
 };
+
+val StateScalars() {
+  val out = val::array();
+  for (const StateScalar& scalar : kStateScalars) {
+    val one = val::array();
+    one.call<void>("push", std::string(scalar.name));
+    one.call<void>("push", scalar.flag);
+    out.call<void>("push", one);
+  }
+  return out;
+}
 
 // ---- what the grids and the data path show ----
 
@@ -391,6 +451,8 @@ EMSCRIPTEN_BINDINGS(tobrin_core) {
   class_<Core>("Core")
       .constructor<>()
       .function("state", &Core::State)
+      .function("stateWords", &Core::StateWords)
+      .function("namesIfChanged", &Core::NamesIfChanged)
       .function("open", &Core::Open)
       .function("chooseMode", &Core::ChooseMode)
       .function("saveProgram", &Core::SaveProgram)
@@ -422,6 +484,7 @@ EMSCRIPTEN_BINDINGS(tobrin_core) {
       .function("entries", &Core::Entries)
       .function("grade", &Core::Grade)
       .function("shapeForMicroStep", &Core::ShapeForNextMicroStep);
+  function("stateScalars", &tobrin::web::StateScalars);
   function("zeroPadded", &tobrin::web::ZeroPaddedText);
   function("wordText", &tobrin::web::WordLabelText);
   function("wordEntryText", &tobrin::web::WordEntry);

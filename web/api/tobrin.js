@@ -11,6 +11,8 @@ const freed = typeof FinalizationRegistry === 'function'
 export class TobrinSession {
   #module;
   #core;
+  #scalars = null;
+  #names = [];
 
   constructor(module) {
     this.#module = module;
@@ -30,7 +32,23 @@ export class TobrinSession {
     this.#core = null;
   }
 
-  state() { return this.#live().state(); }
+  // Called on every tick: the numbers come as one block of the module's memory, copied
+  // at once, and the names only when they changed.
+  state() {
+    const core = this.#live();
+    const words = core.stateWords();
+    const names = core.namesIfChanged();
+    if (names !== null) this.#names = names;
+    const view = {};
+    const scalars = this.#scalars ??= this.#module.stateScalars();
+    scalars.forEach(([name, flag], i) => { view[name] = flag ? words[i] !== 0 : words[i]; });
+    let at = scalars.length;
+    view.ramHi = words.slice(at, at += 1000);
+    view.ramLo = words.slice(at, at += 1000);
+    view.mpm = words.slice(at, at + 200);
+    view.opNames = this.#names.slice();
+    return view;
+  }
 
   // Files
   open(files) { return this.#live().open(files.map(({ name, bytes }) => ({ name: String(name), bytes: toBytes(bytes) }))); }
