@@ -152,6 +152,11 @@ test('a breakpoint stops run ticks before its instruction, as the native runner\
   const native = nativeJson([join('examples', 'multiply.ram'), '--break', '4'], 5);
   session.toggleBreakpoint(4);
   assert.deepEqual(session.breakpoints(), [4]);
+  // The program view marks the row, the data view does not.
+  assert.deepEqual(session.ramRows(3, 2, true).map((row) => row[0]), ['003:', '004\u2022']);
+  assert.deepEqual(session.ramRows(3, 2, false).map((row) => row[0]), ['003:', '004:']);
+  assert.deepEqual(session.ramRows(998, 5).length, 2);
+  assert.deepEqual(session.mpmRows(0, 1), [['000:fetch', session.mnemonic(session.state().mpm[0])]]);
   session.run();
   let ticks = 0;
   let last;
@@ -367,4 +372,30 @@ test('insert and delete remind the user, recording makes an instruction of click
   assert.deepEqual(Array.from(state.mpm.slice(address, address + 3)), [16, 16, 0]);
   assert.equal(state.opNames[Math.floor(address / 10)], 'TWICE');
   session.dispose();
+});
+
+// The names the types promise, read from the .d.ts files shipped beside the module.
+function declaredMembers(file, block) {
+  const text = readFileSync(join(site, file), 'utf8');
+  const start = text.indexOf(block);
+  assert.notEqual(start, -1, `${block} in ${file}`);
+  const body = text.slice(text.indexOf('{', start) + 1, text.indexOf('\n}', start));
+  return [...body.matchAll(/^ {2}(\w+)\??[(:]/gm)].map((m) => m[1]).filter((name) => name !== 'constructor');
+}
+
+test('what the types declare is there', async () => {
+  const session = await newSession();
+  const methods = declaredMembers('tobrin.d.ts', 'export declare class TobrinSession');
+  assert.ok(methods.includes('state') && methods.includes('grade'), 'the class was read');
+  for (const name of methods) assert.equal(typeof session[name], 'function', name);
+  const fields = declaredMembers('tobrin-core.d.ts', 'export interface MachineView');
+  assert.deepEqual(Object.keys(session.state()).sort(), [...fields].sort());
+  const view = session.state();
+  assert.equal(view.ramHi.length, 1000);
+  assert.equal(view.ramLo.length, 1000);
+  assert.equal(view.mpm.length, 200);
+  assert.equal(view.opNames.length, 20);
+  for (const flag of ['recording', 'minzelMode', 'running']) assert.equal(typeof view[flag], 'boolean', flag);
+  session.dispose();
+  assert.throws(() => session.state(), /disposed/);
 });

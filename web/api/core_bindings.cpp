@@ -8,14 +8,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "machine/diff_wording.h"
+#include "machine/grid_texts.h"
 #include "machine/micro_ops.h"
 #include "machine/number_text.h"
 #include "translations/translator.h"
@@ -61,11 +62,16 @@ std::vector<NamedBytes> FilesOf(const val& files) {
 
 const char* KindName(Telling kind) {
   switch (kind) {
-    case Telling::kNotice: return "notice";
-    case Telling::kReminder: return "reminder";
-    case Telling::kRefusal: return "message";
-    case Telling::kCheckError: return "check_error";
-    case Telling::kError: return "error_report";
+    case Telling::kNotice:
+      return "notice";
+    case Telling::kReminder:
+      return "reminder";
+    case Telling::kRefusal:
+      return "message";
+    case Telling::kCheckError:
+      return "check_error";
+    case Telling::kError:
+      return "error_report";
   }
   return "notice";
 }
@@ -104,38 +110,54 @@ val MessagesVal(const std::vector<Told>& told) {
 
 const char* EndName(StepEnd end) {
   switch (end) {
-    case StepEnd::kCompleted: return "completed";
-    case StepEnd::kRanPastEnd: return "ran-past-end";
-    case StepEnd::kNeverReturned: return "never-returned";
+    case StepEnd::kCompleted:
+      return "completed";
+    case StepEnd::kRanPastEnd:
+      return "ran-past-end";
+    case StepEnd::kNeverReturned:
+      return "never-returned";
   }
   return "completed";
 }
 
 const char* EntryKindName(EntryKind kind) {
   switch (kind) {
-    case EntryKind::kMicroOp: return "micro-op";
-    case EntryKind::kClicked: return "clicked";
-    case EntryKind::kStepFailed: return "step-failed";
-    case EntryKind::kEdit: return "edit";
-    case EntryKind::kLoad: return "load";
-    case EntryKind::kReset: return "reset";
-    case EntryKind::kMode: return "mode";
-    case EntryKind::kRecording: return "recording";
+    case EntryKind::kMicroOp:
+      return "micro-op";
+    case EntryKind::kClicked:
+      return "clicked";
+    case EntryKind::kStepFailed:
+      return "step-failed";
+    case EntryKind::kEdit:
+      return "edit";
+    case EntryKind::kLoad:
+      return "load";
+    case EntryKind::kReset:
+      return "reset";
+    case EntryKind::kMode:
+      return "mode";
+    case EntryKind::kRecording:
+      return "recording";
   }
   return "edit";
 }
 
 const char* CheckedName(CheckedValue::Where where) {
   switch (where) {
-    case CheckedValue::Where::kCell: return "cell";
-    case CheckedValue::Where::kAcc: return "acc";
-    case CheckedValue::Where::kPc: return "pc";
+    case CheckedValue::Where::kCell:
+      return "cell";
+    case CheckedValue::Where::kAcc:
+      return "acc";
+    case CheckedValue::Where::kPc:
+      return "pc";
   }
   return "cell";
 }
 
 // Positions and byte counts are numbers of JavaScript: exact up to 2^53.
-double Number(std::int64_t value) { return static_cast<double>(value); }
+double Number(std::int64_t value) {
+  return static_cast<double>(value);
+}
 
 // The scalars of a MachineView in the order Core::StateWords writes them; flags are
 // true or false.
@@ -143,12 +165,24 @@ struct StateScalar {
   const char* name;
   bool flag;
 };
-constexpr StateScalar kStateScalars[] = {
-    {"ab", false},          {"dbHi", false},       {"dbLo", false},      {"insOp", false},
-    {"insAd", false},       {"pc", false},         {"mpcOp", false},     {"mpcMc", false},
-    {"accHi", false},       {"accLo", false},      {"instructionMark", false},
-    {"dataMark", false},    {"recording", true},   {"recAddr", false},   {"lastMacro", false},
-    {"minzelMode", true},   {"running", true},     {"proposedRecordAddress", false}};
+constexpr StateScalar kStateScalars[] = {{"ab", false},
+                                         {"dbHi", false},
+                                         {"dbLo", false},
+                                         {"insOp", false},
+                                         {"insAd", false},
+                                         {"pc", false},
+                                         {"mpcOp", false},
+                                         {"mpcMc", false},
+                                         {"accHi", false},
+                                         {"accLo", false},
+                                         {"instructionMark", false},
+                                         {"dataMark", false},
+                                         {"recording", true},
+                                         {"recAddr", false},
+                                         {"lastMacro", false},
+                                         {"minzelMode", true},
+                                         {"running", true},
+                                         {"proposedRecordAddress", false}};
 
 class Core {
  public:
@@ -191,10 +225,24 @@ class Core {
   // call (else null).
   val StateWords() {
     const MachineState& s = web_.state();
-    const std::int32_t scalars[] = {
-        s.ab, s.db_hi, s.db_lo, s.ins_op, s.ins_ad, s.pc, s.mpc_op, s.mpc_mc, s.acc_hi, s.acc_lo,
-        s.instruction_mark, s.data_mark, s.recording, s.rec_addr, s.last_macro, s.minzel_mode,
-        web_.session().Running(), ProposedRecordAddress(s)};
+    const std::int32_t scalars[] = {s.ab,
+                                    s.db_hi,
+                                    s.db_lo,
+                                    s.ins_op,
+                                    s.ins_ad,
+                                    s.pc,
+                                    s.mpc_op,
+                                    s.mpc_mc,
+                                    s.acc_hi,
+                                    s.acc_lo,
+                                    s.instruction_mark,
+                                    s.data_mark,
+                                    s.recording,
+                                    s.rec_addr,
+                                    s.last_macro,
+                                    s.minzel_mode,
+                                    web_.session().Running(),
+                                    ProposedRecordAddress(s)};
     static_assert(std::size(scalars) == std::size(kStateScalars));
     std::int32_t* out = words_.data();
     out = std::copy(std::begin(scalars), std::end(scalars), out);
@@ -212,6 +260,36 @@ class Core {
     val names = val::array();
     for (const std::string& name : s.op_names) names.call<void>("push", name);
     return names;
+  }
+
+  // The rows of the grids as the window writes them: five texts a RAM row (a dot after
+  // the address of a breakpoint's row when marked, as the program view shows it), two a
+  // micro program row.
+  val RamRows(int first, int count, bool marked) const {
+    val rows = val::array();
+    for (int a = std::max(first, 0); a < kRamSize && a < static_cast<long long>(first) + count;
+         ++a) {
+      val row = val::array();
+      for (int column = 0; column < 5; ++column) {
+        row.call<void>(
+            "push",
+            RamCellText(web_.state(), marked ? &web_.session().breakpoints() : nullptr, a, column));
+      }
+      rows.call<void>("push", row);
+    }
+    return rows;
+  }
+
+  val MpmRows(int first, int count) const {
+    val rows = val::array();
+    for (int a = std::max(first, 0); a < kMpmSize && a < static_cast<long long>(first) + count;
+         ++a) {
+      val row = val::array();
+      for (int column = 0; column < 2; ++column)
+        row.call<void>("push", MpmCellText(web_.state(), a, column));
+      rows.call<void>("push", row);
+    }
+    return rows;
   }
 
   // The shape that blinks before the next micro step.
@@ -233,7 +311,9 @@ class Core {
   val Tick() { return StepVal(web_.Tick()); }
   void Run() { web_.Run(); }
   void Pause() { web_.Pause(); }
-  val Reset() { return Done([&] { web_.Reset(); }); }
+  val Reset() {
+    return Done([&] { web_.Reset(); });
+  }
   bool Undo() { return web_.session().Undo(); }
   bool MacroUndo() { return web_.session().MacroUndo(); }
   bool Redo() { return web_.session().Redo(); }
@@ -243,10 +323,18 @@ class Core {
   }
 
   // ---- edits ----
-  val SetAddressBus(const std::string& typed) { return Done([&] { web_.SetAddressBus(typed); }); }
-  val SetDataBus(const std::string& typed) { return Done([&] { web_.SetDataBus(typed); }); }
-  val ClearProgram() { return Done([&] { web_.ClearProgram(); }); }
-  val MarkInstruction(int address) { return Done([&] { web_.MarkInstruction(address); }); }
+  val SetAddressBus(const std::string& typed) {
+    return Done([&] { web_.SetAddressBus(typed); });
+  }
+  val SetDataBus(const std::string& typed) {
+    return Done([&] { web_.SetDataBus(typed); });
+  }
+  val ClearProgram() {
+    return Done([&] { web_.ClearProgram(); });
+  }
+  val MarkInstruction(int address) {
+    return Done([&] { web_.MarkInstruction(address); });
+  }
   val EditCell(int address, const val& typed) {
     std::optional<std::pair<std::string, std::string>> texts;
     if (!typed.isNull() && !typed.isUndefined()) {
@@ -330,7 +418,8 @@ class Core {
     out.set("maxPoints", report.max_points);
     out.set("points", result.points);
     out.set("passed", result.passed());
-    out.set("error", result.error ? MessageVal({Telling::kNotice, "Message", *result.error}) : val::null());
+    out.set("error",
+            result.error ? MessageVal({Telling::kNotice, "Message", *result.error}) : val::null());
     out.set("modeDiffers", report.differs.mode);
     out.set("microCodeDiffers", report.differs.micro_code);
     val cases = val::array();
@@ -428,16 +517,34 @@ val StateScalars() {
 
 // ---- what the grids and the data path show ----
 
-std::string ZeroPaddedText(int value, int digits) { return ZeroPadded(value, digits); }
-std::string WordLabelText(int hi, int lo) { return WordText(hi, lo); }
-std::string WordEntry(int hi, int lo) { return WordEntryText(hi, lo); }
-std::string Mnemonic(int code) { return std::string(OpMnemonic(code)); }
-std::string MicroOpButton(int code) { return IsMicroOp(code) ? std::string(kMicroOps[code].button) : ""; }
-std::string MicroOpHintSource(int code) { return IsMicroOp(code) ? std::string(kMicroOps[code].hint) : ""; }
-std::string Shape(int code, bool control_unit_hidden) { return std::string(ShapeFor(code, control_unit_hidden)); }
+std::string ZeroPaddedText(int value, int digits) {
+  return ZeroPadded(value, digits);
+}
+std::string WordLabelText(int hi, int lo) {
+  return WordText(hi, lo);
+}
+std::string WordEntry(int hi, int lo) {
+  return WordEntryText(hi, lo);
+}
+std::string Mnemonic(int code) {
+  return std::string(OpMnemonic(code));
+}
+std::string MicroOpButton(int code) {
+  return IsMicroOp(code) ? std::string(kMicroOps[code].button) : "";
+}
+std::string MicroOpHintSource(int code) {
+  return IsMicroOp(code) ? std::string(kMicroOps[code].hint) : "";
+}
+std::string Shape(int code, bool control_unit_hidden) {
+  return std::string(ShapeFor(code, control_unit_hidden));
+}
 
-void SetLanguage(const std::string& code) { UseLanguage(code); }
-std::string Language() { return CurrentLanguage(); }
+void SetLanguage(const std::string& code) {
+  UseLanguage(code);
+}
+std::string Language() {
+  return CurrentLanguage();
+}
 std::string Translate(const std::string& context, const std::string& source) {
   return Tr(context.c_str(), source.c_str());
 }
@@ -453,6 +560,8 @@ EMSCRIPTEN_BINDINGS(tobrin_core) {
       .function("state", &Core::State)
       .function("stateWords", &Core::StateWords)
       .function("namesIfChanged", &Core::NamesIfChanged)
+      .function("ramRows", &Core::RamRows)
+      .function("mpmRows", &Core::MpmRows)
       .function("open", &Core::Open)
       .function("chooseMode", &Core::ChooseMode)
       .function("saveProgram", &Core::SaveProgram)

@@ -165,6 +165,8 @@ export type Language = 'en' | 'de' | 'fr' | 'es';
 /** The module's own session class; tobrin.js wraps it (TobrinSession). */
 export interface CoreSession {
   state(): MachineView;
+  ramRows(first: number, count: number, marked: boolean): string[][];
+  mpmRows(first: number, count: number): string[][];
   open(files: NamedBytes[]): LoadResult;
   chooseMode(minzelMode: boolean): LoadResult;
   saveProgram(): SaveResult;

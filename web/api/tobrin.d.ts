@@ -3,7 +3,11 @@ import type {
   StepResult, TobrinCoreOptions, TobrinMessage, ToggleRecordingResult,
 } from './tobrin-core.js';
 
-export type * from './tobrin-core.js';
+export type {
+  CaseOutcome, CaseResult, CheckedValue, EntryKind, GradeResult, HistoryEntry, HistoryView,
+  Language, LoadResult, MachineView, MessageKind, NamedBytes, SaveResult, StepEnd, StepResult,
+  TobrinCoreOptions, TobrinMessage, ToggleRecordingResult,
+} from './tobrin-core.js';
 
 /** A file as the page hands it over. */
 export interface GivenFile {
@@ -19,6 +23,15 @@ export declare class TobrinSession {
 
   /** The machine as the views show it (a copy). */
   state(): MachineView;
+
+  /**
+   * RAM rows first..first+count-1 as the program and data views write them: address,
+   * high part, low part, name, operand; with marked, a breakpoint's row has a dot after
+   * its address (the program view).
+   */
+  ramRows(first: number, count: number, marked?: boolean): string[][];
+  /** Micro program rows as its view writes them: address (with the block's name), mnemonic. */
+  mpmRows(first: number, count: number): string[][];
 
   /** Opens the first file by its kind (.ram, .mit, .mma, .mpc with its .nam among files). */
   open(files: GivenFile[]): LoadResult;

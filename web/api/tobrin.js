@@ -50,6 +50,10 @@ export class TobrinSession {
     return view;
   }
 
+  // The grids' rows as the window writes them.
+  ramRows(first, count, marked = false) { return this.#live().ramRows(first | 0, count | 0, Boolean(marked)); }
+  mpmRows(first, count) { return this.#live().mpmRows(first | 0, count | 0); }
+
   // Files
   open(files) { return this.#live().open(files.map(({ name, bytes }) => ({ name: String(name), bytes: toBytes(bytes) }))); }
   chooseMode(minzelMode) { return this.#live().chooseMode(Boolean(minzelMode)); }

@@ -22,16 +22,17 @@ namespace {
 // The window's own sentences, in the window's contexts, where their translations are.
 inline constexpr MessageText kCheckReferences{TOBRIN_TEXT(
     "Tfrm_gmain", "Please check manually whether all address references are still correct")};
-inline constexpr MessageText kNeitherKind{TOBRIN_TEXT(
-    "Tfrm_gmain",
-    "Tobrin opens programs (.ram, .mit, .mma) and micro code (.mpc): %1 is neither.")};
+inline constexpr MessageText kNeitherKind{
+    TOBRIN_TEXT("Tfrm_gmain",
+                "Tobrin opens programs (.ram, .mit, .mma) and micro code (.mpc): %1 is neither.")};
 inline constexpr MessageText kHistoryDropped{TOBRIN_TEXT(
     "Tfrm_gmain",
     "The timeline keeps at most %1 MB, so its oldest steps were dropped. Everything after "
     "them is still there.")};
 inline constexpr MessageText kExerciseUnusable{
     TOBRIN_TEXT("CheckWords", "The exercise cannot be used.\n\n%1")};
-inline constexpr MessageText kUnknownError{TOBRIN_TEXT("ErrorReport", "An unknown error occurred.")};
+inline constexpr MessageText kUnknownError{
+    TOBRIN_TEXT("ErrorReport", "An unknown error occurred.")};
 
 Told WindowText(Telling kind, const char* context, Message message) {
   return Told{kind, context, std::move(message)};
@@ -77,12 +78,11 @@ std::string SafeFileName(std::string_view given) {
 std::string ToldText(const Told& told) {
   if (std::string_view(told.context) == "Message") return TranslatedText(told.message);
   const Message& message = told.message;
-  return FillPlaceholders(Tr(told.context, message.text->English()), message.args.size(),
-                          [&message](std::size_t i) {
-                            const MessageArg& arg = message.args[i];
-                            return arg.Text() != nullptr ? *arg.Text()
-                                                         : TranslatedText(*arg.Nested());
-                          });
+  return FillPlaceholders(
+      Tr(told.context, message.text->English()), message.args.size(), [&message](std::size_t i) {
+        const MessageArg& arg = message.args[i];
+        return arg.Text() != nullptr ? *arg.Text() : TranslatedText(*arg.Nested());
+      });
 }
 
 WebSession::WebSession(std::string data_dir, std::string upload_dir)
@@ -158,8 +158,8 @@ LoadReport WebSession::Open(const std::vector<NamedBytes>& files) {
     });
     report.mode_changed = session_.state().minzel_mode != was_minzel;
   } else {
-    report.told.push_back(WindowText(Telling::kRefusal, "Tfrm_gmain",
-                                     MakeMessage<kNeitherKind>(QuotedPath(path))));
+    report.told.push_back(
+        WindowText(Telling::kRefusal, "Tfrm_gmain", MakeMessage<kNeitherKind>(QuotedPath(path))));
   }
   ClearUploads();
   return report;
@@ -234,9 +234,13 @@ StepReport ReportOf(const StepOutcome& outcome) {
 
 }  // namespace
 
-StepReport WebSession::MicroStep() { return ReportOf(session_.MicroStep()); }
+StepReport WebSession::MicroStep() {
+  return ReportOf(session_.MicroStep());
+}
 
-StepReport WebSession::MacroStep() { return ReportOf(session_.MacroStep()); }
+StepReport WebSession::MacroStep() {
+  return ReportOf(session_.MacroStep());
+}
 
 StepReport WebSession::Click(int code) {
   const ClickOutcome outcome = session_.Click(code);
@@ -263,11 +267,13 @@ void WebSession::Reset() {
 // ---- edits ------------------------------------------------------------------------
 
 void WebSession::SetAddressBus(std::string_view typed) {
-  session_.Change(EntryKind::kEdit, [typed](MachineState& state) { tobrin::SetAddressBus(state, typed); });
+  session_.Change(EntryKind::kEdit,
+                  [typed](MachineState& state) { tobrin::SetAddressBus(state, typed); });
 }
 
 void WebSession::SetDataBus(std::string_view typed) {
-  session_.Change(EntryKind::kEdit, [typed](MachineState& state) { tobrin::SetDataBus(state, typed); });
+  session_.Change(EntryKind::kEdit,
+                  [typed](MachineState& state) { tobrin::SetDataBus(state, typed); });
 }
 
 void WebSession::ClearProgram() {
@@ -291,13 +297,15 @@ void WebSession::EditCell(int address,
 
 std::vector<Told> WebSession::InsertCell(int address) {
   if (!IsRamAddress(address)) return {};
-  session_.Change(EntryKind::kEdit, [address](MachineState& state) { tobrin::InsertCell(state, address); });
+  session_.Change(EntryKind::kEdit,
+                  [address](MachineState& state) { tobrin::InsertCell(state, address); });
   return {WindowText(Telling::kReminder, "Tfrm_gmain", MakeMessage<kCheckReferences>())};
 }
 
 std::vector<Told> WebSession::DeleteCell(int address) {
   if (!IsRamAddress(address)) return {};
-  session_.Change(EntryKind::kEdit, [address](MachineState& state) { tobrin::DeleteCell(state, address); });
+  session_.Change(EntryKind::kEdit,
+                  [address](MachineState& state) { tobrin::DeleteCell(state, address); });
   return {WindowText(Telling::kReminder, "Tfrm_gmain", MakeMessage<kCheckReferences>())};
 }
 
@@ -316,8 +324,9 @@ std::optional<std::string> WebSession::ToggleRecording(int address, std::string_
 
 std::vector<Told> WebSession::TakeDroppedNotice() {
   if (!session_.TakeDroppedNotice()) return {};
-  return {WindowText(Telling::kNotice, "Tfrm_gmain",
-                     MakeMessage<kHistoryDropped>(std::to_string(session_.history().BoundBytes() >> 20)))};
+  return {WindowText(
+      Telling::kNotice, "Tfrm_gmain",
+      MakeMessage<kHistoryDropped>(std::to_string(session_.history().BoundBytes() >> 20)))};
 }
 
 // ---- grading ----------------------------------------------------------------------
@@ -328,11 +337,12 @@ GradeReport WebSession::Grade(std::string_view exercise_text, const std::string&
   PutFiles(files);
   std::optional<PreparedExercise> prepared;
   try {
-    prepared = PrepareExercise(
-        ParseExercise(exercise_text, SafeFileName(exercise_name)), data_dir_);
+    prepared =
+        PrepareExercise(ParseExercise(exercise_text, SafeFileName(exercise_name)), data_dir_);
   } catch (const std::exception& error) {
     const auto* file_error = dynamic_cast<const FileError*>(&error);
-    Message why = file_error != nullptr ? file_error->message() : OutsideText(PrintableText(error.what()));
+    Message why =
+        file_error != nullptr ? file_error->message() : OutsideText(PrintableText(error.what()));
     report.told.push_back(WindowText(Telling::kCheckError, "CheckWords",
                                      MakeMessage<kExerciseUnusable>(std::move(why))));
   }
