@@ -84,6 +84,6 @@ if (!isMainThread) {
   worker.postMessage('end');
 
   const us = (ms) => `${(ms * 1000).toFixed(1)} us`;
-  console.log(`== page module, calling thread: state() ${us(stateMs)}, run tick + state() ${us(tickMs)}, 10^5 micro steps ${microMs.toFixed(0)} ms`);
+  console.log(`== page module, calling thread: state() ${us(stateMs)}, run tick + state() ${us(tickMs)}, 10^5 micro steps ${microMs.toFixed(0)} ms (aim: a tick + state() far within a 16 ms frame)`);
   console.log(`== page module, worker thread (round trip): state() ${us(workerStateMs)}, run tick + state() ${us(workerTickMs)}, 10^5 micro steps ${workerMicroMs.toFixed(0)} ms`);
 }
