@@ -399,3 +399,26 @@ test('what the types declare is there', async () => {
   session.dispose();
   assert.throws(() => session.state(), /disposed/);
 });
+
+test('a handed-over file stays below the upload folder and is gone after its call', async () => {
+  const session = await newSession();
+  const standard = session.state();
+  // Names that climb out would otherwise replace the standard set the module keeps.
+  const loaded = session.open([
+    { name: '../../tobrin/standard.mpc', bytes: '5\n5\n' },
+    { name: '/tobrin/standard.nam', bytes: 'MINE\n' },
+  ]);
+  assert.deepEqual(loaded.messages, []);
+  assert.equal(loaded.loaded, true);
+  assert.equal(session.state().opNames[0], 'MINE');
+  assert.deepEqual(Array.from(session.state().mpm.slice(0, 3)), [5, 5, 0]);
+  assert.equal(session.chooseMode(true).modeChanged, true);
+  assert.equal(session.chooseMode(false).modeChanged, true);
+  assert.deepEqual(session.state().mpm, standard.mpm);
+  assert.deepEqual(session.state().opNames, standard.opNames);
+  // The names file of that load is not lying about for the next one.
+  const alone = session.open([{ name: 'tobrin/standard.mpc', bytes: '5\n' }]);
+  assert.equal(alone.loaded, false);
+  assert.equal(alone.messages[0].kind, 'error_report');
+  session.dispose();
+});
