@@ -10,7 +10,7 @@ import { Worker, isMainThread, parentPort, workerData } from 'node:worker_thread
 import { performance } from 'node:perf_hooks';
 
 const [site, data] = isMainThread ? process.argv.slice(2) : [workerData.site, workerData.data];
-const { createTobrin } = await import(pathToFileURL(join(site, 'tobrin.js')).href);
+const { createTobrin } = await import(pathToFileURL(join(site, 'tobrin-core.js')).href);
 const wasmBinary = readFileSync(join(site, 'tobrin-core.wasm'));
 const program = { name: 'multiply.ram', bytes: readFileSync(join(data, 'examples', 'multiply.ram')) };
 

@@ -3,7 +3,7 @@
 # Emscripten, run by Node.
 #   web.sh build   installs what is missing (emscripten, nodejs) and builds into
 #                  build-web/ (TOBRIN_WEB_BUILD_DIR); then: node build-web/tobrin-run.js ARGS,
-#                  and the page's module is in build-web/site/ (tobrin.js, tobrin-core.*)
+#                  and the page's module is in build-web/site/ (tobrin-core.js, .wasm, .d.ts)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TOBRIN_WEB_BUILD_DIR:-$root/build-web}"

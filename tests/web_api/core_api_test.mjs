@@ -17,7 +17,7 @@ const probe = process.env.TOBRIN_PROBE;
 const data = process.env.TOBRIN_DATA;
 if (!site || !nativeRun || !probe || !data) throw new Error('TOBRIN_SITE, TOBRIN_RUN, TOBRIN_PROBE and TOBRIN_DATA name the builds and the data');
 
-const { createTobrin } = await import(pathToFileURL(join(site, 'tobrin.js')).href);
+const { createTobrin } = await import(pathToFileURL(join(site, 'tobrin-core.js')).href);
 // The page's module as shipped (web and worker only): Node hands it the .wasm's bytes,
 // which a page fetches beside the .js.
 const wasmBinary = readFileSync(join(site, 'tobrin-core.wasm'));
@@ -385,7 +385,7 @@ function declaredMembers(file, block) {
 
 test('what the types declare is there', async () => {
   const session = await newSession();
-  const methods = declaredMembers('tobrin.d.ts', 'export declare class TobrinSession');
+  const methods = declaredMembers('tobrin-core.d.ts', 'export declare class TobrinSession');
   assert.ok(methods.includes('state') && methods.includes('grade'), 'the class was read');
   for (const name of methods) assert.equal(typeof session[name], 'function', name);
   const fields = declaredMembers('tobrin-core.d.ts', 'export interface MachineView');

@@ -1,7 +1,7 @@
 // The web page's module: WebSession as one JavaScript class, Core, whose calls take and
 // give plain objects, strings, numbers and typed arrays (copies), so that nothing the
-// page holds points into the module's memory. web/api/tobrin.js wraps it for the page;
-// web/api/tobrin-core.d.ts and tobrin.d.ts say what each call takes and gives.
+// page holds points into the module's memory. web/api/session_wrapper.js wraps it for the
+// page; web/api/tobrin-core.d.ts says what each call takes and gives.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 

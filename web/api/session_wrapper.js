@@ -1,8 +1,8 @@
-// The page's way into the core: createTobrin() loads the module and gives a
-// TobrinSession whose calls take and give plain values. The module's own objects stay
-// inside: dispose() frees the session's machine, and a session the page forgets is
-// freed when it is collected.
-import createTobrinCore from './tobrin-core.js';
+// The page's way into the core, appended to tobrin-core.js when it is linked (beside
+// the module's own default export, createTobrinCore): createTobrin() loads the module
+// and gives a TobrinSession whose calls take and give plain values. The module's own
+// objects stay inside: dispose() frees the session's machine, and a session the page
+// forgets is freed when it is collected.
 
 const freed = typeof FinalizationRegistry === 'function'
   ? new FinalizationRegistry((core) => { if (!core.isDeleted()) core.delete(); })
