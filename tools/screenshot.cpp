@@ -4,6 +4,7 @@
 // --high-contrast first, in the high-contrast look; without, in the design's look
 // whatever the user's settings say; with --language=CODE in that language.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -59,7 +60,8 @@ int main(int argc, char** argv) {
   window.SetZoom(args > 4 ? std::atof(arg[4]) / 100.0 : 1.0);
   window.show();
   window.HideSplash();
-  window.ToggleControlUnit();
+  // The control unit shown, as its command shows it.
+  window.findChild<QAction*>("act_show_control_unit")->trigger();
   if (args > 2) {
     const tobrin::RamImage image = tobrin::ReadRAMFile(arg[2]);
     window.Change([&image](tobrin::MachineState& state) { tobrin::TakeRam(state, image); });

@@ -261,6 +261,32 @@ class CommandHandlersTest : public QObject {
     QCOMPARE(remembered_, std::vector<std::string>{kDataDir + "/standard_minzel.mpc"});
   }
 
+  // The window starts with the registers at their start and the Tobrin standard set,
+  // whatever the machine held before, as one entry that Step Back undoes.
+  void startStateIsTheStandardSetAsOneEntry_data() {
+    QTest::addColumn<bool>("minzel_before");
+    QTest::newRow("from Tobrin mode") << false;
+    QTest::newRow("from Minzel mode") << true;
+  }
+  void startStateIsTheStandardSetAsOneEntry() {
+    QFETCH(bool, minzel_before);
+    session_->Change(EntryKind::kEdit, [minzel_before](MachineState& state) {
+      SetMinzelMode(state, minzel_before);
+      state.SetRam(3, {1, 20});
+      state.mpm[5] += 1;
+      state.acc_lo = 9;
+      state.pc = 4;
+    });
+    const MachineState before = session_->state();
+    const std::int64_t position = Position();
+    file_->LoadStartState();
+    QVERIFY(session_->state() == StartState());
+    QCOMPARE(Position(), position + 1);
+    QVERIFY(session_->Undo());
+    QVERIFY(session_->state() == before);
+    QVERIFY(asker_->told.empty());
+  }
+
   // The standard sets are refused by name, in any folder and letter case; another name
   // is written.
   void saveMicroCodeProtectsTheStandardSets_data() {

@@ -37,7 +37,6 @@ class ToolbarPane;
 class ValueLabel;
 struct CommandRow;
 struct CommandTargets;
-struct Loaded;
 enum class Records : std::uint8_t;
 
 // The one window of the program: a shell around a Session. It lays out the drawn area
@@ -76,17 +75,9 @@ class Tfrm_gmain : public QWidget {
   // A click on a micro-operation and a micro step blink their shape for one interval of
   // tm_blink, then apply; they return whether they applied at once (no shape to blink).
   // They, the instruction step and run ticks go through BlinkedSteps (ui/shell/blink.h).
-  bool ClickMicroOperation(int tag);
   bool StepMicroOp();
   bool Blinking() const;
   void StepInstruction();
-  void ToggleControlUnit();
-  // What the commands of the table reach in the window: the recording's name field and
-  // slot, the breakpoint marks, the program view's current row, the proposed slot.
-  void ToggleRecording();
-  void ToggleBreakpoint(int address);
-  int CurrentRow() const;
-  bool Took(const Loaded& loaded);
   bool ControlUnitHidden() const;
   void HideSplash();
   void EditCell(int address);
@@ -110,7 +101,6 @@ class Tfrm_gmain : public QWidget {
   bool HighContrastShown() const { return theme_.HighContrast(); }
   // The menu's marks follow what the window shows.
   void ShowChecks();
-  void ShowRecentFiles(const QStringList& files);
 
   MadeOnFirstUse<Tfrm_ramline> frm_ramline;
   MadeOnFirstUse<Tfrm_options> frm_options;
@@ -126,8 +116,6 @@ class Tfrm_gmain : public QWidget {
   void BuildTimers();
   ZoomedWindow ZoomedParts();
   void CancelBlink();
-  void ProposeRecordAddress();
-  void RetranslateOwnTexts();
 
   Session session_;
   Settings* settings_ = nullptr;
