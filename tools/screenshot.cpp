@@ -20,6 +20,7 @@
 #include "translations/translator.h"
 #include "ui/dialogs/error_report.h"
 #include "ui/drawing/fonts.h"
+#include "ui/settings/settings.h"
 #include "ui/shell/main_window.h"
 
 int main(int argc, char** argv) {
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
   // The language asked for, English without, whatever the desktop's is.
   tobrin::UseLanguage(language);
   tobrin::InstallFontSubstitutes();
-  tobrin::Tfrm_gmain window(TOBRIN_DATA_SOURCE_DIR);
+  tobrin::Settings settings;
+  tobrin::Tfrm_gmain window(TOBRIN_DATA_SOURCE_DIR, settings);
   window.ShowHighContrast(high_contrast);
   // The drawn area lies on the screen where the layout places the window, with the
   // menu bar above it; the pointer of the virtual screen, resting at its middle, then

@@ -10,6 +10,8 @@
 #include "files/program_files.h"
 #include "files/standard_sets.h"
 #include "machine/editing.h"
+#include "machine/loaded_content.h"
+#include "machine/recording.h"
 #include "machine/session.h"
 #include "recording_asker.h"
 #include "ui/commands/edit_commands.h"
@@ -261,8 +263,8 @@ class CommandHandlersTest : public QObject {
     QCOMPARE(remembered_, std::vector<std::string>{kDataDir + "/standard_minzel.mpc"});
   }
 
-  // The window starts with the registers at their start and the Tobrin standard set,
-  // whatever the machine held before, as one entry that Step Back undoes.
+  // The window starts with the RAM empty, nothing marked or recorded, Tobrin mode and its
+  // standard set, whatever the machine held, as one entry that Step Back undoes.
   void startStateIsTheStandardSetAsOneEntry_data() {
     QTest::addColumn<bool>("minzel_before");
     QTest::newRow("from Tobrin mode") << false;
@@ -274,17 +276,33 @@ class CommandHandlersTest : public QObject {
       SetMinzelMode(state, minzel_before);
       state.SetRam(3, {1, 20});
       state.mpm[5] += 1;
-      state.acc_lo = 9;
-      state.pc = 4;
+      state.instruction_mark = 3;
+      StartRecording(state, 70, "REC");
     });
     const MachineState before = session_->state();
     const std::int64_t position = Position();
     file_->LoadStartState();
-    QVERIFY(session_->state() == StartState());
+    const MachineState& state = session_->state();
+    const MachineState usual = StartState();
+    QVERIFY(RamOf(state) == RamOf(usual));
+    QVERIFY(state.mpm == usual.mpm);
+    QVERIFY(state.op_names == usual.op_names);
+    QVERIFY(!state.minzel_mode);
+    QVERIFY(!state.recording);
+    QCOMPARE(state.instruction_mark, usual.instruction_mark);
     QCOMPARE(Position(), position + 1);
     QVERIFY(session_->Undo());
     QVERIFY(session_->state() == before);
     QVERIFY(asker_->told.empty());
+  }
+
+  // On a machine never used, that is all of the start state.
+  void startStateOfANewMachineIsTheRunnersStart() {
+    session_ = std::make_unique<Session>(MachineState{});
+    file_ = std::make_unique<FileCommands>(*session_, *asker_, kDataDir,
+                                           [this](const std::string& path) { remembered_.push_back(path); });
+    file_->LoadStartState();
+    QVERIFY(session_->state() == StartState());
   }
 
   // The standard sets are refused by name, in any folder and letter case; another name

@@ -42,8 +42,8 @@ class FileCommands {
   // mode's standard set.
   Loaded ChooseMode();
 
-  // The machine as the window starts it: registers at their start and the standard set
-  // of the mode in use, as the runner loads it, taken as one entry.
+  // The machine as the window starts it: the RAM empty, nothing marked or recorded, and
+  // Tobrin mode with its standard set, as the runner loads it, taken as one entry.
   void LoadStartState();
 
  private:

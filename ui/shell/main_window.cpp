@@ -39,8 +39,8 @@ static void InitArtResources() { Q_INIT_RESOURCE(art); }
 
 namespace tobrin {
 
-Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
-    : executable_dir_(std::move(executable_dir)) {
+Tfrm_gmain::Tfrm_gmain(std::string executable_dir, Settings& settings, bool run_form_create)
+    : settings_(&settings), executable_dir_(std::move(executable_dir)) {
   InitArtResources();
   setObjectName("frm_gmain");
   setWindowTitle(kProgramTitle);
@@ -49,7 +49,6 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   move(kMainWindow.x, kMainWindow.y);
   // Every other window of ours takes the look and the zoom, and a place on the screen.
   own_windows_ = new OwnWindows(this, theme_, [this] { return zoom_; });
-  settings_ = new Settings(this);
   frm_ramline = MadeOnFirstUse<Tfrm_ramline>([this] { return new Tfrm_ramline(session_.state(), this); });
   frm_options = MadeOnFirstUse<Tfrm_options>([this] { return new Tfrm_options(this); });
   BuildPanes();

@@ -48,8 +48,9 @@ class Tfrm_gmain : public QWidget {
 
  public:
   // executable_dir is where the standard sets are looked for after the current
-  // directory. With run_form_create false the caller runs FormCreate itself (tests).
-  explicit Tfrm_gmain(std::string executable_dir, bool run_form_create = true);
+  // directory; settings are what the user chose, read by the caller, which keeps them
+  // beyond the window. With run_form_create false the caller runs FormCreate itself (tests).
+  Tfrm_gmain(std::string executable_dir, Settings& settings, bool run_form_create = true);
   ~Tfrm_gmain() override;
 
   const Session& session() const { return session_; }
