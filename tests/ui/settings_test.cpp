@@ -132,7 +132,7 @@ void SettingsTest::anOddFileIsToldOnceAndLeftAsItIs() {
   clock.restart();
   narration->trigger();
   QVERIFY(window->NarrationLineShown());
-  window->ZoomIn();
+  Child<QAction>(*window, "act_zoom_in")->trigger();
   QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
   QTest::qWait(50);
   QCOMPARE(answers.texts.size(), 1);

@@ -1,13 +1,10 @@
 #include "ui/shell/main_window.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QTimer>
 #include <utility>
 
-#include "translations/translator.h"
 #include "ui/commands/command_runner.h"
 #include "ui/commands/command_table.h"
 #include "ui/commands/pane_wiring.h"
@@ -197,24 +194,9 @@ void Tfrm_gmain::visualize() {
   toolbar_->Refresh(machine());
 }
 
-void Tfrm_gmain::ShowMPM() { micro_program_->Refresh(machine()); }
-
-void Tfrm_gmain::EditCell(int address) {
-  selected_cell_ = address;
-  runner_->Perform([this, address] { return targets_->edit.EditCell(address), true; },
-                   Records::kEdit);
-}
-
 void Tfrm_gmain::OpenFile(const std::string& path) {
   runner_->Perform([this, &path] { return Took(*targets_, targets_->file.OpenFile(path)); },
                    Records::kLoad);
-}
-
-bool Tfrm_gmain::JumpToEntry(std::int64_t entry) {
-  bool jumped = false;
-  runner_->Perform([this, entry, &jumped] { return jumped = targets_->time.JumpTo(entry); },
-                   Records::kJump);
-  return jumped;
 }
 
 // ---- steps and clicks (ui/shell/blink.h) -------------------------------------------
@@ -224,8 +206,6 @@ void Tfrm_gmain::CancelBlink() {
 }
 
 bool Tfrm_gmain::Blinking() const { return steps_ && steps_->Pending(); }
-bool Tfrm_gmain::StepMicroOp() { return steps_->MicroStep(); }
-void Tfrm_gmain::StepInstruction() { steps_->MacroStep(); }
 bool Tfrm_gmain::ControlUnitHidden() const { return data_path_->Covered(); }
 void Tfrm_gmain::HideSplash() { pn_splash->hide(); }
 
@@ -235,16 +215,20 @@ TimelineWindow* Tfrm_gmain::ShowTimeline() {
   if (!timeline_) {
     timeline_ = new TimelineWindow(
         session_.history(),
-        [this](std::size_t entry) { JumpToEntry(static_cast<std::int64_t>(entry)); }, this);
-    // Their shortcuts work in whichever of the two windows has the focus.
+        [this](std::size_t entry) {
+          runner_->Perform(
+              [this, entry] { return targets_->time.JumpTo(static_cast<std::int64_t>(entry)); },
+              Records::kJump);
+        },
+        this);
+    // The run and history commands reach the machine from the timeline as well, whichever
+    // of the two windows has the focus.
     timeline_->ShareCommands(CommandsSharedWithTimeline(menu_bar_));
   }
   // Where it opens, its look and its zoom are those of every window of ours (OwnWindows).
   timeline_->BringUp();
   return timeline_;
 }
-
-void Tfrm_gmain::ShowKeyboardReference() { targets_->help.ShowKeyboardReference(); }
 
 // ---- texts, size and look -------------------------------------------------------
 // Choosing a language installs its translation; the toolkit then sends every window a
@@ -302,8 +286,6 @@ void Tfrm_gmain::ShowHighContrast(bool on) {
   theme_.SetHighContrast(this, on);
   ShowChecks();
 }
-
-void Tfrm_gmain::ZoomIn() { targets_->view.ZoomIn(); }
 
 void Tfrm_gmain::SetZoom(double zoom) {
   zoom = ClampZoom(zoom);

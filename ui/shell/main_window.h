@@ -70,22 +70,16 @@ class Tfrm_gmain : public QWidget {
 
   // Every pane shows the session.
   void visualize();
-  void ShowMPM();
   void FormCreate();
 
-  // A click on a micro-operation and a micro step blink their shape for one interval of
-  // tm_blink, then apply; they return whether they applied at once (no shape to blink).
-  // They, the instruction step and run ticks go through BlinkedSteps (ui/shell/blink.h).
-  bool StepMicroOp();
+  // Whether a click on a micro-operation or a micro step is blinking its shape, for one
+  // interval of tm_blink, before it applies (BlinkedSteps, ui/shell/blink.h).
   bool Blinking() const;
-  void StepInstruction();
   bool ControlUnitHidden() const;
   void HideSplash();
-  void EditCell(int address);
+  // A program or micro code set named on the command line, opened as Open would.
   void OpenFile(const std::string& path);
-  bool JumpToEntry(std::int64_t entry);
   TimelineWindow* ShowTimeline();
-  void ShowKeyboardReference();
 
   // The narration line under the drawn area tells in words what each command did.
   void ShowNarrationLine(bool shown);
@@ -96,7 +90,6 @@ class Tfrm_gmain : public QWidget {
   void SetZoom(double zoom);
   // The largest zoom at which the window fits its screen's free area, window centred.
   void Present();
-  void ZoomIn();
   // The high-contrast look of the whole window and of its dialogs (ui/drawing/theme.h).
   void ShowHighContrast(bool on);
   bool HighContrastShown() const { return theme_.HighContrast(); }
