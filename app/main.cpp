@@ -17,11 +17,14 @@ int main(int argc, char** argv) {
   tobrin::InstallFontSubstitutes();
   // Only the program's own settings are kept: the file dialogs remember nothing.
   tobrin::KeepToolkitSettingsAway();
-  // The language chosen in View -> Language, else the desktop's.
-  const std::string language = tobrin::Settings().Language();
+  // What the user chose, read once: the language chosen in View -> Language (else the
+  // desktop's) now, the rest by the window, which keeps them up to date from then on.
+  tobrin::Settings settings;
+  const std::string language = settings.Language();
   tobrin::UseLanguage(language.empty() ? tobrin::DesktopLanguage() : language);
 
-  tobrin::Tfrm_gmain frm_gmain(QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString());
+  tobrin::Tfrm_gmain frm_gmain(QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString(),
+                               settings);
   frm_gmain.show();
   // `tobrin FILE`: a program or micro code set to open once the window is up (the
   // toolkit has taken its own options out of the arguments already).

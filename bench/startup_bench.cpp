@@ -39,6 +39,7 @@
 #include "bench_summary.h"
 #include "ui/dialogs/error_report.h"
 #include "ui/drawing/fonts.h"
+#include "ui/settings/settings.h"
 #include "ui/shell/main_window.h"
 #include "ui/drawing/svg_picture.h"
 
@@ -88,7 +89,8 @@ int RunChild(const std::string& kind, int argc, char** argv) {
     QApplication::setApplicationDisplayName(tobrin::kProgramTitle);
     QApplication::setWindowIcon(tobrin::SvgGlyph(":/art/app_icon.svg"));
     tobrin::InstallFontSubstitutes();
-    tobrin::Tfrm_gmain frm_gmain(TOBRIN_BENCH_DATA_DIR);
+    tobrin::Settings settings;
+    tobrin::Tfrm_gmain frm_gmain(TOBRIN_BENCH_DATA_DIR, settings);
     frm_gmain.show();
     return app.exec();
   }

@@ -12,6 +12,7 @@
 #include "files/micro_code_files.h"
 #include "ui/dialogs/error_report.h"
 #include "ui/drawing/fonts.h"
+#include "ui/settings/settings.h"
 #include "ui/shell/main_window.h"
 
 namespace tobrin {
@@ -94,7 +95,7 @@ void BM_ZoomTo200Repainted(benchmark::State& bench) {
   window->hide();
   for (auto _ : bench) {
     bench.PauseTiming();
-    auto fresh = std::make_unique<Tfrm_gmain>(TOBRIN_BENCH_DATA_DIR);
+    auto fresh = std::make_unique<Tfrm_gmain>(TOBRIN_BENCH_DATA_DIR, window->settings());
     fresh->SetZoom(1.0);
     fresh->findChild<QWidget*>("pn_splash")->hide();
     fresh->show();
@@ -141,7 +142,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-  auto window = std::make_unique<tobrin::Tfrm_gmain>(TOBRIN_BENCH_DATA_DIR);
+  tobrin::Settings settings;
+  auto window = std::make_unique<tobrin::Tfrm_gmain>(TOBRIN_BENCH_DATA_DIR, settings);
   tobrin::window = window.get();
   // The figures are for the design's size, whatever zoom the user's settings keep.
   window->SetZoom(1.0);

@@ -4,6 +4,7 @@
 // --high-contrast first, in the high-contrast look; without, in the design's look
 // whatever the user's settings say; with --language=CODE in that language.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 #include "translations/translator.h"
 #include "ui/dialogs/error_report.h"
 #include "ui/drawing/fonts.h"
+#include "ui/settings/settings.h"
 #include "ui/shell/main_window.h"
 
 int main(int argc, char** argv) {
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
   // The language asked for, English without, whatever the desktop's is.
   tobrin::UseLanguage(language);
   tobrin::InstallFontSubstitutes();
-  tobrin::Tfrm_gmain window(TOBRIN_DATA_SOURCE_DIR);
+  tobrin::Settings settings;
+  tobrin::Tfrm_gmain window(TOBRIN_DATA_SOURCE_DIR, settings);
   window.ShowHighContrast(high_contrast);
   // The drawn area lies on the screen where the layout places the window, with the
   // menu bar above it; the pointer of the virtual screen, resting at its middle, then
@@ -59,7 +62,8 @@ int main(int argc, char** argv) {
   window.SetZoom(args > 4 ? std::atof(arg[4]) / 100.0 : 1.0);
   window.show();
   window.HideSplash();
-  window.ToggleControlUnit();
+  // The control unit shown, as its command shows it.
+  window.findChild<QAction*>("act_show_control_unit")->trigger();
   if (args > 2) {
     const tobrin::RamImage image = tobrin::ReadRAMFile(arg[2]);
     window.Change([&image](tobrin::MachineState& state) { tobrin::TakeRam(state, image); });

@@ -10,6 +10,8 @@
 #include "files/program_files.h"
 #include "files/standard_sets.h"
 #include "machine/editing.h"
+#include "machine/loaded_content.h"
+#include "machine/recording.h"
 #include "machine/session.h"
 #include "recording_asker.h"
 #include "ui/commands/edit_commands.h"
@@ -170,6 +172,27 @@ class CommandHandlersTest : public QObject {
     QCOMPARE(shown_, 1);
   }
 
+  // Recording starts in the slot under the name as stored, and ends again; either way
+  // running stops first, and each is one entry.
+  void recordingStartsAndEndsAsOneEntryEach() {
+    time_->Run();
+    const std::int64_t position = Position();
+    QCOMPARE(edit_->ToggleRecording(70, "add2"), std::optional<std::string>("ADD2"));
+    QVERIFY(!session_->Running());
+    QVERIFY(session_->state().recording);
+    QCOMPARE(session_->state().rec_addr, 70);
+    QCOMPARE(session_->state().op_names[7], std::string("ADD2"));
+    QCOMPARE(Position(), position + 1);
+
+    time_->Run();
+    QCOMPARE(edit_->ToggleRecording(30, "other"), std::optional<std::string>());
+    QVERIFY(!session_->Running());
+    QVERIFY(!session_->state().recording);
+    QCOMPARE(session_->state().op_names[7], std::string("ADD2"));
+    QCOMPARE(Position(), position + 2);
+    QVERIFY(asker_->told.empty());
+  }
+
   // ---- files ------------------------------------------------------------------
 
   // A program is chosen first and read whole; a file that fails, a cancel or a file of
@@ -243,6 +266,63 @@ class CommandHandlersTest : public QObject {
     QCOMPARE(Position(), position);
   }
 
+  // Programs by their kind, switching the mode as Open does, each taken whole as one
+  // entry that Step Back undoes.
+  void openFileTakesProgramsByTheirKind_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("minzel");
+    QTest::newRow("Tobrin program") << "examples/multiply.ram" << false;
+    QTest::newRow("Minzel program") << "examples/minzel_add.mma" << true;
+    QTest::newRow("Minzel instructions") << "examples/minzel_countdown.mit" << true;
+  }
+  void openFileTakesProgramsByTheirKind() {
+    QFETCH(QString, file);
+    QFETCH(bool, minzel);
+    const std::string path = kDataDir + "/" + file.toStdString();
+    const MachineState before = session_->state();
+    const std::int64_t position = Position();
+    const Loaded loaded = file_->OpenFile(path);
+    QVERIFY(loaded.taken);
+    QCOMPARE(loaded.micro_code, minzel);
+    QCOMPARE(session_->state().minzel_mode, minzel);
+    if (file.endsWith(".mma")) {
+      QVERIFY(RamOf(session_->state()) == ReadMinzelProgram(RamOf(MachineState{}), path));
+    } else {
+      QVERIFY(RamOf(session_->state()) == ReadRAMFile(path));
+    }
+    QCOMPARE(Position(), position + 1);
+    QCOMPARE(remembered_, std::vector<std::string>{path});
+    QVERIFY(session_->Undo());
+    QVERIFY(session_->state() == before);
+  }
+
+  // A file that cannot be read fails with its name, which the window tells as an error
+  // (every command runs guarded), and changes nothing.
+  void openFileThatCannotBeReadChangesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("broken program") << "broken.ram" << QByteArray("12\nabc\n");
+    QTest::newRow("missing file") << "missing.ram" << QByteArray();
+  }
+  void openFileThatCannotBeReadChangesNothing() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    if (!content.isEmpty()) {
+      QFile file(Path(qPrintable(name)));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(content);
+    }
+    const MachineState before = session_->state();
+    const std::int64_t position = Position();
+    Guarded(*asker_, [&] { file_->OpenFile(Native(Path(qPrintable(name)))); });
+    QCOMPARE(asker_->told.size(), std::size_t{1});
+    QCOMPARE(asker_->told.front().kind, Telling::kError);
+    QVERIFY2(asker_->told.front().text.contains(name), qPrintable(asker_->told.front().text));
+    QVERIFY(session_->state() == before);
+    QCOMPARE(Position(), position);
+    QVERIFY(remembered_.empty());
+  }
+
   void openFileTakesMicroCodeByEitherName_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("mpc") << QString("standard_minzel.mpc");
@@ -250,15 +330,61 @@ class CommandHandlersTest : public QObject {
   }
   void openFileTakesMicroCodeByEitherName() {
     QFETCH(QString, name);
+    const std::int64_t position = Position();
     const Loaded loaded = file_->OpenFile(kDataDir + "/" + name.toStdString());
     QVERIFY(loaded.taken);
     QVERIFY(loaded.micro_code);
+    // The micro code alone: the mode stays.
+    QVERIFY(!session_->state().minzel_mode);
+    QCOMPARE(Position(), position + 1);
     MachineState minzel;
     PrepareStartState(minzel);
     SetMinzelMode(minzel, true);
     LoadStandardSet(minzel, kDataDir);
-    QVERIFY(session_->state().mpm == minzel.mpm);
+    QVERIFY(MicroCodeSetOf(session_->state()) == MicroCodeSetOf(minzel));
     QCOMPARE(remembered_, std::vector<std::string>{kDataDir + "/standard_minzel.mpc"});
+  }
+
+  // The window starts with the RAM empty, nothing marked or recorded, Tobrin mode and its
+  // standard set, whatever the machine held, as one entry that Step Back undoes.
+  void startStateIsTheStandardSetAsOneEntry_data() {
+    QTest::addColumn<bool>("minzel_before");
+    QTest::newRow("from Tobrin mode") << false;
+    QTest::newRow("from Minzel mode") << true;
+  }
+  void startStateIsTheStandardSetAsOneEntry() {
+    QFETCH(bool, minzel_before);
+    session_->Change(EntryKind::kEdit, [minzel_before](MachineState& state) {
+      SetMinzelMode(state, minzel_before);
+      state.SetRam(3, {1, 20});
+      state.mpm[5] += 1;
+      state.instruction_mark = 3;
+      StartRecording(state, 70, "REC");
+    });
+    const MachineState before = session_->state();
+    const std::int64_t position = Position();
+    file_->LoadStartState();
+    const MachineState& state = session_->state();
+    const MachineState usual = StartState();
+    QVERIFY(RamOf(state) == RamOf(usual));
+    QVERIFY(state.mpm == usual.mpm);
+    QVERIFY(state.op_names == usual.op_names);
+    QVERIFY(!state.minzel_mode);
+    QVERIFY(!state.recording);
+    QCOMPARE(state.instruction_mark, usual.instruction_mark);
+    QCOMPARE(Position(), position + 1);
+    QVERIFY(session_->Undo());
+    QVERIFY(session_->state() == before);
+    QVERIFY(asker_->told.empty());
+  }
+
+  // On a machine never used, that is all of the start state.
+  void startStateOfANewMachineIsTheRunnersStart() {
+    session_ = std::make_unique<Session>(MachineState{});
+    file_ = std::make_unique<FileCommands>(*session_, *asker_, kDataDir,
+                                           [this](const std::string& path) { remembered_.push_back(path); });
+    file_->LoadStartState();
+    QVERIFY(session_->state() == StartState());
   }
 
   // The standard sets are refused by name, in any folder and letter case; another name

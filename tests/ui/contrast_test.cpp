@@ -111,7 +111,7 @@ QImage PictureOf(Tfrm_gmain& window, const QString& which) {
     take(window.frm_ramline);
     window.frm_ramline->hide();
   } else if (which == "keyboard reference") {
-    window.ShowKeyboardReference();
+    Child<QAction>(window, "act_keyboard_reference")->trigger();
     take(window.findChild<QWidget*>("keyboard_reference"));
   } else {
     AnswerNextModal([&take](QWidget* box) {
@@ -289,7 +289,7 @@ void ContrastTest::switchingBackRestoresTheDesignsLook() {
   auto window = ReadyWindow();
   QVERIFY(window);
   window->Change([](MachineState& s) { s.acc_lo = 7; });
-  window->ShowKeyboardReference();
+  Child<QAction>(*window, "act_keyboard_reference")->trigger();
   auto* reference = window->findChild<QWidget*>("keyboard_reference");
   QVERIFY(reference);
   QVERIFY(QTest::qWaitForWindowExposed(reference));

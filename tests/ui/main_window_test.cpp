@@ -711,7 +711,8 @@ void MainWindowTest::missingStandardFileIsReportedAndTheWindowStillOpens() {
     if (box) *report = box->text();
     modal->close();
   });
-  auto window = std::make_unique<Tfrm_gmain>(nowhere);
+  Settings settings;
+  auto window = std::make_unique<Tfrm_gmain>(nowhere, settings);
   QDir::setCurrent(previous);
   window->show();
 

@@ -250,7 +250,8 @@ class OptionsTest : public QObject {
       QSKIP("a Minzel standard set is installed where every window finds it");
 
     InstallFontSubstitutes();
-    Tfrm_gmain window(empty.path().toStdString(), false);
+    Settings settings;
+    Tfrm_gmain window(empty.path().toStdString(), settings, false);
     window.show();
     window.Change([](MachineState& s) { WriteRamCell(s, 3, "2", "7"); });
     const MachineState& state = window.machine();

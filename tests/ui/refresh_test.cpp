@@ -176,7 +176,6 @@ void RefreshTest::ramAndMicroCodeGridTexts() {
   // No micro-operation has code 42, so it has no mnemonic. No loader or recording makes
   // such a cell, so it is written directly.
   window->Change([](MachineState& s) { s.mpm[37] = 42; });
-  window->ShowMPM();
   QCOMPARE(Child<StringGrid>(*window, "sg_MPM")->CellText(38, 1), QString());
 }
 

@@ -78,6 +78,7 @@ class SettingsTest : public QObject {
   void eachChangeIsSaidOnceAndStoredAtOnce_data();
   void eachChangeIsSaidOnceAndStoredAtOnce();
   void recentFilesAreNewestFirstOnceEachAndAtMostEight();
+  void theWindowUsesTheSettingsItIsGiven();
 
  private:
   QTemporaryDir home_;
@@ -131,7 +132,7 @@ void SettingsTest::anOddFileIsToldOnceAndLeftAsItIs() {
   clock.restart();
   narration->trigger();
   QVERIFY(window->NarrationLineShown());
-  window->ZoomIn();
+  Child<QAction>(*window, "act_zoom_in")->trigger();
   QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
   QTest::qWait(50);
   QCOMPARE(answers.texts.size(), 1);
@@ -324,6 +325,29 @@ void SettingsTest::recentFilesAreNewestFirstOnceEachAndAtMostEight() {
     file.setValue("recent/files", pushed);
   }
   QCOMPARE(Settings().RecentFiles(), pushed.mid(0, Settings::kMostRecentFiles));
+}
+
+// main() reads the settings once, for the language, and hands them to the window: the
+// window shows what that object holds, though the file says otherwise by then, and its
+// commands change that object, which outlives it.
+void SettingsTest::theWindowUsesTheSettingsItIsGiven() {
+  QFile file(Settings::Path());
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(kStoredSettings);
+  file.close();
+  Settings given;
+  QVERIFY(QFile::remove(Settings::Path()));  // read again, it would give the usual settings
+  InstallFontSubstitutes();
+  {
+    Tfrm_gmain window(TOBRIN_SOURCE_DIR "/data", given);
+    QVERIFY(&window.settings() == &given);
+    QVERIFY(window.NarrationLineShown());
+    QCOMPARE(window.Zoom(), 2.0);
+    Child<QAction>(window, "act_narration")->trigger();
+    QVERIFY(!window.NarrationLineShown());
+  }
+  QVERIFY(!given.NarrationShown());
+  QCOMPARE(given.Zoom(), 2.0);
 }
 
 QTEST_MAIN(SettingsTest)

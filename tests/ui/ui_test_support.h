@@ -53,12 +53,15 @@ inline void LeaveNoSettings() { QFile::remove(Settings::Path()); }
 inline QString ShownText(const MessageText& text) { return QString::fromUtf8(text.English()); }
 
 // The standard sets are found beside the "executable", here the project's data folder,
-// so the tests run from any directory.
+// so the tests run from any directory. The settings, read as main() reads them, go with
+// the window.
 inline std::unique_ptr<Tfrm_gmain> MakeWindow(bool run_form_create = true) {
   UseTestSettingsPlace();
   InstallFontSubstitutes();
+  auto* settings = new Settings;
   auto window = std::make_unique<Tfrm_gmain>(std::string(TOBRIN_SOURCE_DIR) + "/data",
-                                             run_form_create);
+                                             *settings, run_form_create);
+  settings->setParent(window.get());
   window->show();
   return window;
 }

@@ -191,7 +191,7 @@ void WindowsTest::timelineOpensOnTheScreenAndFollowsTheZoom() {
   auto window = QuietWindow();
   QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   // More entries than the timeline shows at 300 %, the machine after the last.
-  for (int step = 0; step < 8; ++step) window->StepInstruction();
+  for (int step = 0; step < 8; ++step) Child<QAction>(*window, "act_macro_step")->trigger();
   window->visualize();
   if (how == "present") {
     window->Present();
@@ -247,7 +247,7 @@ void WindowsTest::dialogsAreZoomedAndComeBackExactly() {
   } else if (dialog == "check_result") {
     shown = ShowCheckResult(*window);
   } else {
-    window->ShowKeyboardReference();
+    Child<QAction>(*window, "act_keyboard_reference")->trigger();
     shown = window->findChild<QWidget*>("keyboard_reference");
   }
   QVERIFY(ShowActive(window.get(), shown));
@@ -317,7 +317,10 @@ void WindowsTest::lineEditorOpensBesideTheRows() {
         editor->reject();
       },
       window.get());
-  window->EditCell(5);
+  // Enter on the row of address 005, below the heading.
+  rows->SelectRow(6);
+  rows->setFocus();
+  QTest::keyClick(rows, Qt::Key_Return);
   QVERIFY(*answered);
   QVERIFY2(!seen.intersects(rows_on_screen), qPrintable(Text(seen) + " over " + Text(rows_on_screen)));
   QVERIFY2(Free(*window).contains(seen), qPrintable(Text(seen)));
@@ -369,10 +372,11 @@ void WindowsTest::runAndHistoryKeysWorkFromTheTimeline() {
   auto window = QuietWindow();
   QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   window->SetZoom(1.0);
-  for (int step = 0; step < 6; ++step) QVERIFY(window->StepMicroOp() || FinishBlink(*window));
-  QVERIFY(FinishBlink(*window));
-  QVERIFY(window->JumpToEntry(3));
-  window->visualize();
+  // Instructions stepped, then back to the third of their micro-operations.
+  for (int step = 0; step < 8 && window->history().EndPosition() < 6; ++step)
+    Child<QAction>(*window, "act_macro_step")->trigger();
+  for (int back = 0; back < 20 && window->history().Position() > 3; ++back)
+    Child<QAction>(*window, "act_step_back")->trigger();
   const std::int64_t end = window->history().EndPosition();
   QVERIFY(end >= 6);
   QVERIFY(QTest::qWaitForWindowActive(window.get()));

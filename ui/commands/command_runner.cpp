@@ -16,14 +16,14 @@
 namespace tobrin {
 
 void CommandRunner::Perform(const CommandRow& row, bool checked) {
-  // A shape still blinking belongs to the machine the user is leaving: its operation is
-  // dropped, or it would apply to the state jumped to and cut off what follows.
-  if (row.records == Records::kJump) parts_.cancel_blink();
   Perform([this, &row, checked] { return row.run(parts_.targets(), checked); }, row.records);
 }
 
 // An error ends the command and is reported; what it changed up to then is recorded.
 void CommandRunner::Perform(const std::function<bool()>& command, Records records) {
+  // A shape still blinking belongs to the machine the user is leaving: its operation is
+  // dropped, or it would apply to the state jumped to and cut off what follows.
+  if (records == Records::kJump) parts_.cancel_blink();
   Tfrm_gmain& window = parts_.window;
   const Session& session = window.session();
   std::optional<MachineState> before;

@@ -13,9 +13,14 @@
 #include <string>
 
 #include "translations/translator.h"
-#include "ui/panes/narration.h"
-#include "ui/shell/main_window.h"
 #include "ui/drawing/layout_table.h"
+#include "ui/panes/micro_program_pane.h"
+#include "ui/panes/narration.h"
+#include "ui/panes/ram_view_pane.h"
+#include "ui/panes/toolbar_pane.h"
+#include "ui/settings/settings.h"
+#include "ui/shell/blink.h"
+#include "ui/shell/main_window.h"
 
 namespace tobrin {
 namespace {
@@ -37,7 +42,7 @@ constexpr std::array kCommands = {
     Row({QT_TRANSLATE_NOOP("Menu", "&File"), "act_new_ram", QT_TRANSLATE_NOOP("Menu", "&New RAM"), "Ctrl+N", "pb_New"},
         Records::kEdit, SHOWN(on.edit.ClearProgram())),
     Row({QT_TRANSLATE_NOOP("Menu", "&File"), "act_open_ram", QT_TRANSLATE_NOOP("Menu", "&Open RAM…"), "Ctrl+O", "bb_LoadRAM"},
-        Records::kLoad, SHOWN(on.shell.Took(on.file.OpenProgram()))),
+        Records::kLoad, SHOWN(Took(on, on.file.OpenProgram()))),
     Row({QT_TRANSLATE_NOOP("Menu", "&File"), "act_save_ram", QT_TRANSLATE_NOOP("Menu", "&Save RAM as Tobrin File…"), "Ctrl+S", "pb_saveram"},
         Records::kNothing, QUIET(on.file.SaveProgram())),
     Row({QT_TRANSLATE_NOOP("Menu", "&File"), "act_export_minzel", QT_TRANSLATE_NOOP("Menu", "&Export RAM as Minzel File…"), "Ctrl+E", "pb_saveram_mzl"},
@@ -45,12 +50,12 @@ constexpr std::array kCommands = {
     Row({QT_TRANSLATE_NOOP("Menu", "&File"), "act_check_program", QT_TRANSLATE_NOOP("Menu", "&Check Program…"), "Ctrl+K", {}, true},
         Records::kNothing, QUIET(on.help.CheckProgram())),
     Row({QT_TRANSLATE_NOOP("Menu", "&File"), "act_options", QT_TRANSLATE_NOOP("Menu", "O&ptions (Tobrin/Minzel Mode)…"), {}, "bb_Options", true},
-        Records::kMode, ASKED(on.shell.Took(on.file.ChooseMode()))),
+        Records::kMode, ASKED(Took(on, on.file.ChooseMode()))),
     Row({QT_TRANSLATE_NOOP("Menu", "&File"), "act_quit", QT_TRANSLATE_NOOP("Menu", "&Quit"), "Ctrl+Q", {}, true},
         Records::kNothing, QUIET(on.shell.close())),
 
     Row({QT_TRANSLATE_NOOP("Menu", "&Run"), "act_macro_step", QT_TRANSLATE_NOOP("Menu", "One &Macro Step"), "F8", "pb_macro_step"},
-        Records::kSteps, SHOWN(on.shell.StepInstruction())),
+        Records::kSteps, SHOWN(on.steps.MacroStep())),
     Row({QT_TRANSLATE_NOOP("Menu", "&Run"), "act_run", QT_TRANSLATE_NOOP("Menu", "&Run Macro Code"), "F5", "pb_macro_run"},
         Records::kNothing, QUIET(on.time.Run())),
     Row({QT_TRANSLATE_NOOP("Menu", "&Run"), "act_pause", QT_TRANSLATE_NOOP("Menu", "&Pause Running"), "F6", "pb_macro_pause"},
@@ -64,19 +69,19 @@ constexpr std::array kCommands = {
     Row({QT_TRANSLATE_NOOP("Menu", "&Run"), "act_redo", QT_TRANSLATE_NOOP("Menu", "Re&do"), "Ctrl+Y"},
         Records::kJump, ASKED(on.time.Redo())),
     Row({QT_TRANSLATE_NOOP("Menu", "&Run"), "act_toggle_breakpoint", QT_TRANSLATE_NOOP("Menu", "&Toggle Breakpoint"), "F9", {}, true},
-        Records::kNothing, QUIET(on.shell.ToggleBreakpoint(on.shell.CurrentRow()))),
+        Records::kNothing, QUIET(on.edit.ToggleBreakpoint(on.ram_view.CurrentAddress(), on.ram_view))),
 
     Row({QT_TRANSLATE_NOOP("Menu", "&Micro Code"), "act_open_micro_code", QT_TRANSLATE_NOOP("Menu", "&Open Micro Program Memory…"), "Ctrl+Shift+O", "bb_LOAD_MPM"},
-        Records::kLoad, ASKED(on.shell.Took(on.file.OpenMicroCode()))),
+        Records::kLoad, ASKED(Took(on, on.file.OpenMicroCode()))),
     Row({QT_TRANSLATE_NOOP("Menu", "&Micro Code"), "act_save_micro_code", QT_TRANSLATE_NOOP("Menu", "&Save Micro Program…"), "Ctrl+Shift+S", "bb_SAVE_MPM"},
         Records::kNothing, ASKED(on.file.SaveMicroCode())),
     Row({QT_TRANSLATE_NOOP("Menu", "&Micro Code"), "act_micro_step", QT_TRANSLATE_NOOP("Menu", "One &Micro Step"), "F7", "pb_microstep", true},
-        Records::kSteps, ASKED(on.shell.StepMicroOp())),
+        Records::kSteps, ASKED(on.steps.MicroStep())),
     Row({QT_TRANSLATE_NOOP("Menu", "&Micro Code"), "act_record", QT_TRANSLATE_NOOP("Menu", "&Record Macro"), "Ctrl+M", "bb_Makro"},
-        Records::kRecording, SHOWN(on.shell.ToggleRecording())),
+        Records::kRecording, SHOWN(on.edit.ToggleRecording(on.micro_program))),
 
     Row({QT_TRANSLATE_NOOP("Menu", "&View"), "act_show_control_unit", QT_TRANSLATE_NOOP("Menu", "Show &Control Unit"), "Ctrl+U", "BitBtn2", false, true},
-        Records::kNothing, QUIET(on.shell.ToggleControlUnit())),
+        Records::kNothing, QUIET(on.toolbar.ToggleControlUnitMark())),
     Row({QT_TRANSLATE_NOOP("Menu", "&View"), "act_timeline", QT_TRANSLATE_NOOP("Menu", "&Timeline…"), "Ctrl+T"},
         Records::kNothing, QUIET(on.shell.ShowTimeline())),
     Row({QT_TRANSLATE_NOOP("Menu", "&View"), "act_narration", QT_TRANSLATE_NOOP("Menu", "&Narration Line"), "Ctrl+Shift+N", {}, true, true},
@@ -108,6 +113,12 @@ QString MenuObjectName(std::string_view menu) {
   return "menu_" + ToQString(menu).remove('&').remove(' ').toLower();
 }
 
+void ApplyRecentFilesTexts(QMenu* recent) {
+  recent->setTitle(QCoreApplication::translate("Tfrm_gmain", "Open &Recent"));
+  if (auto* clear_entry = recent->findChild<QAction*>("act_clear_recent"))
+    clear_entry->setText(QCoreApplication::translate("Tfrm_gmain", "&Clear Recent"));
+}
+
 // The language menu ends the View menu. Each language is named in its own words, so
 // those names are never translated.
 void AddLanguageMenu(QMenu* view, const std::function<void(const std::string&)>& choose) {
@@ -129,6 +140,11 @@ void AddLanguageMenu(QMenu* view, const std::function<void(const std::string&)>&
 }  // namespace
 
 std::span<const CommandRow> CommandRows() { return kCommands; }
+
+bool Took(CommandTargets& on, const Loaded& loaded) {
+  if (loaded.micro_code) on.micro_program.ProposeRecordAddress(on.shell.machine());
+  return loaded.taken;
+}
 
 QString WhatCommandDid(Records records, const History& history, std::int64_t position_before) {
   const std::int64_t added = history.Position() - position_before;
@@ -241,6 +257,16 @@ QMenuBar* BuildMenuBar(QWidget* parent, QWidget* drawn_area,
   return bar;
 }
 
+void ShowMenuMarks(QMenuBar* bar, const MenuMarks& marks) {
+  auto check = [bar](const QString& name, bool on) {
+    if (auto* action = bar->findChild<QAction*>(name)) action->setChecked(on);
+  };
+  check("act_show_control_unit", marks.control_unit);
+  check("act_narration", marks.narration);
+  check("act_high_contrast", marks.high_contrast);
+  check("act_language_" + QString::fromStdString(CurrentLanguage()), true);
+}
+
 void ApplyMenuTexts(QMenuBar* bar, QWidget* drawn_area) {
   for (const CommandRow& command : kCommands) {
     auto* menu = bar->findChild<QMenu*>(MenuObjectName(command.menu));
@@ -256,11 +282,10 @@ void ApplyMenuTexts(QMenuBar* bar, QWidget* drawn_area) {
   }
   if (auto* languages = bar->findChild<QMenu*>(QStringLiteral("menu_language")))
     languages->setTitle(QCoreApplication::translate("Menu", "&Language"));
+  if (auto* recent = bar->findChild<QMenu*>(QStringLiteral("menu_recent"))) ApplyRecentFilesTexts(recent);
 }
 
-}  // namespace tobrin
-
-namespace tobrin {
+namespace {
 
 void ShowRecentFiles(QMenuBar* bar, const QStringList& files,
                      const std::function<void(const QString&)>& open,
@@ -278,7 +303,6 @@ void ShowRecentFiles(QMenuBar* bar, const QStringList& files,
     const qsizetype after = entries.indexOf(open_ram);
     file_menu->insertMenu(entries.value(after + 1), recent)->setObjectName("act_open_recent");
   }
-  recent->setTitle(QCoreApplication::translate("Tfrm_gmain", "Open &Recent"));
   recent->clear();
   for (qsizetype i = 0; i < files.size(); ++i) {
     const QString path = files[i];
@@ -290,10 +314,28 @@ void ShowRecentFiles(QMenuBar* bar, const QStringList& files,
     QObject::connect(entry, &QAction::triggered, recent, [open, path] { open(path); });
   }
   recent->addSeparator();
-  QAction* clear_entry = recent->addAction(QCoreApplication::translate("Tfrm_gmain", "&Clear Recent"));
+  QAction* clear_entry = recent->addAction(QString());
   clear_entry->setObjectName("act_clear_recent");
   clear_entry->setEnabled(!files.isEmpty());
   QObject::connect(clear_entry, &QAction::triggered, recent, [clear] { clear(); });
+  ApplyRecentFilesTexts(recent);
+}
+
+}  // namespace
+
+void FollowRecentFiles(QMenuBar* bar, const Settings& settings,
+                       const std::function<void(const QString&)>& open,
+                       const std::function<void()>& clear) {
+  ShowRecentFiles(bar, settings.RecentFiles(), open, clear);
+  QObject::connect(&settings, &Settings::Changed, bar, [bar, &settings, open, clear](Settings::Item item) {
+    if (item == Settings::Item::kRecentFiles) ShowRecentFiles(bar, settings.RecentFiles(), open, clear);
+  });
+}
+
+QList<QAction*> CommandsSharedWithTimeline(QMenuBar* bar) {
+  QList<QAction*> commands = bar->findChild<QMenu*>("menu_run")->actions();
+  commands.push_back(bar->findChild<QAction*>("act_micro_step"));
+  return commands;
 }
 
 }  // namespace tobrin

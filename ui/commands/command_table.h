@@ -18,15 +18,22 @@
 #include "ui/commands/time_commands.h"
 #include "ui/commands/view_commands.h"
 
+class QAction;
 class QMenuBar;
 class QWidget;
 
 namespace tobrin {
 
+class BlinkedSteps;
+class Settings;
+class MicroProgramPane;
+class RamViewPane;
 class Tfrm_gmain;
+class ToolbarPane;
 
-// The handlers the commands run on, one object per feature, and the window for what
-// only it does (the blink, the control unit's cover, its own windows).
+// The handlers the commands run on, one object per feature; the steps with their blink;
+// the panes whose fields a command reads or whose marks it shows; and the window for
+// what only it does (closing, its own windows).
 struct CommandTargets {
   Tfrm_gmain& shell;
   FileCommands file;
@@ -34,7 +41,14 @@ struct CommandTargets {
   TimeCommands time;
   ViewCommands view;
   HelpCommands help;
+  BlinkedSteps& steps;
+  ToolbarPane& toolbar;
+  RamViewPane& ram_view;
+  MicroProgramPane& micro_program;
 };
+
+// Whether a load took its file. Other micro code gets the recording slot proposed anew.
+bool Took(CommandTargets& on, const Loaded& loaded);
 
 // What a command leaves in the session's history: nothing, the micro-operations its
 // steps ran, a jump along the history, or one entry of a kind.
@@ -75,11 +89,25 @@ QMenuBar* BuildMenuBar(QWidget* parent, QWidget* drawn_area,
 // Gives the menus their texts in the language in use, and appends the shortcuts to the
 // drawn controls' tooltips; the tooltips must have just been set from the layout.
 void ApplyMenuTexts(QMenuBar* bar, QWidget* drawn_area);
-// File > Open Recent, below Open RAM: one entry per file ("&1 add.ram", the whole path
-// in its tooltip), then Clear Recent.
-void ShowRecentFiles(QMenuBar* bar, const QStringList& files,
-                     const std::function<void(const QString&)>& open,
-                     const std::function<void()>& clear);
+// The menu's marks: the control unit while it is shown, the narration line, the look,
+// and the language in use.
+struct MenuMarks {
+  bool control_unit = false;
+  bool narration = false;
+  bool high_contrast = false;
+};
+void ShowMenuMarks(QMenuBar* bar, const MenuMarks& marks);
+
+// File > Open Recent, below Open RAM: one entry per file of the settings' list ("&1
+// add.ram", the whole path in its tooltip), then Clear Recent. The menu follows the list
+// from then on, whoever changes it.
+void FollowRecentFiles(QMenuBar* bar, const Settings& settings,
+                       const std::function<void(const QString&)>& open,
+                       const std::function<void()>& clear);
+
+// The commands that reach the machine from the timeline as well: the Run menu's and the
+// micro step.
+QList<QAction*> CommandsSharedWithTimeline(QMenuBar* bar);
 
 // One menu's commands that have shortcuts, in the language in use: the menu's title
 // and, per command, its keys ("Ctrl+O", "Ctrl++ (also Ctrl+=)") and what it does

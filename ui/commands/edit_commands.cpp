@@ -5,6 +5,8 @@
 #include "machine/editing.h"
 #include "machine/recording.h"
 #include "ui/dialogs/asker.h"
+#include "ui/panes/micro_program_pane.h"
+#include "ui/panes/ram_view_pane.h"
 
 namespace tobrin {
 
@@ -74,6 +76,19 @@ std::optional<std::string> EditCommands::ToggleRecording(int record_address,
     }
   });
   return name;
+}
+
+void EditCommands::ToggleRecording(MicroProgramPane& fields) {
+  const bool stopping = session_.state().recording;
+  const std::optional<std::string> name = ToggleRecording(fields.RecordAddress(), fields.TypedName());
+  if (stopping) fields.ShowRecordingStopped();
+  if (name) fields.ShowRecordingStarted(*name);
+}
+
+void EditCommands::ToggleBreakpoint(int address, RamViewPane& marks) {
+  if (!IsRamAddress(address)) return;
+  ToggleBreakpoint(address);
+  marks.ShowBreakpoints();
 }
 
 }  // namespace tobrin

@@ -10,6 +10,8 @@
 namespace tobrin {
 
 class Asker;
+class MicroProgramPane;
+class RamViewPane;
 
 // The commands by which the user changes memory, buses and the marked instruction by
 // hand, macro recording, and breakpoints. Each is one change of the session; a question
@@ -35,7 +37,13 @@ class EditCommands {
   // Starts recording into the block of record_address under the typed name, or ends the
   // recording under way. Returns the name as it was stored when recording started.
   std::optional<std::string> ToggleRecording(int record_address, std::string_view typed_name);
+  // The same with the slot and name typed in the recording's fields; its mark and the
+  // name field then show whether recording started or ended.
+  void ToggleRecording(MicroProgramPane& fields);
   void ToggleBreakpoint(int address) { session_.ToggleBreakpoint(address); }
+  // The same, then the program view shows the marks; anything but an address (the
+  // heading) marks nothing.
+  void ToggleBreakpoint(int address, RamViewPane& marks);
 
  private:
   void Remind();

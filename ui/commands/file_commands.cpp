@@ -23,8 +23,11 @@ QString Words(const char* text) { return QCoreApplication::translate("Tfrm_gmain
 
 }  // namespace
 
-void FileCommands::LoadStandardSet(MachineState& state) const {
-  tobrin::LoadStandardSet(state, executable_dir_);
+void FileCommands::LoadStartState() {
+  session_.Change(EntryKind::kLoad, [this](MachineState& state) {
+    PrepareStartState(state);
+    LoadStandardSet(state, executable_dir_);
+  });
 }
 
 // ---- micro code -----------------------------------------------------------------

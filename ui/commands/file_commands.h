@@ -42,8 +42,9 @@ class FileCommands {
   // mode's standard set.
   Loaded ChooseMode();
 
-  // The standard set of the mode in use, as the runner loads it.
-  void LoadStandardSet(MachineState& state) const;
+  // The machine as the window starts it: the RAM empty, nothing marked or recorded, and
+  // Tobrin mode with its standard set, as the runner loads it, taken as one entry.
+  void LoadStartState();
 
  private:
   Loaded OpenProgramFile(const std::string& path);

@@ -8,6 +8,7 @@
 #include "ui/panes/data_path_pane.h"
 #include "ui/panes/ram_view_pane.h"
 #include "ui/panes/toolbar_pane.h"
+#include "ui/shell/blink.h"
 #include "ui/shell/main_window.h"
 
 namespace tobrin {
@@ -21,6 +22,11 @@ void ConnectPaneEvents(Tfrm_gmain& window, const WiredPanes& panes) {
   CommandRunner* runner = &panes.runner;
   int* selected_cell = &panes.selected_cell;
   const std::function<CommandTargets&()> targets = panes.targets;
+  // The line editor opens on the row's cell, which the popup menu then acts on too.
+  auto edit_cell = [=](int address) {
+    *selected_cell = address;
+    runner->Perform([=] { return targets().edit.EditCell(address), true; }, Records::kEdit);
+  };
   toolbar->Connect(shell, {
       .speed_changed = [=] { run_timer->setInterval(RunInterval(toolbar->Speed())); },
       .control_unit_mark_changed = [=] {
@@ -30,7 +36,7 @@ void ConnectPaneEvents(Tfrm_gmain& window, const WiredPanes& panes) {
   });
   data_path->Connect(shell, {
       .click_micro_op = [=](int tag) {
-        runner->Perform([=] { return shell->ClickMicroOperation(tag); }, Records::kSteps);
+        runner->Perform([=] { return targets().steps.Click(tag); }, Records::kSteps);
       },
       .set_address_bus = [=] {
         runner->Perform([=] {
@@ -50,7 +56,7 @@ void ConnectPaneEvents(Tfrm_gmain& window, const WiredPanes& panes) {
   ram_view->Connect(shell, {
       .press = [=](Qt::MouseButton button, const QPoint& point) {
         *selected_cell = ram_view->AddressAt(point);
-        if (button == Qt::LeftButton && *selected_cell >= 0) return shell->EditCell(*selected_cell);
+        if (button == Qt::LeftButton && *selected_cell >= 0) return edit_cell(*selected_cell);
         // A press on the heading removes the mark as Reset does; another button marks the
         // row and opens the popup menu on it.
         if (button != Qt::LeftButton && *selected_cell < 0) return;
@@ -66,8 +72,8 @@ void ConnectPaneEvents(Tfrm_gmain& window, const WiredPanes& panes) {
         runner->Perform([=] { return targets().edit.DeleteCell(*selected_cell), true; },
                         Records::kEdit);
       },
-      .toggle_breakpoint = [=] { shell->ToggleBreakpoint(*selected_cell); },
-      .edit_cell = [=](int address) { shell->EditCell(address); },
+      .toggle_breakpoint = [=] { targets().edit.ToggleBreakpoint(*selected_cell, *ram_view); },
+      .edit_cell = edit_cell,
   });
 }
 

@@ -10,6 +10,13 @@
 
 namespace tobrin {
 
+void ViewCommands::ShowRemembered() {
+  shell_.ShowNarrationLine(settings_.NarrationShown());
+  // At the design's size nothing is placed twice.
+  if (settings_.Zoom() != shell_.Zoom()) shell_.SetZoom(settings_.Zoom());
+  shell_.ShowHighContrast(settings_.HighContrast());
+}
+
 void ViewCommands::ZoomIn() {
   shell_.SetZoom(ZoomInStep(shell_.Zoom()));
   settings_.SetZoom(shell_.Zoom());

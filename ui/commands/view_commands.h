@@ -17,6 +17,10 @@ class ViewCommands {
  public:
   ViewCommands(Tfrm_gmain& shell, Settings& settings) : shell_(shell), settings_(settings) {}
 
+  // What the user chose when the window was last used: the narration line, the zoom and
+  // the look, as the window starts.
+  void ShowRemembered();
+
   void ZoomIn();
   void ZoomOut();
   void ActualSize();

@@ -63,7 +63,9 @@ void MicroProgramPane::Refresh(const MachineState& state) {
   }
 }
 
-void MicroProgramPane::ProposeRecordAddress(int address) { se_address->setValue(address); }
+void MicroProgramPane::ProposeRecordAddress(const MachineState& state) {
+  se_address->setValue(ProposedRecordAddress(state));
+}
 int MicroProgramPane::RecordAddress() const { return se_address->value(); }
 std::string MicroProgramPane::TypedName() const { return ed_Name->text().toStdString(); }
 

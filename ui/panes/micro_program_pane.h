@@ -35,8 +35,8 @@ class MicroProgramPane {
   // counter's cell; the mark goes when recording has ended.
   void Refresh(const MachineState& state);
 
-  // The slot proposed for the next recording.
-  void ProposeRecordAddress(int address);
+  // The slot proposed for the next recording in the micro code as it is.
+  void ProposeRecordAddress(const MachineState& state);
   int RecordAddress() const;
   std::string TypedName() const;
   // The mark shows while recording; the name field shows the name as taken.

@@ -46,7 +46,21 @@ ValueLabel* MakeNarrationLine(QWidget* parent) {
   line->setIndent(4);
   line->setTextFormat(Qt::PlainText);
   line->hide();
+  RetranslateNarrationLine(*line);
   return line;
+}
+
+void RetranslateNarrationLine(ValueLabel& line) {
+  line.setAccessibleName(QCoreApplication::translate("Tfrm_gmain", "Narration"));
+  line.setAccessibleDescription(
+      QCoreApplication::translate("Tfrm_gmain", "What the last command did, in words"));
+}
+
+void ShowNarrationLine(QWidget& window, ValueLabel& line, bool shown) {
+  if (shown == !line.isHidden()) return;
+  const int height_change = line.sizeHint().height();
+  line.setVisible(shown);
+  window.resize(window.width(), window.height() + (shown ? height_change : -height_change));
 }
 
 }  // namespace tobrin

@@ -21,5 +21,10 @@ QString Narration(const QString& what, const StateDiff& diff);
 // The line that shows those words under the drawn area ("lb_narration"): plain text in
 // the desktop's font, hidden until the user asks for it.
 ValueLabel* MakeNarrationLine(QWidget* parent);
+// Its name and description for screen readers, in the language in use.
+void RetranslateNarrationLine(ValueLabel& line);
+// Shows or hides the line in the window it lies at the foot of: the window grows by the
+// line or shrinks again, so that what lies above keeps its size.
+void ShowNarrationLine(QWidget& window, ValueLabel& line, bool shown);
 
 }  // namespace tobrin

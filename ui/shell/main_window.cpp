@@ -1,13 +1,10 @@
 #include "ui/shell/main_window.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QTimer>
 #include <utility>
 
-#include "translations/translator.h"
 #include "ui/commands/command_runner.h"
 #include "ui/commands/command_table.h"
 #include "ui/commands/pane_wiring.h"
@@ -39,8 +36,8 @@ static void InitArtResources() { Q_INIT_RESOURCE(art); }
 
 namespace tobrin {
 
-Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
-    : executable_dir_(std::move(executable_dir)) {
+Tfrm_gmain::Tfrm_gmain(std::string executable_dir, Settings& settings, bool run_form_create)
+    : settings_(&settings), executable_dir_(std::move(executable_dir)) {
   InitArtResources();
   setObjectName("frm_gmain");
   setWindowTitle(kProgramTitle);
@@ -49,14 +46,13 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   move(kMainWindow.x, kMainWindow.y);
   // Every other window of ours takes the look and the zoom, and a place on the screen.
   own_windows_ = new OwnWindows(this, theme_, [this] { return zoom_; });
-  settings_ = new Settings(this);
   frm_ramline = MadeOnFirstUse<Tfrm_ramline>([this] { return new Tfrm_ramline(session_.state(), this); });
   frm_options = MadeOnFirstUse<Tfrm_options>([this] { return new Tfrm_options(this); });
   BuildPanes();
+  BuildTimers();
   UseAsker(std::make_unique<DialogAsker>(
       this, executable_dir_, [this] { return &*frm_ramline; }, [this] { return &*frm_options; },
       [this] { return ram_view_->ProgramViewOnScreen(); }));
-  BuildTimers();
   ConnectPaneEvents(*this, {.toolbar = *toolbar_,
                             .data_path = *data_path_,
                             .ram_view = *ram_view_,
@@ -67,13 +63,11 @@ Tfrm_gmain::Tfrm_gmain(std::string executable_dir, bool run_form_create)
   toolbar_->TakeFocus();
   // The menu bar lies above the drawn area, which keeps the layout's size.
   resize(kMainWindow.w, kMainWindow.h + menu_bar_->sizeHint().height());
-  ShowNarrationLine(settings_->NarrationShown());
-  ShowRecentFiles(settings_->RecentFiles());
-  connect(settings_, &Settings::Changed, this, [this](Settings::Item item) {
-    if (item == Settings::Item::kRecentFiles) ShowRecentFiles(settings_->RecentFiles());
-  });
-  if (settings_->Zoom() != zoom_) SetZoom(settings_->Zoom());  // at the design's size nothing moves
-  ShowHighContrast(settings_->HighContrast());
+  FollowRecentFiles(
+      menu_bar_, *settings_,
+      [this](const QString& path) { Guarded(*asker_, [&] { targets_->view.OpenRecentFile(path); }); },
+      [this] { targets_->view.ClearRecentFiles(); });
+  targets_->view.ShowRemembered();
   if (run_form_create) FormCreate();
   // A settings file that is not used is told once, when the window is up.
   if (const QString notice = Settings::Notice(); !notice.isEmpty())
@@ -98,6 +92,10 @@ void Tfrm_gmain::UseAsker(std::unique_ptr<Asker> asker) {
       .time = TimeCommands(session_, *asker_),
       .view = ViewCommands(*this, *settings_),
       .help = HelpCommands(this, session_, *asker_, executable_dir_),
+      .steps = *steps_,
+      .toolbar = *toolbar_,
+      .ram_view = *ram_view_,
+      .micro_program = *micro_program_,
   });
 }
 
@@ -120,7 +118,6 @@ void Tfrm_gmain::BuildPanes() {
       [this](const CommandRow& row, bool checked) { runner_->Perform(row, checked); },
       [this](const std::string& code) { targets_->view.ChooseLanguage(code); });
   lb_narration = MakeNarrationLine(this);
-  RetranslateOwnTexts();
   toolbar_ = std::make_unique<ToolbarPane>(controls_);
   data_path_ = std::make_unique<DataPathPane>(controls_);
   ram_view_ = std::make_unique<RamViewPane>(controls_, this);
@@ -166,12 +163,9 @@ void Tfrm_gmain::FormCreate() {
   try {
     data_path_->ClearBusFields();
     visualize();
-    session_.Change(EntryKind::kLoad, [this](MachineState& state) {
-      PrepareStartState(state);
-      targets_->file.LoadStandardSet(state);
-    });
+    targets_->file.LoadStartState();
     selected_cell_ = 0;
-    ProposeRecordAddress();
+    micro_program_->ProposeRecordAddress(machine());
     visualize();
     RestartHistory();
     pn_splash->show();
@@ -200,50 +194,10 @@ void Tfrm_gmain::visualize() {
   toolbar_->Refresh(machine());
 }
 
-void Tfrm_gmain::ShowMPM() { micro_program_->Refresh(machine()); }
-
-bool Tfrm_gmain::Took(const Loaded& loaded) {
-  if (loaded.micro_code) ProposeRecordAddress();
-  return loaded.taken;
-}
-
-void Tfrm_gmain::ProposeRecordAddress() {
-  micro_program_->ProposeRecordAddress(ProposedRecordAddress(machine()));
-}
-
-void Tfrm_gmain::EditCell(int address) {
-  selected_cell_ = address;
-  runner_->Perform([this, address] { return targets_->edit.EditCell(address), true; },
-                   Records::kEdit);
-}
-
 void Tfrm_gmain::OpenFile(const std::string& path) {
-  runner_->Perform([this, &path] { return Took(targets_->file.OpenFile(path)); }, Records::kLoad);
+  runner_->Perform([this, &path] { return Took(*targets_, targets_->file.OpenFile(path)); },
+                   Records::kLoad);
 }
-
-bool Tfrm_gmain::JumpToEntry(std::int64_t entry) {
-  CancelBlink();
-  bool jumped = false;
-  runner_->Perform([this, entry, &jumped] { return jumped = targets_->time.JumpTo(entry); },
-                   Records::kJump);
-  return jumped;
-}
-
-void Tfrm_gmain::ToggleRecording() {
-  const bool stopping = machine().recording;
-  const std::optional<std::string> name =
-      targets_->edit.ToggleRecording(micro_program_->RecordAddress(), micro_program_->TypedName());
-  if (stopping) micro_program_->ShowRecordingStopped();
-  if (name) micro_program_->ShowRecordingStarted(*name);
-}
-
-void Tfrm_gmain::ToggleBreakpoint(int address) {
-  if (!IsRamAddress(address)) return;
-  targets_->edit.ToggleBreakpoint(address);
-  ram_view_->ShowBreakpoints();
-}
-
-int Tfrm_gmain::CurrentRow() const { return ram_view_->CurrentAddress(); }
 
 // ---- steps and clicks (ui/shell/blink.h) -------------------------------------------
 
@@ -252,13 +206,8 @@ void Tfrm_gmain::CancelBlink() {
 }
 
 bool Tfrm_gmain::Blinking() const { return steps_ && steps_->Pending(); }
-bool Tfrm_gmain::ClickMicroOperation(int tag) { return steps_->Click(tag); }
-bool Tfrm_gmain::StepMicroOp() { return steps_->MicroStep(); }
-void Tfrm_gmain::StepInstruction() { steps_->MacroStep(); }
 bool Tfrm_gmain::ControlUnitHidden() const { return data_path_->Covered(); }
 void Tfrm_gmain::HideSplash() { pn_splash->hide(); }
-// The mark's own handler covers the control unit or uncovers it.
-void Tfrm_gmain::ToggleControlUnit() { toolbar_->ToggleControlUnitMark(); }
 
 // ---- windows of their own -------------------------------------------------------
 
@@ -266,25 +215,19 @@ TimelineWindow* Tfrm_gmain::ShowTimeline() {
   if (!timeline_) {
     timeline_ = new TimelineWindow(
         session_.history(),
-        [this](std::size_t entry) { JumpToEntry(static_cast<std::int64_t>(entry)); }, this);
-    // The run and history commands reach the machine from the timeline as well: their
-    // shortcuts work in whichever of the two windows has the focus.
-    QList<QAction*> commands = menu_bar_->findChild<QMenu*>("menu_run")->actions();
-    commands.push_back(menu_bar_->findChild<QAction*>("act_micro_step"));
-    timeline_->ShareCommands(commands);
+        [this](std::size_t entry) {
+          runner_->Perform(
+              [this, entry] { return targets_->time.JumpTo(static_cast<std::int64_t>(entry)); },
+              Records::kJump);
+        },
+        this);
+    // The run and history commands reach the machine from the timeline as well, whichever
+    // of the two windows has the focus.
+    timeline_->ShareCommands(CommandsSharedWithTimeline(menu_bar_));
   }
   // Where it opens, its look and its zoom are those of every window of ours (OwnWindows).
   timeline_->BringUp();
   return timeline_;
-}
-
-void Tfrm_gmain::ShowKeyboardReference() { targets_->help.ShowKeyboardReference(); }
-
-void Tfrm_gmain::ShowRecentFiles(const QStringList& files) {
-  tobrin::ShowRecentFiles(
-      menu_bar_, files,
-      [this](const QString& path) { Guarded(*asker_, [&] { targets_->view.OpenRecentFile(path); }); },
-      [this] { targets_->view.ClearRecentFiles(); });
 }
 
 // ---- texts, size and look -------------------------------------------------------
@@ -296,31 +239,19 @@ void Tfrm_gmain::changeEvent(QEvent* event) {
     // The layout's tooltips first: the menu appends the shortcuts to them.
     ApplyLayoutTexts(controls_, MainWindowDesign());
     ApplyMenuTexts(menu_bar_, drawn_area_);
-    RetranslateOwnTexts();
+    RetranslateNarrationLine(*lb_narration);
     if (ram_view_) ram_view_->RetranslateMenu();
-    ShowRecentFiles(settings_->RecentFiles());
     ShowChecks();
     visualize();
   }
   QWidget::changeEvent(event);
 }
 
-void Tfrm_gmain::RetranslateOwnTexts() {
-  lb_narration->setAccessibleName(tr("Narration"));
-  lb_narration->setAccessibleDescription(tr("What the last command did, in words"));
-}
-
-// The menu's marks: the control unit while it is shown, the narration line, the look,
-// and the language in use.
 void Tfrm_gmain::ShowChecks() {
   if (!menu_bar_) return;
-  auto check = [this](const QString& name, bool on) {
-    if (auto* action = menu_bar_->findChild<QAction*>(name)) action->setChecked(on);
-  };
-  check("act_show_control_unit", data_path_ && !ControlUnitHidden());
-  check("act_narration", NarrationLineShown());
-  check("act_high_contrast", HighContrastShown());
-  check("act_language_" + QString::fromStdString(CurrentLanguage()), true);
+  ShowMenuMarks(menu_bar_, {.control_unit = data_path_ && !ControlUnitHidden(),
+                            .narration = NarrationLineShown(),
+                            .high_contrast = HighContrastShown()});
 }
 
 void Tfrm_gmain::resizeEvent(QResizeEvent* event) {
@@ -347,11 +278,7 @@ void Tfrm_gmain::closeEvent(QCloseEvent* event) {
 bool Tfrm_gmain::NarrationLineShown() const { return lb_narration && !lb_narration->isHidden(); }
 
 void Tfrm_gmain::ShowNarrationLine(bool shown) {
-  if (shown == NarrationLineShown()) return;
-  const int height_change = lb_narration->sizeHint().height();
-  lb_narration->setVisible(shown);
-  // The drawn area keeps its size: the window grows by the line, or shrinks again.
-  resize(width(), height() + (shown ? height_change : -height_change));
+  tobrin::ShowNarrationLine(*this, *lb_narration, shown);
   ShowChecks();
 }
 
@@ -359,8 +286,6 @@ void Tfrm_gmain::ShowHighContrast(bool on) {
   theme_.SetHighContrast(this, on);
   ShowChecks();
 }
-
-void Tfrm_gmain::ZoomIn() { targets_->view.ZoomIn(); }
 
 void Tfrm_gmain::SetZoom(double zoom) {
   zoom = ClampZoom(zoom);

@@ -37,7 +37,6 @@ class ToolbarPane;
 class ValueLabel;
 struct CommandRow;
 struct CommandTargets;
-struct Loaded;
 enum class Records : std::uint8_t;
 
 // The one window of the program: a shell around a Session. It lays out the drawn area
@@ -49,8 +48,9 @@ class Tfrm_gmain : public QWidget {
 
  public:
   // executable_dir is where the standard sets are looked for after the current
-  // directory. With run_form_create false the caller runs FormCreate itself (tests).
-  explicit Tfrm_gmain(std::string executable_dir, bool run_form_create = true);
+  // directory; settings are what the user chose, read by the caller, which keeps them
+  // beyond the window. With run_form_create false the caller runs FormCreate itself (tests).
+  Tfrm_gmain(std::string executable_dir, Settings& settings, bool run_form_create = true);
   ~Tfrm_gmain() override;
 
   const Session& session() const { return session_; }
@@ -70,30 +70,16 @@ class Tfrm_gmain : public QWidget {
 
   // Every pane shows the session.
   void visualize();
-  void ShowMPM();
   void FormCreate();
 
-  // A click on a micro-operation and a micro step blink their shape for one interval of
-  // tm_blink, then apply; they return whether they applied at once (no shape to blink).
-  // They, the instruction step and run ticks go through BlinkedSteps (ui/shell/blink.h).
-  bool ClickMicroOperation(int tag);
-  bool StepMicroOp();
+  // Whether a click on a micro-operation or a micro step is blinking its shape, for one
+  // interval of tm_blink, before it applies (BlinkedSteps, ui/shell/blink.h).
   bool Blinking() const;
-  void StepInstruction();
-  void ToggleControlUnit();
-  // What the commands of the table reach in the window: the recording's name field and
-  // slot, the breakpoint marks, the program view's current row, the proposed slot.
-  void ToggleRecording();
-  void ToggleBreakpoint(int address);
-  int CurrentRow() const;
-  bool Took(const Loaded& loaded);
   bool ControlUnitHidden() const;
   void HideSplash();
-  void EditCell(int address);
+  // A program or micro code set named on the command line, opened as Open would.
   void OpenFile(const std::string& path);
-  bool JumpToEntry(std::int64_t entry);
   TimelineWindow* ShowTimeline();
-  void ShowKeyboardReference();
 
   // The narration line under the drawn area tells in words what each command did.
   void ShowNarrationLine(bool shown);
@@ -104,13 +90,11 @@ class Tfrm_gmain : public QWidget {
   void SetZoom(double zoom);
   // The largest zoom at which the window fits its screen's free area, window centred.
   void Present();
-  void ZoomIn();
   // The high-contrast look of the whole window and of its dialogs (ui/drawing/theme.h).
   void ShowHighContrast(bool on);
   bool HighContrastShown() const { return theme_.HighContrast(); }
   // The menu's marks follow what the window shows.
   void ShowChecks();
-  void ShowRecentFiles(const QStringList& files);
 
   MadeOnFirstUse<Tfrm_ramline> frm_ramline;
   MadeOnFirstUse<Tfrm_options> frm_options;
@@ -126,8 +110,6 @@ class Tfrm_gmain : public QWidget {
   void BuildTimers();
   ZoomedWindow ZoomedParts();
   void CancelBlink();
-  void ProposeRecordAddress();
-  void RetranslateOwnTexts();
 
   Session session_;
   Settings* settings_ = nullptr;
