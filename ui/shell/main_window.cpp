@@ -265,7 +265,7 @@ void Tfrm_gmain::ToggleControlUnit() { toolbar_->ToggleControlUnitMark(); }
 TimelineWindow* Tfrm_gmain::ShowTimeline() {
   if (!timeline_) {
     timeline_ = new TimelineWindow(
-        session_.history(),
+        session_.history(), *asker_,
         [this](std::size_t entry) { JumpToEntry(static_cast<std::int64_t>(entry)); }, this);
     // The run and history commands reach the machine from the timeline as well: their
     // shortcuts work in whichever of the two windows has the focus.
