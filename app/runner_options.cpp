@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "app/runner_run.h"
+#include "files/loading.h"
 #include "files/micro_code_files.h"
-#include "files/program_files.h"
 #include "machine/machine_state.h"
 #include "machine/number_text.h"
 #include "translations/translator.h"
@@ -222,7 +222,7 @@ void ParseRunArgs(std::span<const std::string> args, RunnerCommandLine& line) {
   if (words.operands.size() > 1) {
     throw UsageError(Fill(Tr("Runner", "one program file only, got also %1"), {words.operands[1]}));
   }
-  if (ProgramKindOf(options.program) == ProgramKind::kUnknown) {
+  if (!IsProgram(FileKindOf(options.program))) {
     throw UsageError(Fill(Tr("Runner",
                              "%1: a program file ends in .ram (Tobrin) or .mit or .mma "
                              "(Minzel), in small letters"),

@@ -131,15 +131,20 @@ void BM_HistoryJump(benchmark::State& bench) {
                                   history.EndPosition()};
   const std::int64_t target = targets[bench.range(0)];
   MachineState state;
+  bool jumped = true;
   for (auto _ : bench) {
-    history.JumpTo(state, target);
+    jumped = history.JumpTo(state, target) && jumped;
     benchmark::DoNotOptimize(state.acc_lo);
     bench.PauseTiming();
-    history.JumpTo(state, bench.range(0) == 2 ? history.FirstPosition() : history.EndPosition());
+    jumped = history.JumpTo(state, bench.range(0) == 2 ? history.FirstPosition()
+                                                       : history.EndPosition()) &&
+             jumped;
     bench.ResumeTiming();
   }
-  history.JumpTo(state, target);
-  if (!(state == recorded.StateAt(target))) bench.SkipWithError("the jump missed its state");
+  jumped = history.JumpTo(state, target) && jumped;
+  if (!jumped || !(state == recorded.StateAt(target))) {
+    bench.SkipWithError("the jump missed its state");
+  }
 }
 BENCHMARK(BM_HistoryJump)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

@@ -21,6 +21,7 @@
 #include "files/micro_code_files.h"
 #include "machine/history.h"
 #include "machine/sequencer.h"
+#include "ui/dialogs/asker.h"
 #include "ui/timeline/timeline_window.h"
 
 namespace tobrin {
@@ -67,7 +68,8 @@ Figures SaveHere(const History& history, const std::string& path) {
 // window's thread measures how long it waits between its ticks.
 Figures SaveThroughWindow(const History& history, const std::string& path) {
   Figures figures;
-  TimelineWindow window(history, {});
+  DialogAsker asker(nullptr, ".", nullptr, nullptr, nullptr);  // an error shows as in the window
+  TimelineWindow window(history, asker, {});
   window.show();
   QApplication::processEvents();
   ResetPeak();

@@ -52,7 +52,7 @@ struct Exercise {
   std::vector<ExerciseCase> cases;
 
   int MaxPoints() const;
-  // The extensions of what pupils hand in, as ProgramKindOf reads them: ".ram" in
+  // The extensions of what pupils hand in, as FileKindOf reads them: ".ram" in
   // Tobrin mode, ".mit" and ".mma" in Minzel mode, ".mpc" for micro code.
   std::vector<std::string> SubmissionExtensions() const;
 };

@@ -11,9 +11,9 @@
 
 #include "exercises/exercise_texts.h"
 #include "files/file_error.h"
+#include "files/loading.h"
 #include "files/micro_code_files.h"
 #include "files/printable_text.h"
-#include "files/program_files.h"
 #include "files/text_file.h"
 #include "machine/machine_state.h"
 #include "machine/number_text.h"
@@ -351,11 +351,11 @@ class ExerciseParser {
       Fail(Line(node), MakeMessage<kProgramNotInProgramExercise>());
     }
     const std::string value = Text(node, "program");
-    const ProgramKind kind = ProgramKindOf(value);
-    if (kind == ProgramKind::kUnknown) {
+    const FileKind kind = FileKindOf(value);
+    if (!IsProgram(kind)) {
       Fail(Line(node), MakeMessage<kProgramExtension>(QuotedText(value)));
     }
-    if ((kind != ProgramKind::kRam) != exercise.minzel_mode) {
+    if (MinzelModeFor(kind) != exercise.minzel_mode) {
       Fail(Line(node), MakeMessage<kProgramNotForMode>(
                            QuotedText(value), ExerciseModeName(exercise.minzel_mode)));
     }

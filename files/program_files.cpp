@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/file_error.h"
-#include "files/loading.h"
 #include "files/file_texts.h"
 #include "files/text_file.h"
 
@@ -145,21 +145,6 @@ std::optional<Message> MinzelProgramRefusal(const MachineState& state) {
     }
   }
   return std::nullopt;
-}
-
-ProgramKind ProgramKindOf(std::string_view path) {
-  switch (FileKindOf(path)) {
-    case FileKind::kRam:
-      return ProgramKind::kRam;
-    case FileKind::kMinzelInstructions:
-      return ProgramKind::kMinzelInstructions;
-    case FileKind::kMinzelProgram:
-      return ProgramKind::kMinzelProgram;
-    case FileKind::kMicroCode:
-    case FileKind::kUnknown:
-      break;
-  }
-  return ProgramKind::kUnknown;
 }
 
 }  // namespace tobrin

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "machine/loaded_content.h"
 #include "machine/machine_state.h"
@@ -33,10 +32,5 @@ int ProgramLength(const MachineState& state);
 
 // Nothing when the program fits the Minzel machine, else the message that says why not.
 std::optional<Message> MinzelProgramRefusal(const MachineState& state);
-
-// The kind of program file, as FileKindOf (files/loading.h) reads it; a micro code file
-// is no program (kUnknown).
-enum class ProgramKind { kRam, kMinzelInstructions, kMinzelProgram, kUnknown };
-ProgramKind ProgramKindOf(std::string_view path);
 
 }  // namespace tobrin

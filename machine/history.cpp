@@ -172,23 +172,16 @@ MachineState History::StateAt(std::int64_t p) const {
   return state;
 }
 
-void History::JumpTo(MachineState& state, std::int64_t p) {
-  p = std::clamp(p, FirstPosition(), end_);
+bool History::JumpTo(MachineState& state, std::int64_t p) {
+  if (p < FirstPosition() || p > end_) return false;
   Replay(ChunkAt(ChunkIndexFor(p)), state, p, [](auto&&...) {});
   position_ = p;
-}
-
-bool History::Undo(MachineState& state) {
-  if (position_ <= FirstPosition()) return false;
-  JumpTo(state, position_ - 1);
   return true;
 }
 
-bool History::Redo(MachineState& state) {
-  if (position_ >= end_) return false;
-  JumpTo(state, position_ + 1);
-  return true;
-}
+bool History::Undo(MachineState& state) { return JumpTo(state, position_ - 1); }
+
+bool History::Redo(MachineState& state) { return JumpTo(state, position_ + 1); }
 
 std::int64_t History::PreviousInstructionStart() const {
   // Chunk by chunk backwards from the one holding the current position.

@@ -131,9 +131,11 @@ class History {
   // when EndPosition() came out the same.
   std::uint64_t Rewrites() const { return rewrites_; }
 
-  // Puts the machine in the state at position p (kept in FirstPosition()..EndPosition()).
-  // Nothing is dropped: redo is a jump forward.
-  void JumpTo(MachineState& state, std::int64_t p);
+  // Puts the machine in the state at position p. Nothing is dropped: redo is a jump
+  // forward. A position the history does not hold (outside FirstPosition()..EndPosition())
+  // is refused with false, the machine and the position left as they were: a caller
+  // asking for one has miscounted, and going somewhere else would hide that.
+  [[nodiscard]] bool JumpTo(MachineState& state, std::int64_t p);
   // One entry back or forward; false when there is none.
   bool Undo(MachineState& state);
   bool Redo(MachineState& state);

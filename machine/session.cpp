@@ -46,9 +46,7 @@ bool Session::Undo() {
 bool Session::MacroUndo() {
   Pause();
   const std::int64_t start = history_.PreviousInstructionStart();
-  if (start == history_.Position()) return false;
-  history_.JumpTo(state_, start);
-  return true;
+  return start != history_.Position() && history_.JumpTo(state_, start);
 }
 
 bool Session::Redo() {
@@ -58,9 +56,7 @@ bool Session::Redo() {
 
 bool Session::JumpTo(std::int64_t position) {
   Pause();
-  if (position < history_.FirstPosition() || position > history_.EndPosition()) return false;
-  history_.JumpTo(state_, position);
-  return true;
+  return history_.JumpTo(state_, position);
 }
 
 bool Session::Change(EntryKind kind, const std::function<void(MachineState&)>& change) {

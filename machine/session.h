@@ -43,7 +43,8 @@ class Session {
   StepOutcome MacroStep();
   ClickOutcome Click(int code);
 
-  // Going back in time; each stops running; false when there was nowhere to go.
+  // Going back in time; each stops running; false when there was nowhere to go (JumpTo:
+  // a position the history does not hold, which changes nothing).
   bool Undo();
   bool MacroUndo();  // back to the start of the last instruction
   bool Redo();

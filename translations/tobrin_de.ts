@@ -135,10 +135,6 @@
         <translation>falsch</translation>
     </message>
     <message>
-        <source>Exercises (*.toml)</source>
-        <translation>Aufgaben (*.toml)</translation>
-    </message>
-    <message>
         <source>The exercise cannot be used.
 
 %1</source>
@@ -1720,6 +1716,14 @@ Erstellt mit Qt %2, verwendet unter der GNU Lesser General Public License Versio
         <source>Stopped at breakpoint %1</source>
         <translation>Am Haltepunkt %1 gestoppt</translation>
     </message>
+    <message>
+        <source>Exercises (*.toml)</source>
+        <translation>Aufgaben (*.toml)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_options</name>
@@ -1863,10 +1867,6 @@ Erstellt mit Qt %2, verwendet unter der GNU Lesser General Public License Versio
     <message>
         <source>The oldest entries were dropped to keep the history within its memory; the timeline begins at entry %1.</source>
         <translation>Die ältesten Einträge wurden verworfen, damit der Verlauf in seinem Speicher bleibt; die Zeitleiste beginnt bei Eintrag %1.</translation>
-    </message>
-    <message>
-        <source>CSV file (*.csv)</source>
-        <translation>CSV-Datei (*.csv)</translation>
     </message>
     <message>
         <source>Saving the timeline as CSV…</source>

@@ -136,10 +136,6 @@ direcciones</translation>
         <translation>incorrecto</translation>
     </message>
     <message>
-        <source>Exercises (*.toml)</source>
-        <translation>Ejercicios (*.toml)</translation>
-    </message>
-    <message>
         <source>The exercise cannot be used.
 
 %1</source>
@@ -1719,6 +1715,14 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
         <source>Stopped at breakpoint %1</source>
         <translation>Parado en el punto de interrupción %1</translation>
     </message>
+    <message>
+        <source>Exercises (*.toml)</source>
+        <translation>Ejercicios (*.toml)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_options</name>
@@ -1862,10 +1866,6 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
     <message>
         <source>The oldest entries were dropped to keep the history within its memory; the timeline begins at entry %1.</source>
         <translation>Se descartaron las entradas más antiguas para que el historial no supere su memoria; la línea de tiempo empieza en la entrada %1.</translation>
-    </message>
-    <message>
-        <source>CSV file (*.csv)</source>
-        <translation>Archivo CSV (*.csv)</translation>
     </message>
     <message>
         <source>Saving the timeline as CSV…</source>

@@ -135,10 +135,6 @@
         <translation>faux</translation>
     </message>
     <message>
-        <source>Exercises (*.toml)</source>
-        <translation>Exercices (*.toml)</translation>
-    </message>
-    <message>
         <source>The exercise cannot be used.
 
 %1</source>
@@ -1723,6 +1719,14 @@ Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public 
         <source>Stopped at breakpoint %1</source>
         <translation>Interrompu au point d&apos;arrêt %1</translation>
     </message>
+    <message>
+        <source>Exercises (*.toml)</source>
+        <translation>Exercices (*.toml)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_options</name>
@@ -1866,10 +1870,6 @@ Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public 
     <message>
         <source>The oldest entries were dropped to keep the history within its memory; the timeline begins at entry %1.</source>
         <translation>Les entrées les plus anciennes ont été supprimées pour que l&apos;historique tienne dans sa mémoire ; la chronologie commence à l&apos;entrée %1.</translation>
-    </message>
-    <message>
-        <source>CSV file (*.csv)</source>
-        <translation>Fichier CSV (*.csv)</translation>
     </message>
     <message>
         <source>Saving the timeline as CSV…</source>

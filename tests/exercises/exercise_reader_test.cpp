@@ -181,6 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "does not fit mode \"tobrin\""},
         ReaderError{"program_not_a_program", kMicroHead + "program = \"p.RAM\"\n" + kCase, 5,
                     "must end in .ram"},
+        // Micro code fits no mode's programs: its own words, not the other mode's.
+        ReaderError{"program_is_micro_code", kMicroHead + "program = \"p.mpc\"\n" + kCase, 5,
+                    "must end in .ram"},
         ReaderError{"case_without_program", kMicroHead + kCase, 5, "has no program to run"},
         ReaderError{"max_steps_zero", kProgramHead + "max_steps = 0\n" + kCase, 5,
                     "max_steps is 0, outside 1..2000000000"},

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "files/file_error.h"
-#include "files/program_files.h"
 #include "files_test_support.h"
 #include "machine/loaded_content.h"
 #include "machine/machine_state.h"
@@ -29,7 +28,6 @@ using testing::WriteBytes;
 struct KindCase {
   const char* path;
   FileKind kind;
-  ProgramKind program_kind;  // the same path as ProgramKindOf reads it
 };
 void PrintTo(const KindCase& c, std::ostream* out) { *out << c.path; }
 
@@ -37,39 +35,39 @@ class FileKinds : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(FileKinds, FromTheExtension) {
   EXPECT_EQ(FileKindOf(GetParam().path), GetParam().kind);
-  EXPECT_EQ(ProgramKindOf(GetParam().path), GetParam().program_kind);
 }
-
-constexpr ProgramKind kNoProgram = ProgramKind::kUnknown;
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, FileKinds,
     ::testing::Values(
         // Programs: the extension exactly as written.
-        KindCase{"prog.ram", FileKind::kRam, ProgramKind::kRam},
-        KindCase{"/home/pupil/prog.mit", FileKind::kMinzelInstructions,
-                 ProgramKind::kMinzelInstructions},
-        KindCase{"C:\\progs\\add.mma", FileKind::kMinzelProgram, ProgramKind::kMinzelProgram},
-        KindCase{"old.mma.ram", FileKind::kRam, ProgramKind::kRam},
-        KindCase{"PROG.RAM", FileKind::kUnknown, kNoProgram},
-        KindCase{"prog.Mit", FileKind::kUnknown, kNoProgram},
-        KindCase{"prog.ram.bak", FileKind::kUnknown, kNoProgram},
-        KindCase{"prog", FileKind::kUnknown, kNoProgram},
-        KindCase{"prog.", FileKind::kUnknown, kNoProgram},
-        KindCase{"progs.ram/prog", FileKind::kUnknown, kNoProgram},
-        KindCase{"progs.ram\\prog", FileKind::kUnknown, kNoProgram},
+        KindCase{"prog.ram", FileKind::kRam},
+        KindCase{"/home/pupil/prog.mit", FileKind::kMinzelInstructions},
+        KindCase{"C:\\progs\\add.mma", FileKind::kMinzelProgram},
+        KindCase{"old.mma.ram", FileKind::kRam},
+        KindCase{"PROG.RAM", FileKind::kUnknown},
+        KindCase{"prog.Mit", FileKind::kUnknown},
+        KindCase{"prog.ram.bak", FileKind::kUnknown},
+        KindCase{"prog", FileKind::kUnknown},
+        KindCase{"prog.", FileKind::kUnknown},
+        KindCase{"progs.ram/prog", FileKind::kUnknown},
+        KindCase{"progs.ram\\prog", FileKind::kUnknown},
         // Micro code in any letter case, by either file of its pair; no program.
-        KindCase{"sets/mult.mpc", FileKind::kMicroCode, kNoProgram},
-        KindCase{"sets/mult.nam", FileKind::kMicroCode, kNoProgram},
-        KindCase{"C:\\SETS\\MULT.MPC", FileKind::kMicroCode, kNoProgram},
-        KindCase{"mult.Nam", FileKind::kMicroCode, kNoProgram},
-        KindCase{".mpc", FileKind::kMicroCode, kNoProgram},
-        KindCase{"mult.mpc.ram", FileKind::kRam, ProgramKind::kRam},
-        KindCase{"mult.mpc.bak", FileKind::kUnknown, kNoProgram},
-        KindCase{"sets.mpc/mult", FileKind::kUnknown, kNoProgram},
-        KindCase{"multmpc", FileKind::kUnknown, kNoProgram}));
+        KindCase{"sets/mult.mpc", FileKind::kMicroCode},
+        KindCase{"sets/mult.nam", FileKind::kMicroCode},
+        KindCase{"C:\\SETS\\MULT.MPC", FileKind::kMicroCode},
+        KindCase{"mult.Nam", FileKind::kMicroCode},
+        KindCase{".mpc", FileKind::kMicroCode},
+        KindCase{"mult.mpc.ram", FileKind::kRam},
+        KindCase{"mult.mpc.bak", FileKind::kUnknown},
+        KindCase{"sets.mpc/mult", FileKind::kUnknown},
+        KindCase{"multmpc", FileKind::kUnknown}));
 
 TEST(FileKinds, ModeOfEachProgramKind) {
+  for (FileKind program :
+       {FileKind::kRam, FileKind::kMinzelInstructions, FileKind::kMinzelProgram}) {
+    EXPECT_TRUE(IsProgram(program));
+  }
   EXPECT_FALSE(MinzelModeFor(FileKind::kRam));
   EXPECT_TRUE(MinzelModeFor(FileKind::kMinzelInstructions));
   EXPECT_TRUE(MinzelModeFor(FileKind::kMinzelProgram));

@@ -170,7 +170,7 @@ TEST(History, JumpsAndRedoGiveExactlyTheStatesTheMachineWentThrough) {
       // Back to a random earlier entry, boundary or not.
       const std::int64_t target =
           std::uniform_int_distribution<std::int64_t>(history.FirstPosition(), end)(rng);
-      history.JumpTo(machine, target);
+      ASSERT_TRUE(history.JumpTo(machine, target));
       ASSERT_EQ(history.Position(), target);
       auto boundary = std::prev(seen.upper_bound(target));
       MachineState expected = boundary->second;
@@ -191,7 +191,7 @@ TEST(History, JumpsAndRedoGiveExactlyTheStatesTheMachineWentThrough) {
       ASSERT_EQ(Differences(machine, at_end), kNoDifferences);
 
       // Go back again and carry on from there: the next action drops the rest.
-      history.JumpTo(machine, target);
+      ASSERT_TRUE(history.JumpTo(machine, target));
       seen[target] = machine;
     }
   }
@@ -240,15 +240,21 @@ TEST(History, TheOldestEntriesGoBeyondTheBoundAndTheRestStillReplays) {
   seen[counter.ops] = fresh;
   ASSERT_EQ(counter.ops, history.EndPosition());
 
-  // Nothing before the first entry held can be reached: a jump there stops at it.
-  history.JumpTo(machine, 0);
+  // Nothing before the first entry held can be reached: a jump there is refused and
+  // leaves the machine where it was; the first entry held is as far back as it goes.
+  const MachineState at_end = machine;
+  EXPECT_FALSE(history.JumpTo(machine, 0));
+  EXPECT_FALSE(history.JumpTo(machine, history.FirstPosition() - 1));
+  EXPECT_EQ(history.Position(), history.EndPosition());
+  EXPECT_EQ(Differences(machine, at_end), kNoDifferences);
+  ASSERT_TRUE(history.JumpTo(machine, history.FirstPosition()));
   EXPECT_EQ(history.Position(), history.FirstPosition());
   MachineState expected = before_first;
   for (std::int64_t p = before_first_position; p < history.FirstPosition(); ++p) MicroStep(expected);
   EXPECT_EQ(Differences(machine, expected), kNoDifferences);
   EXPECT_FALSE(history.Undo(machine));
   for (const auto& [position, state] : seen) {
-    history.JumpTo(machine, position);
+    ASSERT_TRUE(history.JumpTo(machine, position));
     ASSERT_EQ(Differences(machine, state), kNoDifferences) << "at " << position;
   }
 }
@@ -283,7 +289,7 @@ TEST(History, TheHeapItTakesIsWhatItCountsAndStaysWithinTheBound) {
         s.op_names[12] = "a name longer than a short string " + std::to_string(round);
       });
       if (round % 7 == 0) {
-        history.JumpTo(machine, history.EndPosition() - 70000);
+        ASSERT_TRUE(history.JumpTo(machine, history.EndPosition() - 70000));
         ExecuteManual(machine, ACC_INC, history);
       }
       const struct mallinfo2 now = mallinfo2();
@@ -384,9 +390,9 @@ TEST(History, MacroStepBackGoesToTheStartOfTheInstruction) {
   MicroStep(machine, history);
   MicroStep(machine, history);  // two cells into the fetch of ADD
   EXPECT_EQ(history.PreviousInstructionStart(), 9);   // from inside: its start
-  history.JumpTo(machine, 9);
+  ASSERT_TRUE(history.JumpTo(machine, 9));
   EXPECT_EQ(history.PreviousInstructionStart(), 0);   // from a start: the one before
-  history.JumpTo(machine, 0);
+  ASSERT_TRUE(history.JumpTo(machine, 0));
   EXPECT_EQ(history.PreviousInstructionStart(), 0);   // nothing before the first
 }
 
@@ -396,17 +402,17 @@ TEST(History, ANewActionAfterGoingBackDropsTheEntriesAfterIt) {
   History history(machine);
   for (int i = 0; i < 3; ++i) MacroStep(machine, history);
   // Going back and forth replaces nothing.
-  history.JumpTo(machine, 2);
+  ASSERT_TRUE(history.JumpTo(machine, 2));
   history.Redo(machine);
   history.Undo(machine);
   EXPECT_EQ(history.Rewrites(), 0u);
-  history.JumpTo(machine, 4);
+  ASSERT_TRUE(history.JumpTo(machine, 4));
   const MachineState at4 = machine;
   ExecuteManual(machine, ACC_INC, history);
   EXPECT_EQ(history.EndPosition(), 5);
   EXPECT_EQ(history.Rewrites(), 1u);
   EXPECT_FALSE(history.Redo(machine));
-  history.JumpTo(machine, 4);
+  ASSERT_TRUE(history.JumpTo(machine, 4));
   EXPECT_EQ(Differences(machine, at4), kNoDifferences);
   // A change that changes nothing is no entry, and replaces nothing.
   Recorded(machine, history, EntryKind::kEdit, [](MachineState& s) { SetMinzelMode(s, false); });
@@ -467,7 +473,7 @@ TEST(History, ACopyIsReadOnAnotherThreadWhileTheOriginalGoesOn) {
       });
     }
   });
-  history.JumpTo(machine, history.FirstPosition() + 1000);
+  ASSERT_TRUE(history.JumpTo(machine, history.FirstPosition() + 1000));
   ExecuteManual(machine, ACC_INC, history);
   const std::int64_t rewritten = history.EndPosition();
   EXPECT_EQ(history.Entries(rewritten, 1).at(0).kind, EntryKind::kClicked);
@@ -544,12 +550,12 @@ TEST(History, JumpsIntoLongMacroStepsAndAcrossAChunkThatBeginsInsideOne) {
     ASSERT_EQ(history.EndPosition(), kSteps * kMaxMicroOpsPerMacroStep);
     for (const auto& [p, state] : expected) {
       SCOPED_TRACE("position " + std::to_string(p));
-      history.JumpTo(machine, p);
+      ASSERT_TRUE(history.JumpTo(machine, p));
       EXPECT_EQ(Differences(machine, state), kNoDifferences);
       EXPECT_EQ(Differences(history.StateAt(p), state), kNoDifferences);
     }
     // Undo and redo over a step's end, where the counter went back to 000.
-    history.JumpTo(machine, 10001);
+    ASSERT_TRUE(history.JumpTo(machine, 10001));
     ASSERT_TRUE(history.Undo(machine));
     EXPECT_EQ(Differences(machine, expected.at(10000)), kNoDifferences);
     ASSERT_TRUE(history.Undo(machine));
@@ -558,7 +564,7 @@ TEST(History, JumpsIntoLongMacroStepsAndAcrossAChunkThatBeginsInsideOne) {
     ASSERT_TRUE(history.Redo(machine));
     EXPECT_EQ(Differences(machine, expected.at(10001)), kNoDifferences);
     // Macro Step Back from inside the step after the chunk boundary goes to its start.
-    history.JumpTo(machine, boundary + 2);
+    ASSERT_TRUE(history.JumpTo(machine, boundary + 2));
     EXPECT_EQ(history.PreviousInstructionStart(), 60000);
   }
 }
@@ -605,7 +611,7 @@ TEST(History, ANewActionInsideALongStepKeepsItsFirstPart) {
     MachineState machine = NeverReturningProgram();
     History history(machine);
     for (int step = 0; step < 7; ++step) MacroStep(machine, history);
-    history.JumpTo(machine, p);
+    ASSERT_TRUE(history.JumpTo(machine, p));
     ExecuteManual(machine, ACC_DEC, history);
     const MachineState clicked = machine;
     EXPECT_EQ(history.EndPosition(), p + 1);
@@ -617,7 +623,7 @@ TEST(History, ANewActionInsideALongStepKeepsItsFirstPart) {
     MacroStep(machine, history);
     EXPECT_EQ(Differences(history.StateAt(history.EndPosition()), machine), kNoDifferences);
     ASSERT_TRUE(history.Undo(machine));
-    history.JumpTo(machine, p + 1);
+    ASSERT_TRUE(history.JumpTo(machine, p + 1));
     EXPECT_EQ(Differences(machine, clicked), kNoDifferences);
   }
 }
@@ -652,7 +658,7 @@ TEST(History, CopiesAndMovesRecordIndependently) {
     }
     ASSERT_GT(original.EndPosition(), kHistoryChunkEntries);  // a chunk has closed
     if (c.back_in_a_closed_chunk) {
-      original.JumpTo(machine, 30000);
+      ASSERT_TRUE(original.JumpTo(machine, 30000));
       ASSERT_EQ(Differences(machine, seen.at(30000)), kNoDifferences);
     }
     const std::int64_t at = original.Position();
@@ -695,7 +701,7 @@ TEST(History, CopiesAndMovesRecordIndependently) {
       for (const auto& [p, state] : seen) {
         if (p > at) break;
         MachineState jumped;
-        h->JumpTo(jumped, p);
+        ASSERT_TRUE(h->JumpTo(jumped, p));
         ASSERT_EQ(Differences(jumped, state), kNoDifferences) << "at " << p;
       }
     }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -351,17 +353,84 @@ TEST(MacroUndo, GoesBackToTheStartOfTheInstructionThenToTheOneBefore) {
   EXPECT_EQ(session.state().MpcAddress(), 2);
 }
 
-TEST(JumpTo, OutsideTheHistoryChangesNothing) {
-  Session session(SmallProgram());
-  session.MacroStep();
-  const MachineState after = session.state();
-  for (const std::int64_t position : {std::int64_t{-1}, session.history().EndPosition() + 1}) {
-    EXPECT_FALSE(session.JumpTo(position)) << position;
-    EXPECT_EQ(Differences(session.state(), after), kNoDifferences) << position;
+// Where a jump may go, the same for a history and for the session that hands it on:
+// every position the history holds and nowhere else. A position it does not hold is
+// refused and changes nothing, neither the machine nor where it stands, so that a
+// caller's miscount shows instead of landing at either end.
+struct JumpCase {
+  const char* name;
+  std::int64_t (*position)(std::int64_t end);
+  bool held;
+};
+
+void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.name; }
+
+class JumpPositions : public ::testing::TestWithParam<JumpCase> {
+ protected:
+  static constexpr int kMicroSteps = 12;
+  static constexpr std::int64_t kStandingAt = 3;  // neither end: a clamp to one would show
+
+  // The machine after each number of micro steps, stepped without any history.
+  static std::vector<MachineState> StatesAfterEachMicroStep() {
+    std::vector<MachineState> states = {SmallProgram()};
+    for (int i = 0; i < kMicroSteps; ++i) {
+      MachineState next = states.back();
+      tobrin::MicroStep(next);
+      states.push_back(next);
+    }
+    return states;
   }
-  EXPECT_TRUE(session.JumpTo(0));
-  EXPECT_EQ(Differences(session.state(), SmallProgram()), kNoDifferences);
+
+  // Where the machine must stand after the jump.
+  std::int64_t Expected(std::int64_t end) const {
+    return GetParam().held ? GetParam().position(end) : kStandingAt;
+  }
+};
+
+TEST_P(JumpPositions, OfTheHistory) {
+  const std::vector<MachineState> states = StatesAfterEachMicroStep();
+  MachineState machine = SmallProgram();
+  History history(machine);
+  for (int i = 0; i < kMicroSteps; ++i) tobrin::MicroStep(machine, history);
+  ASSERT_EQ(history.EndPosition(), kMicroSteps);
+  ASSERT_TRUE(history.JumpTo(machine, kStandingAt));
+
+  const std::int64_t end = history.EndPosition();
+  EXPECT_EQ(history.JumpTo(machine, GetParam().position(end)), GetParam().held);
+  EXPECT_EQ(history.Position(), Expected(end));
+  EXPECT_EQ(Differences(machine, states.at(static_cast<std::size_t>(Expected(end)))),
+            kNoDifferences);
+  EXPECT_EQ(history.EndPosition(), end);  // a jump drops nothing
 }
+
+TEST_P(JumpPositions, OfTheSession) {
+  const std::vector<MachineState> states = StatesAfterEachMicroStep();
+  Session session(SmallProgram());
+  for (int i = 0; i < kMicroSteps; ++i) session.MicroStep();
+  ASSERT_TRUE(session.JumpTo(kStandingAt));
+  session.Run();
+
+  const std::int64_t end = session.history().EndPosition();
+  EXPECT_EQ(session.JumpTo(GetParam().position(end)), GetParam().held);
+  EXPECT_FALSE(session.Running());  // asked to go back in time, it stops either way
+  EXPECT_EQ(session.history().Position(), Expected(end));
+  EXPECT_EQ(Differences(session.state(), states.at(static_cast<std::size_t>(Expected(end)))),
+            kNoDifferences);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, JumpPositions,
+    ::testing::Values(
+        JumpCase{"far_before_the_start",
+                 [](std::int64_t) { return std::numeric_limits<std::int64_t>::min(); }, false},
+        JumpCase{"one_before_the_start", [](std::int64_t) -> std::int64_t { return -1; }, false},
+        JumpCase{"the_start", [](std::int64_t) -> std::int64_t { return 0; }, true},
+        JumpCase{"between", [](std::int64_t end) { return end / 2; }, true},
+        JumpCase{"the_end", [](std::int64_t end) { return end; }, true},
+        JumpCase{"one_past_the_end", [](std::int64_t end) { return end + 1; }, false},
+        JumpCase{"far_past_the_end",
+                 [](std::int64_t) { return std::numeric_limits<std::int64_t>::max(); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SessionSteps, StepsAndClicksAreRecordedAndUndoneOneByOne) {
   const MachineState start = SmallProgram();

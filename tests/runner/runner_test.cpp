@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "cell 021 expected 1099 (01 099), got 25 (00 025)"},
         ExitCase{"extension_in_capitals", {"{dir}/prog.RAM"}, 2, "prog.RAM"},
         ExitCase{"no_extension", {"{dir}/prog"}, 2, ".ram"},
+        ExitCase{"micro_code_as_program", {"{dir}/set.mpc"}, 2,
+                 "set.mpc: a program file ends in .ram"},
         ExitCase{"missing_program", {"{dir}/nothing.ram"}, 2, "nothing.ram"},
         ExitCase{"ram_line_not_a_number", {"{dir}/broken.ram"}, 2, "12x"},
         ExitCase{"missing_micro_code", {"--micro", "{dir}/none.mpc", "{add}"}, 2, "none.mpc"},

@@ -1,5 +1,6 @@
-// Checking the work in the window against an exercise: the exercise chosen in the real
-// file dialog, the visible cases run on copies, the result shown, the window untouched.
+// Checking the work in the window against an exercise: the exercise chosen through the
+// asker (in the window, a file dialog of its own), the visible cases run on copies, the
+// result shown, the window untouched.
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -27,6 +28,8 @@
 #include "machine/loaded_content.h"
 #include "ui/commands/check_program.h"
 #include "translations/translator.h"
+#include "recording_asker.h"
+#include "ui/dialogs/asker.h"
 #include "ui/dialogs/error_report.h"
 #include "ui_test_support.h"
 
@@ -68,43 +71,10 @@ class CheckProgramTest : public QObject {
  private:
   std::unique_ptr<Tfrm_gmain> window_;
   std::unique_ptr<QTemporaryDir> dir_;
+  RecordingAsker asker_;
 
-  // Chooses a file in the next file dialog as the user would (an empty path cancels),
-  // and tells the folder the dialog showed when it came.
-  std::shared_ptr<QString> Choose(const QString& path) {
-    auto folder = std::make_shared<QString>();
-    AnswerNext<QFileDialog>(
-        [folder, path](QFileDialog* dialog) {
-          *folder = dialog->directory().absolutePath();
-          if (path.isEmpty()) {
-            dialog->reject();
-            return;
-          }
-          dialog->selectFile(path);
-          if (auto* name_field = dialog->findChild<QLineEdit*>("fileNameEdit")) {
-            name_field->setText(QFileInfo(path).fileName());
-          }
-          auto* box = dialog->findChild<QDialogButtonBox*>();
-          for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>{}) {
-            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) button->click();
-          }
-          if (dialog->isVisible()) dialog->reject();
-        },
-        window_.get());
-    return folder;
-  }
-
-  // The caption, name and text of the next message box, closed with OK.
-  std::shared_ptr<QStringList> CloseMessage() {
-    auto seen = std::make_shared<QStringList>();
-    AnswerNext<QMessageBox>(
-        [seen](QMessageBox* box) {
-          *seen << box->objectName() << box->windowTitle() << box->text();
-          box->accept();
-        },
-        window_.get());
-    return seen;
-  }
+  // The exercise the asker answers with for the next check.
+  void Choose(const QString& path) { asker_.files.push_back(Native(path)); }
 
   void LoadProgram(const QString& path) {
     window_->Change([&](MachineState& machine) {
@@ -138,10 +108,11 @@ class CheckProgramTest : public QObject {
     window_->visualize();
   }
 
-  // Starts a check and waits for its result; nothing when none came.
-  CheckResultDialog* Check() {
-    QPointer<QDialog> progress =
-        CheckProgram(window_.get(), window_->machine(), window_->executable_dir(), window_->asker());
+  // Starts a check and waits for its result; nothing when none came. Asks the recording
+  // asker unless told to ask the window's own.
+  CheckResultDialog* Check(Asker* asker = nullptr) {
+    QPointer<QDialog> progress = CheckProgram(window_.get(), window_->machine(),
+                                              window_->executable_dir(), asker ? *asker : asker_);
     if (!progress) return nullptr;
     QElapsedTimer waited;
     waited.start();
@@ -184,7 +155,7 @@ expect = { 0 = 5001 }
   QPointer<CheckProgress> StartEndlessCheck() {
     Choose(EndlessExercise());
     QPointer<CheckProgress> progress = dynamic_cast<CheckProgress*>(
-        CheckProgram(window_.get(), window_->machine(), window_->executable_dir(), window_->asker()));
+        CheckProgram(window_.get(), window_->machine(), window_->executable_dir(), asker_));
     if (!progress) return progress;
     QElapsedTimer waited;
     waited.start();
@@ -202,6 +173,7 @@ expect = { 0 = 5001 }
     Child<QWidget>(*window_, "pn_splash")->hide();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
+    asker_ = RecordingAsker();
   }
 
   void cleanup() {
@@ -269,10 +241,12 @@ expect = { 0 = 5001 }
     const MachineState before = window_->machine();
     const QString acc_shown = Label(*window_, "lb_ACC_AC")->text();
 
-    const auto folder = Choose(kExercises + exercise);
+    Choose(kExercises + exercise);
     CheckResultDialog* result = Check();
     QVERIFY(result);
-    QCOMPARE(*folder, QDir(kExercises).absolutePath());
+    QCOMPARE(asker_.file_questions,
+             (std::vector<RecordingAsker::FileQuestion>{{FileChoice::kOpenExercise, false}}));
+    QVERIFY(asker_.told.empty());
 
     QCOMPARE(result->objectName(), QString("check_result"));
     QCOMPARE(result->windowTitle(), QString(kProgramTitle));
@@ -492,21 +466,64 @@ hidden = true
     const MachineState before = window_->machine();
 
     Choose(file.fileName());
-    const auto message = CloseMessage();
     QCOMPARE(Check(), nullptr);
-    QCOMPARE(message->size(), 3);
-    QCOMPARE(message->at(0), QString("check_error"));
-    QCOMPARE(message->at(1), QString(kProgramTitle));
-    QVERIFY2(message->at(2).contains("bad.toml, line 7: unknown key \"expcet\""),
-             qPrintable(message->at(2)));
+    QCOMPARE(asker_.told.size(), std::size_t{1});
+    QCOMPARE(asker_.told[0].kind, Telling::kCheckError);
+    QVERIFY(asker_.told[0].caption.isEmpty());  // the program's own title
+    QVERIFY2(asker_.told[0].text.contains("bad.toml, line 7: unknown key \"expcet\""),
+             qPrintable(asker_.told[0].text));
     QVERIFY(window_->findChild<QDialog*>("check_result") == nullptr);
     QVERIFY(window_->machine() == before);
 
-    const auto folder = Choose("");
+    asker_.told.clear();
+    asker_.files.push_back(std::nullopt);
     QCOMPARE(Check(), nullptr);
-    QVERIFY(!folder->isEmpty());
+    QCOMPARE(asker_.file_questions.size(), std::size_t{2});
+    QVERIFY(asker_.told.empty());
+    QVERIFY(asker_.unplanned.empty());
     QVERIFY(window_->findChild<QDialog*>("check_result") == nullptr);
     QVERIFY(window_->machine() == before);
+  }
+
+  // The window's asker shows a dialog of the exercise's own ("od_exercise", exercise
+  // files only), which starts in the shipped exercises and, kept under the window,
+  // opens the next check where the last one chose.
+  void theExerciseDialogStartsInTheExercisesAndRemembersWhereItWas() {
+    LoadProgram(kExercises + "multiply/solution.ram");
+    QVERIFY(QFile::copy(kExercises + "multiply.toml", dir_->filePath("mine.toml")));
+    // The dialog as it came: its name, filters, suffix and folder; then the file typed.
+    auto answer = [this](const QString& path) {
+      auto seen = std::make_shared<QStringList>();
+      AnswerNext<QFileDialog>(
+          [seen, path](QFileDialog* dialog) {
+            *seen << dialog->objectName() << dialog->nameFilters().join('|')
+                  << dialog->defaultSuffix() << dialog->directory().absolutePath();
+            if (path.isEmpty()) {
+              dialog->reject();
+              return;
+            }
+            dialog->selectFile(path);
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
+            auto* box = dialog->findChild<QDialogButtonBox*>();
+            for (QAbstractButton* button : box->buttons())
+              if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) button->click();
+            if (dialog->isVisible()) dialog->reject();
+          },
+          window_.get());
+      return seen;
+    };
+
+    const auto first = answer(dir_->filePath("mine.toml"));
+    CheckResultDialog* result = Check(&window_->asker());
+    QVERIFY(result);
+    QCOMPARE(*first, (QStringList{"od_exercise", "Exercises (*.toml)", "toml",
+                                  QDir(kExercises).absolutePath()}));
+    result->close();
+
+    const auto second = answer("");
+    QCOMPARE(Check(&window_->asker()), nullptr);
+    QCOMPARE(second->value(3), QDir(dir_->path()).absolutePath());
+    QCOMPARE(window_->findChildren<QFileDialog*>("od_exercise").size(), 1);
   }
 };
 

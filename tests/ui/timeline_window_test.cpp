@@ -1,6 +1,7 @@
 // The timeline window: one row per history entry, read on demand; choosing a row asks
 // the owner for a jump; refreshes append, drop and replace rows as the history did;
-// saving writes the worksheet trace's CSV, off the window's thread.
+// saving writes the worksheet trace's CSV, off the window's thread, to the file the
+// asker chose.
 
 #include "ui/timeline/timeline_window.h"
 
@@ -12,7 +13,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -38,7 +38,8 @@
 #include "machine/sequencer.h"
 #include "machine/trace_csv.h"
 #include "translations/translator.h"
-#include "ui/dialogs/error_report.h"
+#include "recording_asker.h"
+#include "ui/dialogs/asker.h"
 #include "ui_test_support.h"
 
 using namespace tobrin;
@@ -103,6 +104,10 @@ class TimelineWindowTest : public QObject {
  private:
   MachineState machine_;
   std::unique_ptr<History> history_;
+  testing::RecordingAsker asker_;
+  // The window's own asker with the real dialogs, for the tests of the dialog itself.
+  std::unique_ptr<QWidget> dialog_owner_;
+  std::unique_ptr<DialogAsker> dialog_asker_;
   std::unique_ptr<TimelineWindow> window_;
   std::vector<std::size_t> asked_;
   QTemporaryDir dir_;
@@ -113,14 +118,14 @@ class TimelineWindowTest : public QObject {
 
   // The owner's side of a jump: put the machine there, refresh.
   void Jump(std::size_t entry) {
-    history_->JumpTo(machine_, static_cast<std::int64_t>(entry));
+    QVERIFY(history_->JumpTo(machine_, static_cast<std::int64_t>(entry)));
     RefreshNow();
   }
 
   void MakeWindow(std::size_t bound = kDefaultHistoryBound) {
     history_ = std::make_unique<History>(machine_, bound);
     window_ = std::make_unique<TimelineWindow>(
-        *history_, [this](std::size_t entry) { asked_.push_back(entry); });
+        *history_, asker_, [this](std::size_t entry) { asked_.push_back(entry); });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -140,10 +145,15 @@ class TimelineWindowTest : public QObject {
   // Waits until a save under way has ended (its error, if any, reported).
   void WaitForSave() { QTRY_VERIFY_WITH_TIMEOUT(!window_->Saving(), 120000); }
 
-  // Chooses a file in the next file dialog, as the user would: the name typed and
-  // the dialog's own Save button pressed.
-  std::shared_ptr<bool> Choose(const QString& path) {
-    return testing::ChooseFile(path, window_.get());
+  // Presses "Save as CSV…" with path as the file the asker answers; the button is
+  // expected to ask for one save file, the timeline's.
+  void SaveAs(const QString& path) {
+    asker_.files.push_back(path.toStdString());
+    QTest::mouseClick(testing::Child<QPushButton>(*window_, "pb_save_timeline_csv"),
+                      Qt::LeftButton);
+    QCOMPARE(asker_.file_questions,
+             (std::vector<testing::RecordingAsker::FileQuestion>{{FileChoice::kSaveTimeline, false}}));
+    QVERIFY(asker_.unplanned.empty());
   }
 
  private slots:
@@ -155,11 +165,14 @@ class TimelineWindowTest : public QObject {
   void init() {
     machine_ = ProgramMachine();
     asked_.clear();
+    asker_ = testing::RecordingAsker();
   }
 
   void cleanup() {
     window_.reset();
     history_.reset();
+    dialog_asker_.reset();
+    dialog_owner_.reset();
   }
 
   // Every entry is a row with its number, instruction, micro-operation and change;
@@ -227,7 +240,7 @@ class TimelineWindowTest : public QObject {
   void isAWindowOfItsOwn() {
     QWidget owner;
     History history(machine_);
-    TimelineWindow window(history, {}, &owner);
+    TimelineWindow window(history, asker_, {}, &owner);
     QVERIFY(window.isWindow());
     QCOMPARE(window.objectName(), QString("timeline_window"));
     QVERIFY(window.findChild<QPushButton*>("pb_save_timeline_csv") != nullptr);
@@ -394,11 +407,9 @@ class TimelineWindowTest : public QObject {
     if (steps > 1000) QVERIFY(history_->EndPosition() > 2 * kHistoryChunkEntries);
     RefreshNow();
 
-    auto dialog = Choose(Path("run.csv"));
-    QTest::mouseClick(testing::Child<QPushButton>(*window_, "pb_save_timeline_csv"),
-                      Qt::LeftButton);
-    QVERIFY(*dialog);
+    SaveAs(Path("run.csv"));
     WaitForSave();
+    QVERIFY(asker_.told.empty());
     QVERIFY(Contents(Path("run.csv")) == Contents(runner_csv));
     QVERIFY(Temporaries(dir_.path()).isEmpty());
 
@@ -441,7 +452,7 @@ class TimelineWindowTest : public QObject {
     QCOMPARE(asked_.front(), static_cast<std::size_t>(history_->EndPosition() - 1));
     QVERIFY(window_->Saving());
     // The owner's side meanwhile: back into an early chunk, a new action, a run on.
-    history_->JumpTo(machine_, 1000);
+    QVERIFY(history_->JumpTo(machine_, 1000));
     ExecuteManual(machine_, ACC_INC, *history_);
     for (int i = 0; i < 20000; ++i) MacroStep(machine_, *history_);
     RefreshNow();
@@ -471,7 +482,67 @@ class TimelineWindowTest : public QObject {
     QFile::remove(target);
   }
 
-  // A file that cannot be written is reported and nothing else changes.
+  // The dialog the program's asker shows for a save: "sd_savetimeline", CSV files only,
+  // ".csv" added to a bare name. It is made anew for each save, so it opens where the
+  // program's file dialogs were last rather than where the last save went.
+  void csvIsChosenInASaveDialogMadeForEachSave() {
+    dialog_owner_ = std::make_unique<QWidget>();
+    dialog_asker_ = std::make_unique<DialogAsker>(dialog_owner_.get(), DataDir(), nullptr,
+                                                  nullptr, nullptr);
+    history_ = std::make_unique<History>(machine_);
+    MacroStep(machine_, *history_);
+    window_ = std::make_unique<TimelineWindow>(*history_, *dialog_asker_, [](std::size_t) {});
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    auto* save = testing::Child<QPushButton>(*window_, "pb_save_timeline_csv");
+    QTemporaryDir first, second;
+
+    // "run" typed in first, and the dialog's own Save pressed.
+    auto seen = std::make_shared<QStringList>();
+    testing::AnswerNext<QFileDialog>(
+        [seen, folder = first.path()](QFileDialog* dialog) {
+          *seen << dialog->objectName() << dialog->nameFilters().join('|')
+                << dialog->defaultSuffix()
+                << QString::number(static_cast<int>(dialog->acceptMode()));
+          dialog->setDirectory(folder);
+          dialog->findChild<QLineEdit*>("fileNameEdit")->setText("run");
+          auto* box = dialog->findChild<QDialogButtonBox*>();
+          for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) button->click();
+          if (dialog->isVisible()) dialog->reject();
+        },
+        window_.get());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(*seen, (QStringList{"sd_savetimeline", "CSV file (*.csv)", "csv",
+                                 QString::number(static_cast<int>(QFileDialog::AcceptSave))}));
+    WaitForSave();
+    QVERIFY(QFile::exists(first.filePath("run.csv")));
+    QVERIFY(dialog_owner_->findChildren<QFileDialog*>().isEmpty());  // not kept
+
+    // Another dialog of the program goes to second and is cancelled there.
+    testing::AnswerNext<QFileDialog>(
+        [folder = second.path()](QFileDialog* dialog) {
+          dialog->setDirectory(folder);
+          dialog->reject();
+        },
+        window_.get());
+    QVERIFY(!dialog_asker_->ChooseFile(FileChoice::kSaveProgram, false));
+
+    auto opened_in = std::make_shared<QString>();
+    testing::AnswerNext<QFileDialog>(
+        [opened_in](QFileDialog* dialog) {
+          *opened_in = dialog->directory().absolutePath();
+          dialog->reject();
+        },
+        window_.get());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(*opened_in, QDir(second.path()).absolutePath());
+    QVERIFY(!window_->Saving());
+    QCOMPARE(QDir(second.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  }
+
+  // A file that cannot be written is told as an error naming it, and nothing else
+  // changes; a save the user cancelled writes nothing and tells nothing.
   void failedSaveIsReported() {
     MakeWindow();
     MacroStep(machine_, *history_);
@@ -482,26 +553,26 @@ class TimelineWindowTest : public QObject {
     plain.close();
     const QString target = Path("plainfile/x.csv");
 
-    auto dialog = Choose(target);
-    auto report = std::make_shared<QStringList>();
-    testing::AnswerNext<QMessageBox>(
-        [report](QMessageBox* box) {
-          *report << box->objectName() << box->windowTitle() << box->text()
-                  << QString::number(static_cast<int>(box->textFormat()));
-          box->accept();
-        },
-        window_.get());
-    QTest::mouseClick(testing::Child<QPushButton>(*window_, "pb_save_timeline_csv"),
-                      Qt::LeftButton);
-    QVERIFY(*dialog);
+    SaveAs(target);
     WaitForSave();
-    QCOMPARE(report->value(0), QString("error_report"));
-    QCOMPARE(report->value(1), QString(kProgramTitle));
-    QVERIFY2(report->value(2).contains(target), qPrintable(report->value(2)));
-    QCOMPARE(report->value(3), QString::number(static_cast<int>(Qt::PlainText)));
+    QCOMPARE(asker_.told.size(), std::size_t{1});
+    QCOMPARE(asker_.told[0].kind, Telling::kError);
+    QVERIFY(asker_.told[0].caption.isEmpty());  // the program's own title
+    QVERIFY2(asker_.told[0].text.contains(target), qPrintable(asker_.told[0].text));
     QCOMPARE(Contents(Path("plainfile")), QByteArray("keep\r\n"));
     QCOMPARE(Model().rowCount(), 9);
     QCOMPARE(history_->EndPosition(), 9);
+
+    asker_.told.clear();
+    asker_.file_questions.clear();
+    asker_.files.push_back(std::nullopt);
+    QTest::mouseClick(testing::Child<QPushButton>(*window_, "pb_save_timeline_csv"),
+                      Qt::LeftButton);
+    QCOMPARE(asker_.file_questions.size(), std::size_t{1});
+    QVERIFY(!window_->Saving());
+    QVERIFY(asker_.told.empty());
+    QVERIFY(testing::Child<QPushButton>(*window_, "pb_save_timeline_csv")->isEnabled());
+    QVERIFY(Temporaries(dir_.path()).isEmpty());
   }
 };
 

@@ -2,9 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,12 +17,10 @@
 #include "exercises/exercise_reader.h"
 #include "files/file_error.h"
 #include "files/printable_text.h"
-#include "files/standard_sets.h"
 #include "machine/number_text.h"
 #include "translations/translator.h"
 #include "ui/dialogs/asker.h"
 #include "ui/dialogs/error_report.h"
-#include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/progress_task.h"
 
 namespace tobrin {
@@ -36,7 +31,6 @@ class CheckWords {
   Q_DECLARE_TR_FUNCTIONS(CheckWords)
 };
 
-constexpr char kExerciseDialogName[] = "od_exercise";
 constexpr char kResultName[] = "check_result";
 constexpr char kProgressName[] = "check_progress";
 
@@ -169,26 +163,6 @@ void AddCase(QTreeWidget* tree, const Exercise& exercise, const SubmissionResult
   item->setExpanded(c.outcome != CaseOutcome::kPassed);
 }
 
-// The chosen exercise file in the file system's own encoding; nothing when cancelled.
-std::optional<std::string> ChooseExercise(QWidget* parent, const std::string& executable_dir) {
-  // Kept under the window, so that the next check starts where this one was.
-  QFileDialog* dialog =
-      parent ? parent->findChild<QFileDialog*>(kExerciseDialogName, Qt::FindDirectChildrenOnly)
-             : nullptr;
-  std::unique_ptr<QFileDialog> owned;
-  if (dialog == nullptr) {
-    dialog = MakeFileDialog(parent, kExerciseDialogName, QFileDialog::AcceptOpen,
-                            {CheckWords::tr("Exercises (*.toml)")}, QStringLiteral("toml"));
-    dialog->setDirectory(ExerciseFolder(executable_dir));
-    if (parent == nullptr) owned.reset(dialog);
-  }
-  // In the language in use, which may have changed since the dialog was made.
-  const QStringList filters = {CheckWords::tr("Exercises (*.toml)")};
-  if (dialog->nameFilters() != filters) dialog->setNameFilters(filters);
-  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
-  return QFile::encodeName(dialog->selectedFiles().constFirst()).toStdString();
-}
-
 std::optional<PreparedExercise> ReadForCheck(Asker& asker, const std::string& path,
                                              const std::string& executable_dir) {
   try {
@@ -203,11 +177,6 @@ std::optional<PreparedExercise> ReadForCheck(Asker& asker, const std::string& pa
 }
 
 }  // namespace
-
-QString ExerciseFolder(const std::string& executable_dir) {
-  const QDir shipped(QFile::decodeName(FindDataFile("exercises", executable_dir).c_str()));
-  return shipped.exists() ? shipped.absolutePath() : QDir::currentPath();
-}
 
 CheckResultDialog::CheckResultDialog(QWidget* parent, const PreparedExercise& prepared,
                                      const SubmissionResult& result, bool window_minzel_mode,
@@ -346,7 +315,7 @@ void CheckProgress::Ended(const std::exception_ptr& error) {
 
 QDialog* CheckProgram(QWidget* parent, const MachineState& machine,
                       const std::string& executable_dir, Asker& asker) {
-  const std::optional<std::string> path = ChooseExercise(parent, executable_dir);
+  const std::optional<std::string> path = asker.ChooseFile(FileChoice::kOpenExercise, machine.minzel_mode);
   if (!path) return nullptr;
   std::optional<PreparedExercise> prepared = ReadForCheck(asker, *path, executable_dir);
   if (!prepared) return nullptr;

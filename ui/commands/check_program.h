@@ -21,18 +21,18 @@ namespace tobrin {
 class Asker;
 class ProgressTask;
 
-// The window's "Check Program" command: the pupil chooses an exercise file ("od_exercise",
-// starting in the shipped exercises folder), its visible cases run against what the
-// machine holds exactly as `tobrin-run grade` runs them — its RAM on the exercise's mode
-// and micro code for a program exercise, its micro code set on the exercise's programs
-// for a micro code exercise — and a "check_result" dialog shows how each case went. The
-// machine is only read: the cases run on machines of their own, on a thread of their
-// own, while a CheckProgress window shows how far they are and can stop them. An
-// exercise file with a mistake is reported in a message box ("check_error") with its
-// file, line and what is wrong, and nothing else happens. Returns the CheckProgress,
-// which deletes itself when the check ends (replaced by the result dialog, shown without
-// blocking and deleted when closed) or is stopped, or nullptr when the user cancelled or
-// the exercise could not be read.
+// The window's "Check Program" command: the pupil chooses an exercise file through the
+// asker (FileChoice::kOpenExercise, first shown in the shipped exercises folder), its
+// visible cases run against what the machine holds exactly as `tobrin-run grade` runs
+// them — its RAM on the exercise's mode and micro code for a program exercise, its micro
+// code set on the exercise's programs for a micro code exercise — and a "check_result"
+// dialog shows how each case went. The machine is only read: the cases run on machines
+// of their own, on a thread of their own, while a CheckProgress window shows how far
+// they are and can stop them. An exercise file with a mistake is told by the asker
+// (Telling::kCheckError) with its file, line and what is wrong, and nothing else
+// happens. Returns the CheckProgress, which deletes itself when the check ends (replaced
+// by the result dialog, shown without blocking and deleted when closed) or is stopped,
+// or nullptr when the user cancelled or the exercise could not be read.
 QDialog* CheckProgram(QWidget* parent, const MachineState& machine,
                       const std::string& executable_dir, Asker& asker);
 
@@ -68,10 +68,6 @@ class CheckProgress : public QDialog {
       std::make_shared<std::optional<SubmissionResult>>();
   std::unique_ptr<ProgressTask> task_;  // last: stopped and joined before the rest goes
 };
-
-// The folder the exercise dialog starts in: the shipped exercises found as the standard
-// sets are found, else the current directory.
-QString ExerciseFolder(const std::string& executable_dir);
 
 // How a check went, for the pupil: the exercise's title and task, one row per visible
 // case ("passed" or "failed"), below a failed case one row per checked value with what

@@ -34,12 +34,21 @@ constexpr const char* kMachineProgramFilter =
     QT_TRANSLATE_NOOP("Tfrm_gmain", "Minzel Machine Program (*.mma)");
 constexpr const char* kInstructionsFilter =
     QT_TRANSLATE_NOOP("Tfrm_gmain", "Minzel Instructions in Tobrin Format (*.mit)");
+constexpr const char* kExercisesFilter = QT_TRANSLATE_NOOP("Tfrm_gmain", "Exercises (*.toml)");
+constexpr const char* kCsvFilter = QT_TRANSLATE_NOOP("Tfrm_gmain", "CSV file (*.csv)");
+
+// Where a dialog opens the first time: where the toolkit's dialogs were last, or in the
+// exercises shipped with the program.
+enum class StartIn { kLastFolder, kExercises };
 
 struct FileDialogDesign {
   const char* name;
   QFileDialog::AcceptMode mode;
   std::vector<const char*> filters;
   const char* suffix;
+  StartIn start = StartIn::kLastFolder;
+  // Kept between questions, opening where it was left; else made for each one.
+  bool kept = true;
 };
 
 // In the order of FileChoice.
@@ -50,7 +59,15 @@ const FileDialogDesign kFileDialogs[] = {
     {"sd_saveram", QFileDialog::AcceptSave, {kRamFileFilter}, "ram"},
     {"sd_saveramminzel", QFileDialog::AcceptSave, {kInstructionsFilter}, "mit"},
     {"sd_saveramminzelmzl", QFileDialog::AcceptSave, {kMachineProgramFilter, kInstructionsFilter}, "mma"},
+    {"od_exercise", QFileDialog::AcceptOpen, {kExercisesFilter}, "toml", StartIn::kExercises},
+    {"sd_savetimeline", QFileDialog::AcceptSave, {kCsvFilter}, "csv", StartIn::kLastFolder, false},
 };
+
+// The shipped exercises, found as the standard sets are found; else the current directory.
+QString ExerciseFolder(const std::string& executable_dir) {
+  const QDir shipped(QFile::decodeName(FindDataFile("exercises", executable_dir).c_str()));
+  return shipped.exists() ? shipped.absolutePath() : QDir::currentPath();
+}
 
 }  // namespace
 
@@ -105,8 +122,9 @@ void DialogAsker::Tell(const Told& told) {
   if (about_qt && box.clickedButton() == about_qt) QApplication::aboutQt();
 }
 
-// The dialogs are made when first used, then kept: building six file dialogs (and
-// the directory models behind them) at start would more than double the start-up.
+// The dialogs are made when first used, then kept (all but the timeline's): building
+// every file dialog (and the directory models behind them) at start would more than
+// double the start-up.
 QFileDialog* DialogAsker::FileDialog(FileChoice choice) {
   static_assert(std::size(kFileDialogs) == std::tuple_size_v<decltype(file_dialogs_)>);
   QFileDialog*& dialog = file_dialogs_[static_cast<std::size_t>(choice)];
@@ -124,6 +142,7 @@ QFileDialog* DialogAsker::FileDialog(FileChoice choice) {
     return dialog;
   }
   dialog = MakeFileDialog(parent_, design.name, design.mode, filters, QString::fromLatin1(design.suffix));
+  if (design.start == StartIn::kExercises) dialog->setDirectory(ExerciseFolder(executable_dir_));
   if (choice == FileChoice::kOpenProgram) {
     // The example programs are installed beside the standard sets; a pupil who started
     // the program from the desktop finds them in the side bar of the open dialog.
@@ -141,8 +160,14 @@ std::optional<std::string> DialogAsker::ChooseFile(FileChoice choice, bool minze
   QFileDialog* dialog = FileDialog(choice);
   if (choice == FileChoice::kOpenProgram)
     dialog->selectNameFilter(dialog->nameFilters().value(minzel_mode ? 1 : 0));
-  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
-  return QFile::encodeName(dialog->selectedFiles().constFirst()).toStdString();
+  const bool accepted = dialog->exec() == QDialog::Accepted;
+  const QStringList files = dialog->selectedFiles();
+  if (!kFileDialogs[static_cast<std::size_t>(choice)].kept) {
+    file_dialogs_[static_cast<std::size_t>(choice)] = nullptr;
+    delete dialog;
+  }
+  if (!accepted || files.isEmpty()) return std::nullopt;
+  return QFile::encodeName(files.constFirst()).toStdString();
 }
 
 std::optional<Tfrm_ramline::CellTexts> DialogAsker::EditCell(int address, CellValue cell) {

@@ -26,6 +26,8 @@ enum class FileChoice {
   kSaveProgram,
   kSaveMinzelText,
   kSaveMinzelProgram,
+  kOpenExercise,  // Check Program's exercise
+  kSaveTimeline,  // the timeline as CSV
 };
 
 // What the program tells the user, each kind a box of its own look and object name.
@@ -57,7 +59,7 @@ class Asker {
   virtual void Tell(const Told& told) = 0;
   // A file to open or save, as the file functions take its path (the file system's own
   // encoding); none when the user cancelled. minzel_mode: the mode in use, whose kind of
-  // program the open dialog offers first.
+  // program the open dialog offers first (the other kinds take no notice of it).
   virtual std::optional<std::string> ChooseFile(FileChoice choice, bool minzel_mode) = 0;
   // The texts typed for the cell at address; none when the user cancelled.
   virtual std::optional<Tfrm_ramline::CellTexts> EditCell(int address, CellValue cell) = 0;
@@ -85,7 +87,9 @@ class DialogAsker : public Asker {
   std::optional<bool> ChooseMode(bool minzel_now) override;
   using Asker::Tell;
 
-  // The dialog of a kind, made on first use; tests reach it to drive it.
+  // The dialog of a kind, made on first use and kept, so that it opens where it was
+  // left; the timeline's is made for each question and deleted after it, and opens where
+  // the toolkit's dialogs were last.
   QFileDialog* FileDialog(FileChoice choice);
 
  private:
@@ -94,7 +98,7 @@ class DialogAsker : public Asker {
   std::function<Tfrm_ramline*()> ramline_;
   std::function<Tfrm_options*()> options_;
   std::function<QRect()> beside_cell_;
-  std::array<QFileDialog*, 6> file_dialogs_{};
+  std::array<QFileDialog*, 8> file_dialogs_{};
 };
 
 }  // namespace tobrin

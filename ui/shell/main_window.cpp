@@ -214,7 +214,7 @@ void Tfrm_gmain::HideSplash() { pn_splash->hide(); }
 TimelineWindow* Tfrm_gmain::ShowTimeline() {
   if (!timeline_) {
     timeline_ = new TimelineWindow(
-        session_.history(),
+        session_.history(), *asker_,
         [this](std::size_t entry) {
           runner_->Perform(
               [this, entry] { return targets_->time.JumpTo(static_cast<std::int64_t>(entry)); },

@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileDialog>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +16,8 @@
 #include <exception>
 #include <ostream>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "files/printable_text.h"
 #include "files/text_file.h"
@@ -26,8 +26,7 @@
 #include "machine/number_text.h"
 #include "machine/trace_csv.h"
 #include "translations/translator.h"
-#include "ui/dialogs/error_report.h"
-#include "ui/dialogs/file_dialogs.h"
+#include "ui/dialogs/asker.h"
 #include "ui/dialogs/progress_task.h"
 #include "ui/drawing/layout_table.h"
 
@@ -264,8 +263,9 @@ TimelineModel::Block TimelineModel::ReadBlock(std::int64_t first) const {
   return block;
 }
 
-TimelineWindow::TimelineWindow(const History& history, JumpRequest jump, QWidget* parent)
-    : QWidget(parent, Qt::Window), history_(&history), jump_(std::move(jump)) {
+TimelineWindow::TimelineWindow(const History& history, Asker& asker, JumpRequest jump,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), history_(&history), asker_(asker), jump_(std::move(jump)) {
   setObjectName(QStringLiteral("timeline_window"));
   model_ = new TimelineModel(history, this);
 
@@ -435,13 +435,9 @@ void TimelineWindow::RowChosen(int row) {
 }
 
 void TimelineWindow::SaveAsCsv() {
-  QFileDialog* dialog = MakeFileDialog(this, "sd_savetimeline", QFileDialog::AcceptSave,
-                                       {tr("CSV file (*.csv)")}, QStringLiteral("csv"));
-  const bool chosen = dialog->exec() == QDialog::Accepted;
-  const QString file = dialog->selectedFiles().value(0);
-  delete dialog;
-  if (!chosen || file.isEmpty()) return;
-  StartCsvSave(QFile::encodeName(file).toStdString());
+  // The save dialog offers one kind of file whatever the mode.
+  const std::optional<std::string> path = asker_.ChooseFile(FileChoice::kSaveTimeline, false);
+  if (path) StartCsvSave(*path);
 }
 
 bool TimelineWindow::StartCsvSave(const std::string& path) {
@@ -485,7 +481,7 @@ void TimelineWindow::FinishSave(const std::exception_ptr& error) {
   pd_save_ = nullptr;
   pb_save_csv_->setEnabled(true);
   // A failure goes to the program's one error report; the old file stays as it was.
-  if (error) Guarded(this, [&error] { std::rethrow_exception(error); });
+  if (error) Guarded(asker_, [&error] { std::rethrow_exception(error); });
 }
 
 bool TimelineWindow::WriteCsv(const History& history, const std::string& path,

@@ -26,6 +26,7 @@ class QTimer;
 
 namespace tobrin {
 
+class Asker;
 class ProgressTask;
 
 // The entries of a history as rows, one per entry held, computed when a view asks for
@@ -100,8 +101,10 @@ class TimelineWindow : public QWidget {
   // Called with the entry number (1, 2, ...) of the row the user chose.
   using JumpRequest = std::function<void(std::size_t entry)>;
 
-  // history must outlive the window (or be replaced with SetHistory first).
-  TimelineWindow(const History& history, JumpRequest jump, QWidget* parent = nullptr);
+  // history must outlive the window (or be replaced with SetHistory first), and asker,
+  // which chooses the file a save goes to and tells how a save failed, too.
+  TimelineWindow(const History& history, Asker& asker, JumpRequest jump,
+                 QWidget* parent = nullptr);
   // A save under way is cancelled, and waited for.
   ~TimelineWindow() override;
 
@@ -150,6 +153,7 @@ class TimelineWindow : public QWidget {
   void FinishSave(const std::exception_ptr& error);
 
   const History* history_;
+  Asker& asker_;
   JumpRequest jump_;
   TimelineModel* model_;
   QTableView* view_;
