@@ -13,6 +13,7 @@
 // The window is made offscreen, in English, with the toolkit's settings kept away.
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -237,7 +238,7 @@ QJsonObject Shown(Tfrm_gmain& window) {
 
 QJsonObject View(Tfrm_gmain& window, const std::string& program, int steps) {
   window.HideSplash();
-  window.ToggleControlUnit();
+  window.findChild<QAction*>("act_show_control_unit")->trigger();
   const RamImage image = ReadRAMFile(program);
   window.Change([&image](MachineState& state) { TakeRam(state, image); });
   QJsonArray shown{Shown(window)};
@@ -276,7 +277,8 @@ int main(int argc, char** argv) {
   try {
     tobrin::UseLanguage("en");
     tobrin::InstallFontSubstitutes();
-    tobrin::Tfrm_gmain window(TOBRIN_DATA_SOURCE_DIR);
+    tobrin::Settings settings;
+    tobrin::Tfrm_gmain window(TOBRIN_DATA_SOURCE_DIR, settings);
     // Shown, as a person sees it: a grid scrolls by the rows its shown height holds.
     window.show();
     const QJsonObject data = mode == "layout"
