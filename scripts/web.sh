@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The web build: the core and tobrin-run compiled to WebAssembly with Debian's
 # Emscripten, run by Node.
-#   web.sh build   installs what is missing (emscripten, nodejs) and builds into
-#                  build-web/ (TOBRIN_WEB_BUILD_DIR); then: node build-web/tobrin-run.js ARGS
+#   web.sh build   installs what is missing (emscripten, nodejs, npm) and builds into
+#                  build-web/ (TOBRIN_WEB_BUILD_DIR); then: node build-web/tobrin-run.js ARGS,
+#                  or npm install -g build-web/tobrin-run-VERSION.tgz, the npm package
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TOBRIN_WEB_BUILD_DIR:-$root/build-web}"
 
 install_missing() {
   local packages=(cmake make python3 emscripten nodejs nlohmann-json3-dev libtomlplusplus-dev)
+  # npm packs the runner as a package; a Node.js from elsewhere brings its own npm.
+  command -v npm >/dev/null || packages+=(npm)
   local missing=() package
   for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
