@@ -9,7 +9,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TOBRIN_WEB_BUILD_DIR:-$root/build-web}"
 
 install_missing() {
-  local packages=(cmake make python3 emscripten nodejs nlohmann-json3-dev libtomlplusplus-dev)
+  # googletest: GoogleTest's source, built into the machine tests that run under Node.
+  local packages=(cmake make python3 emscripten nodejs nlohmann-json3-dev libtomlplusplus-dev googletest)
   # npm packs the runner as a package; a Node.js from elsewhere brings its own npm.
   command -v npm >/dev/null || packages+=(npm)
   local missing=() package

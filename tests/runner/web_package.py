@@ -36,6 +36,9 @@ def check_contents():
         members = {member.name: member for member in archive.getmembers() if member.isfile()}
         expected = {"package.json", "README.md", "bin/tobrin-run.js", "lib/tobrin-run.js"}
         expected |= {f"lib/{name}" for name in STANDARD_SETS}
+        # A module with threads starts its workers from a script beside it.
+        if os.path.exists(os.path.join(os.path.dirname(package), "tobrin-run.worker.js")):
+            expected.add("lib/tobrin-run.worker.js")
         expected |= files_under("examples") | files_under("exercises")
         got = {name.removeprefix("package/") for name in members}
         if got != expected:

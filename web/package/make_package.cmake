@@ -1,6 +1,7 @@
 # Run by the web build (cmake -P) once tobrin-run.js is built: lays out the npm package
 # in PACKAGE_DIR and packs it into OUTPUT_DIR as tobrin-run-VERSION.tgz.
 #   -DSOURCE_DIR= -DMODULE= -DNODE= -DNPM= -DVERSION= -DPACKAGE_DIR= -DOUTPUT_DIR=
+#   [-DWORKER=tobrin-run.worker.js, beside MODULE when it has threads]
 foreach(variable SOURCE_DIR MODULE NODE NPM VERSION PACKAGE_DIR OUTPUT_DIR)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "make_package.cmake needs -D${variable}=")
@@ -16,6 +17,10 @@ file(COPY "${SOURCE_DIR}/web/package/tobrin-run-launcher.js" DESTINATION "${PACK
 file(RENAME "${PACKAGE_DIR}/bin/tobrin-run-launcher.js" "${PACKAGE_DIR}/bin/tobrin-run.js")
 # The standard sets beside the module, where the runner looks beside its own path.
 file(COPY "${MODULE}" DESTINATION "${PACKAGE_DIR}/lib")
+# The script each grading thread's worker starts from, when the module has threads.
+if(WORKER)
+  file(COPY "${WORKER}" DESTINATION "${PACKAGE_DIR}/lib")
+endif()
 foreach(name standard.mpc standard.nam standard_minzel.mpc standard_minzel.nam)
   file(COPY "${SOURCE_DIR}/data/${name}" DESTINATION "${PACKAGE_DIR}/lib")
 endforeach()
