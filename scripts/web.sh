@@ -8,20 +8,23 @@
 #                  build-web/ (TOBRIN_WEB_BUILD_DIR): node build-web/tobrin-run.js ARGS,
 #                  and the page's static site in build-web/site/ (the core's module
 #                  tobrin-core.js, .wasm, .d.ts, and the page), for any static host
+#                  npm install -g build-web/tobrin-run-VERSION.tgz installs the runner's npm package
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TOBRIN_WEB_BUILD_DIR:-$root/build-web}"
 
 install_missing() {
-  # librsvg2-bin draws the page's icons from the desktop's SVG.
-  local packages=(cmake make python3 emscripten nodejs nlohmann-json3-dev libtomlplusplus-dev librsvg2-bin)
+  # librsvg2-bin draws the page's icons from the desktop's SVG; googletest: GoogleTest's
+  # source, built into the machine tests that run under Node.
+  local packages=(cmake make python3 emscripten nodejs nlohmann-json3-dev libtomlplusplus-dev librsvg2-bin googletest)
   local missing=() package
   for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$package")
     fi
   done
-  # A Node.js from elsewhere brings its own npm, and Debian's npm would conflict with it.
+  # npm packs the runner and builds the page; a Node.js from elsewhere brings its own,
+  # and Debian's npm would conflict with it.
   command -v npm >/dev/null || missing+=(npm)
   [[ ${#missing[@]} -eq 0 ]] && return 0
   local sudo=()

@@ -1,7 +1,9 @@
 #include "machine/history.h"
 
 #include <gtest/gtest.h>
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <map>
@@ -259,6 +261,7 @@ TEST(History, TheOldestEntriesGoBeyondTheBoundAndTheRestStillReplays) {
   }
 }
 
+#if defined(__GLIBC__)  // the heap's own figures, as this C library gives them
 // The bytes the history counts are what it reserves (capacities, not sizes), so that
 // the heap it takes never exceeds its own count, and that count stays within the bound.
 // Nor does the heap the process takes from the system grow beyond the bound: chunks
@@ -308,6 +311,7 @@ TEST(History, TheHeapItTakesIsWhatItCountsAndStaysWithinTheBound) {
     EXPECT_LE(most_taken, static_cast<long long>(kBound + kSlack));
   }
 }
+#endif
 
 TEST(History, EntriesTellWhatEachChangeDid) {
   MachineState machine;

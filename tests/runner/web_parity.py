@@ -147,7 +147,8 @@ def main():
         for language in ("C.UTF-8", "de_DE.UTF-8"):
             compare(" ".join(args), args + ["--csv", "grade.csv", "--json", "grade.json",
                                             "--junit", "grade.xml"], language)
-        compare(f"grade {name} --jobs 1", args + ["--jobs", "1", "--csv", "grade.csv"])
+        for jobs in ("1", "2"):
+            compare(f"grade {name} --jobs {jobs}", args + ["--jobs", jobs, "--csv", "grade.csv"])
 
     for args in ([], ["--help"], ["--max-steps", "0", "x.ram"], ["--set", "5", "x.ram"], ["nothing.ram"],
                  ["grade"], ["grade", "nothing.toml"], ["examples/add.ram", "--trace-csv", "no/such/dir.csv"],
