@@ -6,7 +6,8 @@
 #                  another port) until Ctrl+C
 #   web.sh build   installs what is missing (emscripten, nodejs, npm) and builds into
 #                  build-web/ (TOBRIN_WEB_BUILD_DIR): node build-web/tobrin-run.js ARGS,
-#                  and the page's static site in build-web/site/, for any static host
+#                  and the page's static site in build-web/site/ (the core's module tobrin.js,
+#                  tobrin-core.*, and the page), for any static host
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TOBRIN_WEB_BUILD_DIR:-$root/build-web}"

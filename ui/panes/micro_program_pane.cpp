@@ -4,27 +4,13 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include "machine/grid_texts.h"
 #include "machine/micro_ops.h"
 #include "ui/drawing/colours.h"
 #include "ui/drawing/text_formats.h"
 
 namespace tobrin {
 namespace {
-
-QString NameText(const MachineState& s, int op) {
-  return op >= 0 && op < kOpCount ? QString::fromStdString(s.op_names[op]) : QString();
-}
-
-QString MpmCellText(const MachineState& s, int address, int column) {
-  if (column == 0) {
-    if (address == 0) return QStringLiteral("000:fetch");
-    QString text = Digits(address, 3);
-    if (address % kStepsPerOp == 0) text += QLatin1Char(':') + NameText(s, address / kStepsPerOp);
-    return text;
-  }
-  return QString::fromLatin1(OpMnemonic(s.mpm[address]).data(),
-                             static_cast<int>(OpMnemonic(s.mpm[address]).size()));
-}
 
 std::optional<QColor> MpmPaintRule(int row, int, int current) {
   if (row == current) return kYellow;
@@ -45,7 +31,10 @@ StringGrid* MicroProgramPane::MakeGrid(const LayoutRow& design, QWidget* parent,
       parent,
       new TextGridModel(
           kMpmSize, {"", ""},
-          [&shown](int row, int column) { return MpmCellText(shown, row, column); }, parent),
+          [&shown](int row, int column) {
+            return QString::fromStdString(MpmCellText(shown, row, column));
+          },
+          parent),
       true, MpmPaintRule);
 }
 

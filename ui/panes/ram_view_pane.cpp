@@ -8,32 +8,16 @@
 #include <QRect>
 #include <QWheelEvent>
 
+#include "machine/grid_texts.h"
 #include "ui/drawing/colours.h"
 #include "ui/drawing/text_formats.h"
 
 namespace tobrin {
 namespace {
 
-QString NameText(const MachineState& s, int op) {
-  return op >= 0 && op < kOpCount ? QString::fromStdString(s.op_names[op]) : QString();
-}
-
-// The five texts of a RAM row, shared by the program view and the data view; a row
-// with a breakpoint shows a dot after its address in place of the colon.
-QString RamCellText(const MachineState& s, const Breakpoints* marked, int address, int column) {
-  if (!IsRamAddress(address)) return {};
-  const int hi = s.ram_hi[address];
-  const int lo = s.ram_lo[address];
-  switch (column) {
-    case 0:
-      return Digits(address, 3) +
-             (marked && marked->IsMarked(address) ? QChar(0x2022) : QLatin1Char(':'));
-    case 1: return Digits(hi, 2);
-    case 2: return Digits(lo, 3);
-    case 3: return NameText(s, hi);
-    case 4: return NameText(s, hi).isEmpty() ? QString() : Digits(lo, 3);
-    default: return {};
-  }
+// The grids take the core's texts, which the web page shows as well.
+QString RamText(const MachineState& s, const Breakpoints* marked, int address, int column) {
+  return QString::fromStdString(RamCellText(s, marked, address, column));
 }
 
 std::optional<QColor> RamPaintRule(int row, int column, int current) {
@@ -65,11 +49,11 @@ bool RamViewPane::MakesGrid(const LayoutRow& design) {
 StringGrid* RamViewPane::MakeGrid(const LayoutRow& design, QWidget* parent,
                                   const MachineState& shown, const Breakpoints& marked) {
   auto ram_text = [&shown](int row, int column) {
-    return RamCellText(shown, nullptr, row, column);
+    return RamText(shown, nullptr, row, column);
   };
   if (design.name == "sg_RAM") {
     auto program_text = [&shown, &marked](int row, int column) {
-      return RamCellText(shown, &marked, row, column);
+      return RamText(shown, &marked, row, column);
     };
     return new StringGrid(
         parent,
