@@ -123,7 +123,7 @@ describe('the page after one visit', () => {
     expect(await page.getAttribute('html', 'data-core')).toBe('ready');
     // As text: Vitest would rewrite an import() written here into one of its own.
     const ramCells = await page.evaluate(`(async () => {
-      const core = await import(new URL('tobrin-core.js', document.baseURI).href);
+      const core = await import(new URL('tobrin.js', document.baseURI).href);
       const session = await core.createTobrin();
       return session.state().ramHi.length;
     })()`);
