@@ -131,7 +131,13 @@ export class Controller {
 
   open(files: { name: string; bytes: Uint8Array }[]): void {
     if (files.length === 0) return;
-    this.perform(() => shown(this.session.open(files).messages));
+    this.perform(() => {
+      const result = this.session.open(files);
+      // Another mode brings its own micro code, after which a new instruction is proposed
+      // a place of its own.
+      if (result.modeChanged) this.drawing.setRecordAddress(this.session.state().proposedRecordAddress);
+      return shown(result.messages);
+    });
   }
 
   setAddressBus(typed: string): void {
