@@ -256,6 +256,26 @@ describe.skipIf(!coreBuilt)('the page drives the machine', () => {
     await page.context().close();
   });
 
+  it('sets the buses from their fields and writes back what they took', async () => {
+    const { page, errors } = await openPage();
+    const cases: [string, string, string, string, string][] = [
+      // field, typed, button, label, what the field shows after
+      ['Set Address Bus value', '42', 'Set Address Bus', 'lb_AB', '042'],
+      ['Set Address Bus value', '4711', 'Set Address Bus', 'lb_AB', '999'],
+      ['Set Data Bus value', '12345', 'Set Data Bus', 'lb_DB', '12345'],
+      ['Set Data Bus value', '7', 'Set Data Bus', 'lb_DB', '00007'],
+    ];
+    for (const [field, typed, setter, label, taken] of cases) {
+      await page.getByRole('textbox', { name: field, exact: true }).fill(typed);
+      await button(page, setter).click();
+      const value = await page.getByRole('textbox', { name: field, exact: true }).inputValue();
+      expect([typed, value]).toEqual([typed, taken]);
+      expect([typed, (await text(page, label))?.replace(' ', '')]).toEqual([typed, taken]);
+    }
+    expect(errors).toEqual([]);
+    await page.context().close();
+  });
+
   it('shows what the core says of a file it cannot read in the message box, which gives the focus back', async () => {
     const { page } = await openPage();
     const folder = mkdtempSync(join(tmpdir(), 'tobrin-page-'));
