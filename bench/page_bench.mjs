@@ -127,15 +127,18 @@ async function whileRunning(browser, server, folder) {
   }
 }
 
-// From a click on One Micro Step to the frame that shows the step, several times.
-async function stepRepaint(browser, server) {
+// From a click on One Macro Step to the frame that shows the step, several times, in
+// the looping program (a micro step's click shows its blink first and applies a second
+// later, by the blink timer).
+async function stepRepaint(browser, server, folder) {
   const context = await browser.newContext();
   try {
     const page = await context.newPage();
     await page.goto(server.url);
     await waitUntilStarted(page);
-    const step = page.getByRole('button', { name: 'One Micro Step', exact: true });
-    if ((await step.count()) === 0) return { reason: 'no One Micro Step drawn' };
+    const step = page.getByRole('button', { name: 'One Macro Step', exact: true });
+    if ((await step.count()) === 0) return { reason: 'no One Macro Step drawn' };
+    if (!(await openProgram(page, loopingProgram(folder)))) return { reason: 'no Open RAM drawn' };
     await page.evaluate(() => {
       window.tobrinRepaints = [];
       addEventListener('click', (event) => {
@@ -148,10 +151,14 @@ async function stepRepaint(browser, server) {
         });
       }, { capture: true });
     });
+    const counter = page.locator('#tb-lb_ACC_AC');
+    const before = await counter.textContent();
     for (let i = 0; i < 20; i += 1) {
       await step.click();
       await page.waitForTimeout(50);
     }
+    // The steps were taken: the loop's four instructions went round and counted up.
+    if ((await counter.textContent()) === before) return { reason: 'the steps changed nothing' };
     return { repaints: await page.evaluate(() => window.tobrinRepaints) };
   } finally {
     await context.close();
@@ -173,7 +180,7 @@ try {
   for (let i = 0; i < runs; i += 1) clicks.push(await firstClick(browser, server));
   const ready = median(clicks.map((c) => c.ready));
   if (clicks.every((c) => c.clicked !== null)) {
-    lines.push(`== page: navigation to the first usable click ${ms(median(clicks.map((c) => c.clicked)))}, median of ${runs} first visits (aim <= 1 s)`);
+    lines.push(`== page: navigation to the first usable click ${ms(median(clicks.map((c) => c.clicked)))} (page and core ready after ${ms(ready)}), median of ${runs} first visits (aim <= 1 s)`);
   } else {
     const what = clicks[0].core === 'ready' ? 'page and core ready' : 'page ready, no core built';
     lines.push(`== page: navigation to the first usable click not measured yet (no control drawn to click; ${what} after ${ms(ready)}, median of ${runs}) (aim <= 1 s)`);
@@ -189,7 +196,7 @@ try {
   }
 
   progress('repaint');
-  const repaint = await stepRepaint(browser, server);
+  const repaint = await stepRepaint(browser, server, folder);
   if (repaint.repaints?.length) {
     lines.push(`== page: a step's repaint ${ms(median(repaint.repaints))} median, ${ms(Math.max(...repaint.repaints))} longest of ${repaint.repaints.length} (aim <= 16 ms)`);
   } else {

@@ -1,12 +1,32 @@
-// The page's start: keep the site for offline use, load the core, draw the window.
+// The page's start: keep the site for offline use, load the core, draw the window from
+// the session's machine (as the desktop starts: empty RAM, the standard micro code),
+// and let the controls drive the session.
+import { Controller } from './controller';
 import { loadCore } from './core';
+import { drawWindow } from './drawing/draw_window';
+import type { Layout } from './drawing/layout';
+import layoutData from './generated/layout.json';
+import { MessageBox } from './message_box';
 import { keepForOffline } from './offline';
+import { wireWindow } from './wiring';
 
 async function start(root: HTMLElement): Promise<void> {
   keepForOffline();
   const session = __CORE_BUILT__ ? await loadCore() : null;
-  void session; // the window is drawn from the session here
   document.documentElement.dataset.core = session ? 'ready' : 'absent';
+  if (session) {
+    const layout = layoutData as unknown as Layout;
+    const breakpoints = new Set<number>();
+    const drawing = drawWindow(root, layout, session.state(), { breakpoints });
+    const messages = new MessageBox(document.body);
+    const controller = new Controller({
+      session,
+      drawing,
+      breakpoints,
+      tell: (told) => void messages.tell(told),
+    });
+    wireWindow(drawing, layout, controller, { modalOpen: () => messages.isOpen() });
+  }
   root.removeAttribute('aria-busy');
   // The moment from which a click does something (bench/ measures up to it).
   performance.mark('tobrin-ready');

@@ -342,13 +342,14 @@ export function drawWindow(
   const targetOf = (name: string) => focusTarget(rowNamed(layout, name), control(name));
 
   // Tab goes through the controls in the desktop's order; everything else a person works
-  // with is reached by the mouse only, as there.
+  // with is reached by the mouse only, as there. The order is kept by the stage itself
+  // rather than by tabindex numbers, which would put the window before everything else
+  // on the page for the browser (and which assistive software reads as a fault).
   const tabOrder = layout.tabOrder;
-  const tabIndexOf = new Map(tabOrder.map((name, i) => [name, i + 1]));
+  const inTabOrder = new Set(tabOrder);
   for (const row of layout.rows) {
     const target = focusTarget(row, control(row.name));
-    const index = tabIndexOf.get(row.name);
-    if (index !== undefined) target.tabIndex = index;
+    if (inTabOrder.has(row.name)) target.tabIndex = 0;
     else if (target.matches('button, input, table, [role="grid"]')) target.tabIndex = -1;
   }
   // The cover lies over the controls of the window listed before it that lie inside it.
@@ -359,7 +360,7 @@ export function drawWindow(
     .filter(
       (row) =>
         row.parent === null &&
-        tabIndexOf.has(row.name) &&
+        inTabOrder.has(row.name) &&
         row.x >= coverRow.x &&
         row.y >= coverRow.y &&
         row.x + row.w <= coverRow.x + coverRow.w &&
@@ -367,16 +368,44 @@ export function drawWindow(
     )
     .map((row) => row.name);
 
+  // What the cover hides is out of reach for everyone while it shows: neither Tab nor a
+  // screen reader finds it, and the cover itself, a picture of a lid, offers nothing.
   let covered = true;
   const setControlUnitShown = (shownNow: boolean) => {
     covered = !shownNow;
-    control('pn_hide_ctrl').hidden = covered ? false : true;
+    const cover = control('pn_hide_ctrl');
+    cover.hidden = covered ? false : true;
+    cover.toggleAttribute('inert', covered);
     control('gb_microcode').hidden = !shownNow;
     (control('CheckBox1') as HTMLInputElement).checked = shownNow;
     for (const name of underCover) {
-      targetOf(name).tabIndex = covered ? -1 : tabIndexOf.get(name)!;
+      control(name).toggleAttribute('inert', covered);
+      targetOf(name).tabIndex = covered ? -1 : 0;
     }
   };
+
+  // The focusable controls in Tab order as they are now: shown, enabled, not covered.
+  const tabStops = (): HTMLElement[] =>
+    tabOrder
+      .map(targetOf)
+      .filter((target) => target.tabIndex >= 0 && !target.closest('[hidden], [inert]') && !(target as HTMLInputElement).disabled);
+  const onTab = (event: KeyboardEvent) => {
+    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+    const stops = tabStops();
+    const active = document.activeElement;
+    const at = stops.findIndex((stop) => stop === active || stop.contains(active));
+    let next: HTMLElement | undefined;
+    // Into the window from the page around it, at its first or last stop.
+    if (at < 0 && (active === null || active === document.body || active === root)) {
+      next = event.shiftKey ? stops[stops.length - 1] : stops[0];
+    } else if (at >= 0) {
+      next = stops[at + (event.shiftKey ? -1 : 1)]; // past either end: out of the window
+    }
+    if (!next) return;
+    event.preventDefault();
+    next.focus();
+  };
+  document.addEventListener('keydown', onTab);
   setControlUnitShown(options.controlUnitShown ?? false);
 
   // The splash: shown at start, gone at the first click on it or after its timer.
@@ -534,6 +563,7 @@ export function drawWindow(
     dispose: () => {
       observer?.disconnect();
       document.removeEventListener('fullscreenchange', onFullscreen);
+      document.removeEventListener('keydown', onTab);
       for (const timer of timers) clearTimer(timer);
       clearTimer(repeating);
       if (blinkTimer !== null) clearTimer(blinkTimer);

@@ -148,22 +148,36 @@ describe('the controls of the layout', () => {
 
   it('takes Tab through the controls in the desktop order, the covered ones left out', () => {
     draw({ splash: false, controlUnitShown: true });
-    const tabbed = () =>
-      [...root.querySelectorAll<HTMLElement>('[tabindex]')]
-        .filter((element) => element.tabIndex > 0)
-        .sort((a, b) => a.tabIndex - b.tabIndex)
-        .map((element) => element.closest<HTMLElement>('.tb-control')!.dataset.name);
-    expect(tabbed()).toEqual(layout.tabOrder);
+    // Tab pressed from the page around the window until the focus leaves it.
+    const tabbed = () => {
+      (document.activeElement as HTMLElement | null)?.blur();
+      const names: string[] = [];
+      for (let i = 0; i < 2 * layout.tabOrder.length; ++i) {
+        const from = document.activeElement ?? document.body;
+        from.dispatchEvent(new KeyboardEvent('keydown', { key: 'Tab', bubbles: true, cancelable: true }));
+        const now = document.activeElement;
+        if (now === from || !(now instanceof HTMLElement) || !root.contains(now)) break;
+        names.push(now.closest<HTMLElement>('.tb-control')!.dataset.name!);
+      }
+      return names;
+    };
+    // The Minzel export shows in Minzel mode only, and Tab passes what is not shown.
+    const shownOrder = layout.tabOrder.filter((name) => name !== 'pb_saveram_mzl');
+    expect(fixtureView().minzelMode).toBe(false);
+    expect(tabbed()).toEqual(shownOrder);
     drawing.setControlUnitShown(false);
-    const covered = layout.tabOrder.filter((name) => !tabbed().includes(name));
+    const stillTabbed = tabbed();
+    const covered = shownOrder.filter((name) => !stillTabbed.includes(name));
     expect(covered).toContain('pb_INS_TAB');
     expect(covered).toContain('sg_MPM');
     expect(covered).not.toContain('pb_stopp'); // it lies above the cover
     expect(covered).not.toContain('pb_ACC_INC');
+    expect(drawing.control('pb_INS_TAB').hasAttribute('inert')).toBe(true);
+    expect(drawing.control('pb_ACC_INC').hasAttribute('inert')).toBe(false);
     expect(drawing.control('gb_microcode').hidden).toBe(true);
     expect((drawing.control('CheckBox1') as HTMLInputElement).checked).toBe(false);
     drawing.setControlUnitShown(true);
-    expect(tabbed()).toEqual(layout.tabOrder);
+    expect(tabbed()).toEqual(shownOrder);
   });
 
   it('uses only drawings the art folder has, their ids kept apart', () => {

@@ -69,7 +69,15 @@ export class Grid {
       cell.scope = 'col';
       cell.textContent = title;
       const spoken = this.spec.spokenColumns[column];
-      if (spoken && spoken !== title) cell.setAttribute('aria-label', spoken);
+      if (spoken && !title) {
+        // A heading the grid does not draw is still read: its words are there, unseen.
+        const words = document.createElement('span');
+        words.className = 'tb-spoken';
+        words.textContent = spoken;
+        cell.append(words);
+      } else if (spoken && spoken !== title) {
+        cell.setAttribute('aria-label', spoken);
+      }
       headingRow.append(cell);
     });
     heading.append(headingRow);

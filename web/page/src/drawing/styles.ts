@@ -68,6 +68,8 @@ export const kDrawingCss = String.raw`
 .tb-grid td.tb-filled { vertical-align: top; padding-right: 0; line-height: normal; }
 .tb-grid .tb-spoken-only { position: absolute; width: 1px; height: 1px; overflow: hidden;
   clip-path: inset(50%); }
+.tb-grid .tb-spoken { position: absolute; width: 1px; height: 1px; overflow: hidden;
+  clip-path: inset(50%); white-space: nowrap; }
 .tb-grid-viewport { position: absolute; left: 0; right: 0; overflow: hidden; }
 .tb-grid-viewport.tb-grid-scrolls { overflow-y: scroll; }
 .tb-grid-spacer { width: 1px; }

@@ -1,0 +1,191 @@
+// The drawing's controls and the desktop's shortcut keys, each to its command of the
+// controller.
+import type { Controller } from './controller';
+import type { WindowDrawing } from './drawing/draw_window';
+import type { Layout } from './drawing/layout';
+
+export type Command =
+  | 'microStep' | 'macroStep' | 'macroStepBack' | 'run' | 'pause' | 'reset' | 'stepBack'
+  | 'redo' | 'toggleBreakpoint' | 'openProgram' | 'toggleControlUnit';
+
+interface Shortcut {
+  key: string;
+  ctrl: boolean;
+  shift: boolean;
+  command: Command;
+  // A text field keeps the key for itself (its own undo and redo), as on the desktop.
+  textFieldsKeep: boolean;
+}
+
+const key = (keys: string, command: Command, textFieldsKeep = false): Shortcut => {
+  const parts = keys.split('+');
+  return {
+    key: parts[parts.length - 1].toLowerCase(),
+    ctrl: parts.includes('Ctrl'),
+    shift: parts.includes('Shift'),
+    command,
+    textFieldsKeep,
+  };
+};
+
+// The window's keys for these commands. New RAM's Ctrl+N and the timeline's Ctrl+T are
+// the browser's own and never reach a page.
+export const kShortcuts: readonly Shortcut[] = [
+  key('F7', 'microStep'),
+  key('F8', 'macroStep'),
+  key('Shift+F8', 'macroStepBack'),
+  key('F5', 'run'),
+  key('F6', 'pause'),
+  key('Ctrl+R', 'reset'),
+  key('Ctrl+Z', 'stepBack', true),
+  key('Ctrl+Y', 'redo', true),
+  key('F9', 'toggleBreakpoint'),
+  key('Ctrl+O', 'openProgram'),
+  key('Ctrl+U', 'toggleControlUnit'),
+];
+
+// The toolbar's buttons for these commands; each one's tooltip names its key.
+export const kToolbarCommands: Readonly<Record<string, Command>> = {
+  pb_microstep: 'microStep',
+  pb_macro_step: 'macroStep',
+  pb_macro_run: 'run',
+  pb_macro_pause: 'pause',
+  pb_macro_reset: 'reset',
+  bb_LoadRAM: 'openProgram',
+  BitBtn2: 'toggleControlUnit',
+};
+
+export interface KeyPress {
+  key: string;
+  ctrlKey: boolean;
+  metaKey: boolean;
+  shiftKey: boolean;
+  altKey: boolean;
+}
+
+// The command a key press asks for, or null; inTextField: the focus is in a field one
+// types into.
+export function shortcutFor(press: KeyPress, inTextField: boolean): Command | null {
+  if (press.altKey) return null;
+  const ctrl = press.ctrlKey || press.metaKey;
+  const pressed = press.key.toLowerCase();
+  const found = kShortcuts.find((s) => s.key === pressed && s.ctrl === ctrl && s.shift === press.shiftKey);
+  if (!found || (inTextField && found.textFieldsKeep)) return null;
+  return found.command;
+}
+
+function isTextField(target: EventTarget | null): boolean {
+  if (!(target instanceof HTMLElement)) return false;
+  if (target.isContentEditable || target instanceof HTMLTextAreaElement) return true;
+  return target instanceof HTMLInputElement && ['text', 'number', 'search'].includes(target.type);
+}
+
+// The program row under a pointer: the grid's scroller lies over its rows, so the row
+// is found among everything at that point. -1 for the heading or no row.
+function programAddressAt(x: number, y: number): number {
+  for (const element of document.elementsFromPoint(x, y)) {
+    const row = element.closest('#tb-sg_RAM tbody tr[aria-rowindex]');
+    if (row) return Number(row.getAttribute('aria-rowindex')) - 2;
+  }
+  return -1;
+}
+
+export interface Wiring {
+  // The file chooser of Open RAM.
+  readonly fileInput: HTMLInputElement;
+  run(command: Command): void;
+  dispose(): void;
+}
+
+export function wireWindow(
+  drawing: WindowDrawing,
+  layout: Layout,
+  controller: Controller,
+  options: { modalOpen: () => boolean },
+): Wiring {
+  const cleanups: (() => void)[] = [];
+  const listen = <K extends keyof HTMLElementEventMap>(
+    element: HTMLElement | Document,
+    type: K,
+    handler: (event: HTMLElementEventMap[K]) => void,
+  ) => {
+    element.addEventListener(type, handler as EventListener);
+    cleanups.push(() => element.removeEventListener(type, handler as EventListener));
+  };
+  const input = (name: string) => drawing.control(name) as HTMLInputElement;
+
+  const fileInput = document.createElement('input');
+  fileInput.type = 'file';
+  fileInput.accept = '.ram,.mit,.mma';
+  fileInput.hidden = true;
+  fileInput.tabIndex = -1;
+  fileInput.setAttribute('aria-hidden', 'true');
+  fileInput.className = 'tb-open-ram';
+  document.body.append(fileInput);
+  cleanups.push(() => fileInput.remove());
+  listen(fileInput, 'change', () => {
+    const chosen = [...(fileInput.files ?? [])];
+    fileInput.value = '';
+    void Promise.all(chosen.map(async (file) => ({ name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) })))
+      .then((files) => controller.open(files));
+  });
+
+  const commands: Record<Command, () => void> = {
+    microStep: () => controller.microStep(),
+    macroStep: () => controller.macroStep(),
+    macroStepBack: () => controller.macroStepBack(),
+    run: () => controller.run(),
+    pause: () => controller.pause(),
+    reset: () => controller.reset(),
+    stepBack: () => controller.stepBack(),
+    redo: () => controller.redo(),
+    toggleBreakpoint: () => controller.toggleBreakpoint(controller.currentProgramAddress()),
+    // Opened from the press itself, which a browser asks of a file chooser.
+    openProgram: () => fileInput.click(),
+    toggleControlUnit: () => controller.toggleControlUnit(),
+  };
+
+  const buttons: [string, () => void][] = [
+    ...Object.entries(kToolbarCommands).map(([name, command]): [string, () => void] => [name, commands[command]]),
+    ['pb_New', () => controller.newProgram()],
+    ['pb_US_TAB', () => controller.setAddressBus(input('ed_AB').value)],
+    ['pb_US_TDB', () => controller.setDataBus(input('ed_DB').value)],
+  ];
+  for (const [name, command] of buttons) listen(drawing.control(name), 'click', command);
+  for (const row of layout.rows) {
+    if (row.kind !== 'opButton' || row.tag < 0) continue;
+    listen(drawing.control(row.name), 'click', () => controller.clickMicroOperation(row.tag));
+  }
+  const mark = input('CheckBox1');
+  listen(mark, 'change', () => controller.toggleControlUnit(mark.checked));
+
+  const speed = drawing.control('sb_speed').querySelector('input')!;
+  const takeSpeed = () => controller.setSpeed(Number(speed.value));
+  listen(speed, 'input', takeSpeed);
+  takeSpeed();
+
+  // The other button on a program row marks it and toggles its breakpoint.
+  listen(drawing.control('sg_RAM'), 'contextmenu', (event) => {
+    const address = programAddressAt(event.clientX, event.clientY);
+    if (address < 0) return;
+    event.preventDefault();
+    controller.markInstruction(address);
+    controller.toggleBreakpoint(address);
+  });
+
+  listen(document, 'keydown', (event) => {
+    if (options.modalOpen()) return;
+    const command = shortcutFor(event, isTextField(event.target));
+    if (!command) return;
+    event.preventDefault();
+    commands[command]();
+  });
+
+  return {
+    fileInput,
+    run: (command) => commands[command](),
+    dispose: () => {
+      for (const cleanup of cleanups.splice(0)) cleanup();
+    },
+  };
+}
