@@ -1,8 +1,8 @@
 #include "web/api/web_session.h"
 
+#include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "exercises/exercise_reader.h"
@@ -129,8 +129,12 @@ std::vector<std::string> WebSession::PutFiles(const std::vector<NamedBytes>& fil
     const std::filesystem::path put = JoinedPath(upload_dir_, path);
     std::error_code ignored;
     std::filesystem::create_directories(put.parent_path(), ignored);
-    std::ofstream stream(put, std::ios::binary | std::ios::trunc);
-    stream.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
+    // C's files rather than a file stream, which would bring its buffer and locale
+    // code into the module for this one write.
+    if (std::FILE* out = std::fopen(put.c_str(), "wb")) {
+      std::fwrite(file.bytes.data(), 1, file.bytes.size(), out);
+      std::fclose(out);
+    }
     paths.push_back(std::move(path));
   }
   return paths;
