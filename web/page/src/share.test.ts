@@ -116,15 +116,22 @@ describe('share links', () => {
     }
   });
 
+  // A program's name as the work spells it: its length, then the name.
+  const named = (name: string) => [name.length, ...new TextEncoder().encode(name)];
+  const ram = named('a.ram');
   it.each<[string, () => Promise<string>, ShareErrorKind]>([
-    ['a check that does not match', () => fragmentOf(Uint8Array.of(1, 0x41, 0, 0, 1, 2, 3, 4), false), 'damaged'],
+    ['a check that does not match', () => fragmentOf(Uint8Array.of(...ram, 0, 0, 1, 2, 3, 4), false), 'damaged'],
     ['no check at all', () => fragmentOf(Uint8Array.of(1, 2), false), 'damaged'],
-    ['a part it does not know', () => fragmentOf(Uint8Array.of(1, 0x41, 0, 2)), 'damaged'],
-    ['bytes after the work', () => fragmentOf(Uint8Array.of(1, 0x41, 0, 0, 9)), 'damaged'],
+    ['a part it does not know', () => fragmentOf(Uint8Array.of(...ram, 0, 2)), 'damaged'],
+    ['bytes after the work', () => fragmentOf(Uint8Array.of(...ram, 0, 0, 9)), 'damaged'],
     ['a name that is not UTF-8', () => fragmentOf(Uint8Array.of(1, 0xff, 0, 0)), 'damaged'],
     ['a name over 255 bytes', () => fragmentOf(Uint8Array.of(0x80, 0x02, ...new Uint8Array(256).fill(0x41), 0, 0)), 'too-large'],
-    ['a program length past the limit', () => fragmentOf(Uint8Array.of(1, 0x41, 0xff, 0xff, 0xff, 0x7f)), 'too-large'],
-    ['a length that runs on', () => fragmentOf(Uint8Array.of(1, 0x41, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01)), 'damaged'],
+    ['a program length past the limit', () => fragmentOf(Uint8Array.of(...ram, 0xff, 0xff, 0xff, 0x7f)), 'too-large'],
+    ['a length that runs on', () => fragmentOf(Uint8Array.of(...ram, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01)), 'damaged'],
+    ['a program that is no program', () => fragmentOf(Uint8Array.of(...named('a.mpc'), 0, 0)), 'damaged'],
+    ['a program name with a path', () => fragmentOf(Uint8Array.of(...named('../a.ram'), 0, 0)), 'damaged'],
+    ['a set name with a control character', () => fragmentOf(Uint8Array.of(...ram, 0, 1, ...named('m\n'), 0, 0)), 'damaged'],
+    ['an empty set name', () => fragmentOf(Uint8Array.of(...ram, 0, 1, 0, 0, 0)), 'damaged'],
     ['a zip bomb', () => fragmentOf(new Uint8Array(64 * 1024 * 1024), false), 'too-large'],
   ])('refuses a well-formed link whose work is wrong: %s', async (_what, make, kind) => {
     const fragment = await make();
@@ -133,7 +140,10 @@ describe('share links', () => {
   });
 
   it('will not make a link it would refuse to read', async () => {
-    await expect(encodeShareFragment({ program: { name: 'x'.repeat(256), bytes: new Uint8Array() } })).rejects.toThrow(RangeError);
+    for (const name of ['x'.repeat(252) + '.ram', 'notes.txt', 'dir/a.ram', '']) {
+      await expect(encodeShareFragment({ program: { name, bytes: new Uint8Array() } }), name).rejects.toThrow(RangeError);
+    }
+    await expect(encodeShareFragment({ program: { name: 'a.ram', bytes: new Uint8Array() }, microCode: { ...ownSet, name: 'a/b' } })).rejects.toThrow(RangeError);
     await expect(encodeShareFragment({ program: { name: 'big.ram', bytes: new Uint8Array(MAX_WORK_BYTES) } })).rejects.toThrow(RangeError);
   });
 });

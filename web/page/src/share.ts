@@ -9,6 +9,8 @@
 // is used: the fragment's length, the inflated size (inflating stops at the limit, so a
 // small link cannot make the page fill its memory) and every length inside.
 
+import { fileKindOf } from './files';
+
 export interface SharedFile {
   name: string;
   bytes: Uint8Array;
@@ -181,20 +183,28 @@ async function pipeBytes(bytes: Uint8Array, stream: CompressionStream | Decompre
   return out;
 }
 
-function checkName(name: string, what: string): void {
-  if (new TextEncoder().encode(name).length > MAX_NAME_BYTES) {
-    throw new RangeError(`${what} is longer than ${MAX_NAME_BYTES} bytes`);
-  }
+// A name from a link becomes a file name the core opens and the window shows: a
+// program's must name a program, and no name may hold a path or a control character.
+function nameFault(name: string, program: boolean): string | null {
+  if (new TextEncoder().encode(name).length > MAX_NAME_BYTES) return `longer than ${MAX_NAME_BYTES} bytes`;
+  if (name === '' || /[/\\\u0000-\u001f\u007f]/.test(name)) return 'not a plain file name';
+  if (program && !['ram', 'minzelInstructions', 'minzelProgram'].includes(fileKindOf(name))) return 'not a program';
+  return null;
+}
+
+function checkName(name: string, what: string, program: boolean): void {
+  const fault = nameFault(name, program);
+  if (fault) throw new RangeError(`${what} is ${fault}`);
 }
 
 /** The fragment (with its "#") that carries the work. */
 export async function encodeShareFragment(work: SharedWork): Promise<string> {
-  checkName(work.program.name, 'the program name');
+  checkName(work.program.name, 'the program name', true);
   const w = new Writer();
   w.text(work.program.name);
   w.bytes(work.program.bytes);
   if (work.microCode) {
-    checkName(work.microCode.name, 'the micro code name');
+    checkName(work.microCode.name, 'the micro code name', false);
     w.varint(1);
     w.text(work.microCode.name);
     w.bytes(work.microCode.mpc);
@@ -255,5 +265,7 @@ export async function decodeShareFragment(fragment: string): Promise<SharedWork>
     work.microCode = { name: r.name(), mpc: r.bytes(MAX_WORK_BYTES), nam: r.bytes(MAX_WORK_BYTES) };
   }
   if (r.rest().length !== 0) throw new ShareLinkError('damaged', 'it goes on after its end');
+  const fault = nameFault(work.program.name, true) ?? (work.microCode ? nameFault(work.microCode.name, false) : null);
+  if (fault) throw new ShareLinkError('damaged', `a name is ${fault}`);
   return work;
 }
