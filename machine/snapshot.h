@@ -8,6 +8,7 @@
 #include "machine/breakpoints.h"
 #include "machine/machine_state.h"
 #include "machine/message.h"
+#include "machine/snapshot_texts.h"
 
 // The machine and its breakpoints as bytes, for a front end that keeps the work in a
 // store of its own (the page keeps it in the browser) and restores it on the next start.
@@ -19,19 +20,6 @@
 // has been checked.
 
 namespace tobrin {
-
-inline constexpr MessageText kSnapshotRefused{
-    TOBRIN_TEXT("Message", "The saved session cannot be restored: %1")};
-inline constexpr MessageText kSnapshotNotOne{
-    TOBRIN_TEXT("Message", "it is not a saved session.")};
-inline constexpr MessageText kSnapshotNewer{
-    TOBRIN_TEXT("Message", "it was saved in format %1; this version reads format %2.")};
-inline constexpr MessageText kSnapshotEndsEarly{
-    TOBRIN_TEXT("Message", "it ends before %1.")};
-inline constexpr MessageText kSnapshotGoesOn{
-    TOBRIN_TEXT("Message", "it goes on after its end.")};
-inline constexpr MessageText kSnapshotOutOfRange{
-    TOBRIN_TEXT("Message", "%1 is %2, outside %3 to %4.")};
 
 // The format written now; one written later is refused with kSnapshotNewer.
 inline constexpr std::uint16_t kSnapshotFormat = 1;
