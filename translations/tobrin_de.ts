@@ -1153,6 +1153,30 @@
         <source>a table header such as [[case]] begins with a name or a quoted name</source>
         <translation>eine Tabellenüberschrift wie [[case]] beginnt mit einem Namen oder einem Namen in Anführungszeichen</translation>
     </message>
+    <message>
+        <source>The saved session cannot be restored: %1</source>
+        <translation>Die gespeicherte Sitzung kann nicht wiederhergestellt werden: %1</translation>
+    </message>
+    <message>
+        <source>it is not a saved session.</source>
+        <translation>sie ist keine gespeicherte Sitzung.</translation>
+    </message>
+    <message>
+        <source>it was saved in format %1; this version reads format %2.</source>
+        <translation>sie wurde im Format %1 gespeichert; diese Version liest Format %2.</translation>
+    </message>
+    <message>
+        <source>it ends before %1.</source>
+        <translation>sie endet vor %1.</translation>
+    </message>
+    <message>
+        <source>it goes on after its end.</source>
+        <translation>sie geht über ihr Ende hinaus weiter.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside %3 to %4.</source>
+        <translation>%1 ist %2, außerhalb von %3 bis %4.</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>

@@ -1155,6 +1155,30 @@ control</translation>
         <source>a table header such as [[case]] begins with a name or a quoted name</source>
         <translation>una cabecera de tabla como [[case]] empieza por un nombre, entre comillas o no</translation>
     </message>
+    <message>
+        <source>The saved session cannot be restored: %1</source>
+        <translation>No se puede restaurar la sesión guardada: %1</translation>
+    </message>
+    <message>
+        <source>it is not a saved session.</source>
+        <translation>no es una sesión guardada.</translation>
+    </message>
+    <message>
+        <source>it was saved in format %1; this version reads format %2.</source>
+        <translation>se guardó en el formato %1; esta versión lee el formato %2.</translation>
+    </message>
+    <message>
+        <source>it ends before %1.</source>
+        <translation>termina antes de %1.</translation>
+    </message>
+    <message>
+        <source>it goes on after its end.</source>
+        <translation>continúa después de su final.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside %3 to %4.</source>
+        <translation>%1 es %2, fuera del intervalo de %3 a %4.</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>

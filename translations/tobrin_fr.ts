@@ -1154,6 +1154,30 @@ commande</translation>
         <source>a table header such as [[case]] begins with a name or a quoted name</source>
         <translation>un en-tête de table comme [[case]] commence par un nom, entre guillemets ou non</translation>
     </message>
+    <message>
+        <source>The saved session cannot be restored: %1</source>
+        <translation>La session enregistrée ne peut pas être restaurée : %1</translation>
+    </message>
+    <message>
+        <source>it is not a saved session.</source>
+        <translation>ce n&apos;est pas une session enregistrée.</translation>
+    </message>
+    <message>
+        <source>it was saved in format %1; this version reads format %2.</source>
+        <translation>elle a été enregistrée au format %1 ; cette version lit le format %2.</translation>
+    </message>
+    <message>
+        <source>it ends before %1.</source>
+        <translation>elle se termine avant %1.</translation>
+    </message>
+    <message>
+        <source>it goes on after its end.</source>
+        <translation>elle continue après sa fin.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside %3 to %4.</source>
+        <translation>%1 vaut %2, hors de l&apos;intervalle %3 à %4.</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>

@@ -1,10 +1,11 @@
 // The design's fonts ("Lucida Console", "Arial", "Sans", and the drawings' "DejaVu Sans")
 // mapped to the free fonts the desktop also falls back to. The page bundles these files,
-// copied from the system's fonts at build time (assets_plugin.ts), with their licences.
+// taken from the system's fonts at build time and cut to the characters the page shows
+// (assets_plugin.ts, font_subset.ts), with their licences.
 export interface BundledFont {
   family: string;
   weight: 400 | 700;
-  file: string; // its name in the site's fonts/ folder
+  file: string; // its name in the site's fonts/ folder (WOFF2)
   source: string; // where the build takes it from
 }
 
@@ -17,11 +18,11 @@ export const kFontLicences: Record<string, string> = {
 };
 
 const files = {
-  mono: { file: 'LiberationMono-Regular.ttf', source: `${liberation}/LiberationMono-Regular.ttf` },
-  sans: { file: 'LiberationSans-Regular.ttf', source: `${liberation}/LiberationSans-Regular.ttf` },
-  sansBold: { file: 'LiberationSans-Bold.ttf', source: `${liberation}/LiberationSans-Bold.ttf` },
-  dejavu: { file: 'DejaVuSans.ttf', source: `${dejavu}/DejaVuSans.ttf` },
-  dejavuBold: { file: 'DejaVuSans-Bold.ttf', source: `${dejavu}/DejaVuSans-Bold.ttf` },
+  mono: { file: 'LiberationMono-Regular.woff2', source: `${liberation}/LiberationMono-Regular.ttf` },
+  sans: { file: 'LiberationSans-Regular.woff2', source: `${liberation}/LiberationSans-Regular.ttf` },
+  sansBold: { file: 'LiberationSans-Bold.woff2', source: `${liberation}/LiberationSans-Bold.ttf` },
+  dejavu: { file: 'DejaVuSans.woff2', source: `${dejavu}/DejaVuSans.ttf` },
+  dejavuBold: { file: 'DejaVuSans-Bold.woff2', source: `${dejavu}/DejaVuSans-Bold.ttf` },
 };
 
 export const kBundledFonts: BundledFont[] = [
@@ -42,7 +43,7 @@ export function fontFaceCss(base: string): string {
     .map(
       (font) =>
         `@font-face{font-family:"${font.family}";font-weight:${font.weight};font-style:normal;` +
-        `src:url("${base}fonts/${font.file}") format("truetype");font-display:block}`,
+        `src:url("${base}fonts/${font.file}") format("woff2");font-display:block}`,
     )
     .join('\n');
 }
