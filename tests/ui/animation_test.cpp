@@ -315,10 +315,9 @@ void AnimationTest::closingOrDestroyingDuringABlinkAppliesNothing() {
   auto window = UncoveredWindow(50);
   QVERIFY(window);
   QPointer<QTimer> blink_timer = Child<QTimer>(*window, "tm_blink");
-  // The answer must not outlive this test, as no message is expected to take it.
-  QObject answers;
-  auto message_seen =
-      AnswerNext<QMessageBox>([](QMessageBox* box) { box->accept(); }, &answers);
+  // Kept by the test, so that a message told after the window is gone would still show.
+  testing::RecordingAsker asker;
+  testing::AskThrough(*window, asker);
   Click(*window, "pb_stopp");  // would end with the halt message
   QVERIFY(window->Blinking());
 
@@ -333,7 +332,7 @@ void AnimationTest::closingOrDestroyingDuringABlinkAppliesNothing() {
     QCOMPARE(ShownShapes(*window), QStringList{});
   }
   QTest::qWait(200);  // well past the blink's interval
-  QVERIFY(!*message_seen);
+  QCOMPARE(asker.told, std::vector<Told>{});
   if (!destroy) {
     QVERIFY(!window->Blinking());
     QCOMPARE(window->machine().MpcAddress(), 0);

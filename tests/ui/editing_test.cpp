@@ -363,7 +363,8 @@ class EditingTest : public QObject {
       MarkInstruction(s, 5);
     });
     const RamSnapshot before(S());
-    testing::AnswerEveryModal answers;
+    testing::RecordingAsker asker;
+    testing::AskThrough(*w_, asker);
 
     PressHeading(Qt::RightButton);
     QTest::qWait(30);
@@ -373,7 +374,9 @@ class EditingTest : public QObject {
 
     PressHeading(Qt::LeftButton);
     QTest::qWait(30);
-    QCOMPARE(answers.texts, QStringList());
+    QCOMPARE(asker.cell_questions, std::vector<testing::RecordingAsker::CellQuestion>{});
+    QCOMPARE(asker.told, std::vector<Told>{});
+    QCOMPARE(asker.unplanned, std::vector<std::string>{});
     QCOMPARE(w_->SelectedCell(), -1);
     QCOMPARE(S().instruction_mark, kNoMark);  // as after Reset: the heading row
     QCOMPARE(Child<StringGrid>(*w_, "sg_RAM")->currentRow(), 1);

@@ -29,8 +29,8 @@
 namespace tobrin {
 namespace {
 
-using testing::AnswerEveryModal;
-using testing::AnswerNextModal;
+using testing::AskThrough;
+using testing::RecordingAsker;
 using testing::Button;
 using testing::Child;
 using testing::ChooseFile;
@@ -80,6 +80,8 @@ class HistoryWindowTest : public QObject {
   Q_OBJECT
 
  private:
+  // Given to the window by the commands that ask; it outlives the window.
+  RecordingAsker asker_;
   std::unique_ptr<Tfrm_gmain> w_;
 
   const MachineState& S() const { return w_->machine(); }
@@ -142,19 +144,11 @@ class HistoryWindowTest : public QObject {
     } else if (command == "address bus") {
       TypeAddressBus("123");
     } else if (command == "RAM cell") {
-      AnswerNextModal([](QWidget* modal) {
-        auto* editor = dynamic_cast<Tfrm_ramline*>(modal);
-        if (!editor) {
-          modal->close();
-          return;
-        }
-        Child<QLineEdit>(*editor, "ed_hi")->clear();
-        QTest::keyClicks(Child<QLineEdit>(*editor, "ed_hi"), "4");
-        Child<QLineEdit>(*editor, "ed_lo")->clear();
-        QTest::keyClicks(Child<QLineEdit>(*editor, "ed_lo"), "321");
-        QTest::keyClick(Child<QLineEdit>(*editor, "ed_lo"), Qt::Key_Return);
-      });
+      asker_.cells.push_back(Tfrm_ramline::CellTexts{"4", "321"});
+      AskThrough(*w_, asker_);
       QTest::mouseClick(RamGrid()->viewport(), Qt::LeftButton, {}, RowPoint(7));
+      QCOMPARE(asker_.cell_questions.size(), std::size_t{1});
+      QCOMPARE(asker_.cell_questions.front().address, 7);
       QCOMPARE(S().ram_hi[7], 4);
       QCOMPARE(S().ram_lo[7], 321);
     } else if (command == "load") {
@@ -165,18 +159,10 @@ class HistoryWindowTest : public QObject {
     } else if (command == "reset") {
       Click("pb_macro_reset");
     } else if (command == "mode") {
-      AnswerNextModal([](QWidget* modal) {
-        auto* options = dynamic_cast<Tfrm_options*>(modal);
-        if (!options) {
-          modal->close();
-          return;
-        }
-        auto* minzel = testing::Child<QRadioButton>(*options, "rg_inst_set_1");
-        QTest::mouseClick(minzel, Qt::LeftButton, {}, QPoint(6, minzel->height() / 2));
-        QTest::mouseClick(testing::Child<QPushButton>(*options, "BitBtn2"), Qt::LeftButton);
-        if (options->isVisible()) options->reject();
-      });
+      asker_.modes.push_back(true);  // Minzel chosen
+      AskThrough(*w_, asker_);
       Click("bb_Options");
+      QCOMPARE(asker_.mode_questions, std::vector<bool>{false});
       QVERIFY(S().minzel_mode);
     } else {
       QFAIL(qPrintable("no such command: " + command));
@@ -185,6 +171,7 @@ class HistoryWindowTest : public QObject {
 
  private slots:
   void init() {
+    asker_ = RecordingAsker();
     w_ = testing::ReadyWindow(5);
     QVERIFY(w_);
     Child<QTimer>(*w_, "tm_run")->setInterval(60'000);
@@ -403,8 +390,9 @@ class HistoryWindowTest : public QObject {
     Click("pb_macro_reset");
     ToggleByPopup(mark);
     Click("pb_macro_reset");  // the popup marked the row as the instruction
-    // The halt's notice, and anything not planned, answered from here on.
-    AnswerEveryModal answers;
+    // The halt's notice, and anything not planned, recorded from here on.
+    RecordingAsker asker;
+    AskThrough(*w_, asker);
     QVERIFY(w_->breakpoints().IsMarked(mark));
     auto* run = Child<QTimer>(*w_, "tm_run");
     run->setInterval(1);
@@ -430,13 +418,14 @@ class HistoryWindowTest : public QObject {
     } else {
       QVERIFY(S().pc != mark);
     }
-    for (const QString& text : answers.texts) QVERIFY2(!text.startsWith("unexpected"), qPrintable(text));
+    QCOMPARE(asker.unplanned, std::vector<std::string>{});
   }
 
   // Past the memory bound the oldest entries go, the user is told once, and what is
   // left still steps back exactly.
   void memoryBoundNoticeOnceAndStepBackOnWhatIsLeft() {
-    AnswerEveryModal answers;
+    RecordingAsker asker;
+    AskThrough(*w_, asker);
     w_->RestartHistory(std::size_t{1} << 20);
     std::map<std::int64_t, MachineState> states;
     states[H().Position()] = S();
@@ -462,8 +451,9 @@ class HistoryWindowTest : public QObject {
     states[H().Position()] = S();
     TypeAddressBus("6");
     states[H().Position()] = S();
-    QTRY_COMPARE(static_cast<int>(answers.texts.size()), 1);
-    QVERIFY2(answers.texts.first().contains("1 MB"), qPrintable(answers.texts.first()));
+    QTRY_COMPARE(asker.told.size(), std::size_t{1});
+    QCOMPARE(asker.told.front().kind, Telling::kNotice);
+    QVERIFY2(asker.told.front().text.contains("1 MB"), qPrintable(asker.told.front().text));
     QVERIFY(H().FirstPosition() > 0);
     QVERIFY(H().MemoryBytes() <= H().BoundBytes());
 
@@ -486,7 +476,7 @@ class HistoryWindowTest : public QObject {
     while (H().Position() < H().EndPosition()) Trigger("act_redo");
     QVERIFY(S() == last);
     QTest::qWait(20);
-    QCOMPARE(static_cast<int>(answers.texts.size()), 1);
+    QCOMPARE(asker.told.size(), std::size_t{1});
   }
 
   // Going back while a shape blinks drops the blinked operation: it would otherwise

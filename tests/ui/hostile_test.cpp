@@ -163,7 +163,15 @@ class HostileTest : public QObject {
 
  private:
   std::unique_ptr<Tfrm_gmain> w_;
-  std::unique_ptr<testing::AnswerEveryModal> answerer_;
+  testing::RecordingAsker asker_;
+
+  // The texts told so far, in order; a question nobody planned shows as "unexpected ...".
+  QStringList TextsTold() const {
+    QStringList texts;
+    for (const tobrin::Told& told : asker_.told) texts << told.text;
+    for (const std::string& what : asker_.unplanned) texts << "unexpected " + QString::fromStdString(what);
+    return texts;
+  }
 
   const HostileCase& Case() {
     QFETCH(int, index);
@@ -178,7 +186,7 @@ class HostileTest : public QObject {
 
   // After whatever went before, a reset gives the start display back.
   void CheckResetStillRefreshes() {
-    const QStringList messages = answerer_->texts;
+    const QStringList messages = TextsTold();
     Click("pb_macro_reset");
     QCOMPARE(w_->machine().MpcAddress(), 0);
     QCOMPARE(w_->machine().pc, 0);
@@ -186,17 +194,17 @@ class HostileTest : public QObject {
     QCOMPARE(testing::Label(*w_, "lb_PC_CT")->text(), QString("000"));
     QCOMPARE(Child<StringGrid>(*w_, "sg_RAM")->currentRow(), 1);
     QCOMPARE(Child<StringGrid>(*w_, "sg_MPM")->currentRow(), 1);
-    QCOMPARE(answerer_->texts, messages);
+    QCOMPARE(TextsTold(), messages);
   }
 
  private slots:
   void init() {
     w_ = testing::ReadyWindow(5);
     QVERIFY(w_);
-    answerer_ = std::make_unique<testing::AnswerEveryModal>();
+    asker_ = testing::RecordingAsker();
+    testing::AskThrough(*w_, asker_);
   }
   void cleanup() {
-    answerer_.reset();
     w_.reset();
   }
 
@@ -211,7 +219,7 @@ class HostileTest : public QObject {
       QVERIFY(!Child<QTimer>(*w_, "tm_run")->isActive());
     }
 
-    QCOMPARE(answerer_->texts, c.macro_messages);
+    QCOMPARE(TextsTold(), c.macro_messages);
     if (c.macro_acc >= 0) QCOMPARE(Acc(w_->machine()), c.macro_acc);
     CheckResetStillRefreshes();
   }
@@ -230,10 +238,10 @@ class HostileTest : public QObject {
       QVERIFY(!w_->Blinking());
       // Running past the end is told with the step that leaves the memory, not before.
       if (c.micro_messages == QStringList{kPastEnd} && click < c.micro_clicks)
-        QVERIFY2(answerer_->texts.isEmpty(), qPrintable(QString("at micro step %1").arg(click)));
+        QVERIFY2(TextsTold().isEmpty(), qPrintable(QString("at micro step %1").arg(click)));
     }
 
-    QCOMPARE(answerer_->texts, c.micro_messages);
+    QCOMPARE(TextsTold(), c.micro_messages);
     QCOMPARE(w_->machine().MpcAddress(), c.micro_end_address);
     CheckResetStillRefreshes();
   }
@@ -256,7 +264,7 @@ class HostileTest : public QObject {
     Click("pb_macro_run");
     QVERIFY(Child<QTimer>(*w_, "tm_run")->isActive());
     if (!c.run_messages.isEmpty()) {
-      QTRY_COMPARE_WITH_TIMEOUT(answerer_->texts, c.run_messages, 30000);
+      QTRY_COMPARE_WITH_TIMEOUT(TextsTold(), c.run_messages, 30000);
       QVERIFY(!Child<QTimer>(*w_, "tm_run")->isActive());
       const int ticks_at_stop = ticks;
       QTest::qWait(50);
@@ -266,7 +274,7 @@ class HostileTest : public QObject {
       Click("pb_macro_pause");
       QVERIFY(!Child<QTimer>(*w_, "tm_run")->isActive());
       QCOMPARE(Acc(w_->machine()), c.acc_after_ticks(ticks));
-      QVERIFY(answerer_->texts.isEmpty());
+      QVERIFY(TextsTold().isEmpty());
     }
 
     QVERIFY2(first_mismatch.isEmpty(), qPrintable(first_mismatch));

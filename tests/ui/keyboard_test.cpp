@@ -48,19 +48,13 @@ void KeyboardTest::enterOnAProgramRowEditsItsCell() {
   grid->setFocus();
   for (int i = 0; i < 3; ++i) QTest::keyClick(grid, Qt::Key_Down);
 
-  auto shown = std::make_shared<QString>();
-  AnswerNext<QDialog>(
-      [shown](QDialog* editor) {
-        QVERIFY(dynamic_cast<Tfrm_ramline*>(editor));
-        *shown = Child<QLabel>(*editor, "lb_Address")->text();
-        Child<QLineEdit>(*editor, "ed_hi")->setText("01");
-        Child<QLineEdit>(*editor, "ed_lo")->setText("042");
-        QTest::mouseClick(Child<QPushButton>(*editor, "bb_Write"), Qt::LeftButton);
-      },
-      window.get());
+  const CellValue was{window->machine().ram_hi[3], window->machine().ram_lo[3]};
+  RecordingAsker asker;
+  asker.cells.push_back(Tfrm_ramline::CellTexts{"01", "042"});
+  AskThrough(*window, asker);
   QTest::keyClick(grid, Qt::Key_Return);
-  QTRY_VERIFY(!shown->isEmpty());
-  QVERIFY2(shown->contains("003"), qPrintable(*shown));
+  QCOMPARE(asker.cell_questions, (std::vector<RecordingAsker::CellQuestion>{{3, was}}));
+  QCOMPARE(asker.unplanned, std::vector<std::string>{});
   QCOMPARE(window->machine().ram_hi[3], 1);
   QCOMPARE(window->machine().ram_lo[3], 42);
   QCOMPARE(window->machine().instruction_mark, 3);

@@ -219,6 +219,9 @@ Texts EveryText(Tfrm_gmain& window, const QString& broken_exercise) {
   CollectWindow(reference, "keyboard reference", texts);
   reference->close();
 
+  // The boxes are read as they are shown, buttons and caption included, since what is
+  // compared is what a user of each language sees; a recording asker would give only the
+  // text handed to them.
   auto about = AnswerNext<QMessageBox>([&texts](QMessageBox* box) {
     CollectWindow(box, "about", texts);
     box->accept();
@@ -259,6 +262,7 @@ Texts EveryText(Tfrm_gmain& window, const QString& broken_exercise) {
   } else {
     texts.insert("missing check result", "no result came");
   }
+  // Read from the real box as the About box is, in the language shown.
   auto refusal = AnswerNext<QMessageBox>([&texts](QMessageBox* box) {
     // The reason names the file and its line; the sentence around it is ours.
     AddText(texts, "check refusal", box->text().section('\n', 0, 0));

@@ -32,7 +32,6 @@
 namespace tobrin {
 namespace {
 
-using testing::AnswerEveryModal;
 using testing::Button;
 using testing::Child;
 using testing::ChooseFile;
@@ -375,6 +374,8 @@ class MenuTest : public QObject {
   void aboutBoxClosesEveryWay() {
     QFETCH(QString, how);
     auto closed = std::make_shared<bool>(false);
+    // The keys and the close button belong to the box itself, so the real box is shown
+    // and answered here, not a recording asker.
     auto seen = testing::AnswerNext<QMessageBox>([how, closed](QMessageBox* box) {
       QCOMPARE(box->objectName(), QString("about"));
       if (how == "ok") box->button(QMessageBox::Ok)->click();

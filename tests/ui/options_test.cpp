@@ -257,21 +257,15 @@ class OptionsTest : public QObject {
     const MachineState& state = window.machine();
     const MachineState before = state;
 
-    auto shown = AnswerOptions([](Tfrm_options* dialog) { Select(dialog, 1); }, Ending("OK"));
-    // The error report comes up once the dialog has closed; only a message box is
-    // answered here, the dialog is left to the answer above.
-    auto report = std::make_shared<QString>();
-    AnswerNext<QMessageBox>(
-        [report](QMessageBox* box) {
-          *report = box->objectName() + ": " + box->text();
-          box->accept();
-        },
-        &window);
+    RecordingAsker asker;
+    asker.modes.push_back(true);  // Minzel chosen
+    AskThrough(window, asker);
     window.findChild<QAbstractButton*>("bb_Options")->click();
 
-    QVERIFY(shown->seen);
-    QVERIFY2(report->startsWith("error_report: "), qPrintable(*report));
-    QVERIFY2(report->contains("standard_minzel.mpc"), qPrintable(*report));
+    QCOMPARE(asker.mode_questions, std::vector<bool>{false});
+    QCOMPARE(asker.told.size(), std::size_t{1});
+    QCOMPARE(asker.told.front().kind, Telling::kError);
+    QVERIFY2(asker.told.front().text.contains("standard_minzel.mpc"), qPrintable(asker.told.front().text));
     QVERIFY(state == before);
   }
 

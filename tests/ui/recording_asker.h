@@ -72,4 +72,24 @@ class RecordingAsker : public Asker {
   }
 };
 
+// Hands a test's asker to a window, which owns the asker it uses: what was told and
+// asked stays with the test, also when the window is gone.
+class LentAsker : public Asker {
+ public:
+  explicit LentAsker(Asker& owner) : owner_(owner) {}
+  using Asker::Tell;
+
+  void Tell(const Told& told) override { owner_.Tell(told); }
+  std::optional<std::string> ChooseFile(FileChoice choice, bool minzel_mode) override {
+    return owner_.ChooseFile(choice, minzel_mode);
+  }
+  std::optional<Tfrm_ramline::CellTexts> EditCell(int address, CellValue cell) override {
+    return owner_.EditCell(address, cell);
+  }
+  std::optional<bool> ChooseMode(bool minzel_now) override { return owner_.ChooseMode(minzel_now); }
+
+ private:
+  Asker& owner_;
+};
+
 }  // namespace tobrin::testing

@@ -114,15 +114,19 @@ void SettingsTest::anOddFileIsToldOnceAndLeftAsItIs() {
   make(path);
   const QString before = KindOf(path);
 
-  AnswerEveryModal answers;
+  RecordingAsker asker;  // outlives the window that tells through it
   QElapsedTimer clock;
   clock.start();
   auto window = MakeWindow();
-  QTRY_VERIFY_WITH_TIMEOUT(!answers.texts.isEmpty(), 5000);
+  // The notice comes once the window is up, so an asker given now hears it.
+  AskThrough(*window, asker);
+  QTRY_VERIFY_WITH_TIMEOUT(!asker.told.empty(), 5000);
   QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-  QCOMPARE(answers.texts.size(), 1);
-  QVERIFY2(answers.texts.front().contains(QDir::toNativeSeparators(path)), qPrintable(answers.texts.front()));
-  QVERIFY2(answers.texts.front().contains(says), qPrintable(answers.texts.front()));
+  QCOMPARE(asker.told.size(), std::size_t{1});
+  const Told& told = asker.told.front();
+  QCOMPARE(told.kind, Telling::kError);
+  QVERIFY2(told.text.contains(QDir::toNativeSeparators(path)), qPrintable(told.text));
+  QVERIFY2(told.text.contains(says), qPrintable(told.text));
 
   // The usual settings, and changing one keeps the file as it was, without a word.
   QCOMPARE(window->Zoom(), 1.0);
@@ -135,7 +139,7 @@ void SettingsTest::anOddFileIsToldOnceAndLeftAsItIs() {
   Child<QAction>(*window, "act_zoom_in")->trigger();
   QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
   QTest::qWait(50);
-  QCOMPARE(answers.texts.size(), 1);
+  QCOMPARE(asker.told.size(), std::size_t{1});
   QCOMPARE(KindOf(path), before);
   QCOMPARE(Settings().NarrationShown(), false);
   QCOMPARE(Settings().Zoom(), 1.0);

@@ -28,6 +28,7 @@
 #include "ui/drawing/fonts.h"
 #include "ui/settings/settings.h"
 #include "ui/shell/main_window.h"
+#include "recording_asker.h"
 #include "ui/drawing/shape_widget.h"
 #include "ui/drawing/string_grid.h"
 
@@ -64,6 +65,11 @@ inline std::unique_ptr<Tfrm_gmain> MakeWindow(bool run_form_create = true) {
   settings->setParent(window.get());
   window->show();
   return window;
+}
+
+// Makes the window ask and tell through asker, which the test keeps: no dialog opens.
+inline void AskThrough(Tfrm_gmain& window, RecordingAsker& asker) {
+  window.UseAsker(std::make_unique<LentAsker>(asker));
 }
 
 // A control or timer of the window by its object name, as the layout names it.

@@ -310,6 +310,8 @@ void WindowsTest::lineEditorOpensBesideTheRows() {
   auto* rows = Child<StringGrid>(*window, "sg_RAM");
   const QRect rows_on_screen(rows->mapToGlobal(QPoint(0, 0)), rows->size());
   QRect seen;
+  // Where the editor opens is known only once the real dialog is on the screen, so it is
+  // shown and answered here rather than asked through a recording asker.
   const auto answered = AnswerNext<QDialog>(
       [&seen](QDialog* editor) {
         QCOMPARE(editor->objectName(), QString("frm_ramline"));
