@@ -37,18 +37,6 @@ std::string Word(int value) {
   return text;
 }
 
-std::string_view WhereName(CheckedValue::Where where) {
-  switch (where) {
-    case CheckedValue::Where::kCell:
-      return "cell";
-    case CheckedValue::Where::kAcc:
-      return "acc";
-    case CheckedValue::Where::kPc:
-      return "pc";
-  }
-  return "";
-}
-
 // PrintableText is valid UTF-8: every byte but a continuation byte starts a character.
 std::size_t CharacterCount(std::string_view utf8) {
   return static_cast<std::size_t>(

@@ -328,4 +328,16 @@ std::vector<SubmissionResult> GradeSubmissions(const PreparedExercise& prepared,
   return results;
 }
 
+std::string_view WhereName(CheckedValue::Where where) {
+  switch (where) {
+    case CheckedValue::Where::kCell:
+      return "cell";
+    case CheckedValue::Where::kAcc:
+      return "acc";
+    case CheckedValue::Where::kPc:
+      return "pc";
+  }
+  return "cell";
+}
+
 }  // namespace tobrin

@@ -86,6 +86,8 @@ struct CheckedValue {
   int got = 0;
   bool met() const { return expected == got; }
 };
+// The word a report gives the place: "cell", "acc" or "pc".
+std::string_view WhereName(CheckedValue::Where where);
 
 struct CaseResult {
   std::size_t case_index = 0;  // into exercise.cases

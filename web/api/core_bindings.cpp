@@ -142,18 +142,6 @@ const char* EntryKindName(EntryKind kind) {
   return "edit";
 }
 
-const char* CheckedName(CheckedValue::Where where) {
-  switch (where) {
-    case CheckedValue::Where::kCell:
-      return "cell";
-    case CheckedValue::Where::kAcc:
-      return "acc";
-    case CheckedValue::Where::kPc:
-      return "pc";
-  }
-  return "cell";
-}
-
 // Positions and byte counts are numbers of JavaScript: exact up to 2^53.
 double Number(std::int64_t value) {
   return static_cast<double>(value);
@@ -436,7 +424,7 @@ class Core {
       val checks = val::array();
       for (const CheckedValue& check : c.checks) {
         val k = val::object();
-        k.set("where", std::string(CheckedName(check.where)));
+        k.set("where", std::string(WhereName(check.where)));
         k.set("address", check.address);
         k.set("expected", check.expected);
         k.set("got", check.got);

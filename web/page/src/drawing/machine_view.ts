@@ -1,28 +1,9 @@
 // The machine as the page reads it from the core's session (tobrin-core.js's
-// TobrinSession.state()).
-export interface MachineView {
-  ab: number;
-  dbHi: number;
-  dbLo: number;
-  insOp: number;
-  insAd: number;
-  pc: number;
-  mpcOp: number;
-  mpcMc: number;
-  accHi: number;
-  accLo: number;
-  ramHi: Int32Array; // 1000 cells
-  ramLo: Int32Array;
-  mpm: Int32Array; // 200 cells
-  opNames: string[]; // 20
-  instructionMark: number;
-  dataMark: number;
-  recording: boolean;
-  recAddr: number;
-  lastMacro: number;
-  minzelMode: boolean;
-  running: boolean;
-}
+// TobrinSession.state()), declared once with the core's module; the drawing needs all
+// of it but where recording would start, which only the recording command asks for.
+import type { MachineView as CoreMachineView } from '../../../api/tobrin-core';
+
+export type MachineView = Omit<CoreMachineView, 'proposedRecordAddress'>;
 
 export const kRamSize = 1000;
 export const kMpmSize = 200;
