@@ -3,7 +3,7 @@
 // moves by whole rows. Rows are numbered as the desktop numbers them: the heading row is
 // row 0 where there is one. Only the rows in view exist as elements, so a refresh costs
 // the same whatever the grid's length.
-import type { GridSpec, LayoutFont, LayoutRow } from './layout';
+import type { GridDesign, LayoutFont, LayoutRow } from './layout';
 
 // The fill of a highlighted cell, or null for the ordinary look.
 export type PaintRule = (row: number, column: number, currentRow: number) => string | null;
@@ -14,7 +14,7 @@ const kFrame = 1;
 
 export class Grid {
   readonly element: HTMLElement;
-  private readonly spec: GridSpec;
+  private readonly gridDesign: GridDesign;
   private readonly headingRows: number;
   private readonly viewport: HTMLElement;
   private readonly body: HTMLTableSectionElement;
@@ -33,13 +33,13 @@ export class Grid {
     fontCss: (font: LayoutFont) => string,
   ) {
     if (!design.grid || !design.font) throw new Error(`${design.name} is no grid`);
-    this.spec = design.grid;
+    this.gridDesign = design.grid;
     this.text = text;
     this.rule = rule;
-    this.headingRows = this.spec.headingRow ? 1 : 0;
+    this.headingRows = this.gridDesign.headingRow ? 1 : 0;
     this.current = this.headingRows;
-    const rh = this.spec.rowHeight;
-    const headingHeight = this.spec.headingRow ? rh + 1 : 0;
+    const rh = this.gridDesign.rowHeight;
+    const headingHeight = this.gridDesign.headingRow ? rh + 1 : 0;
     const viewportHeight = design.h - 2 * kFrame - headingHeight;
     this.rowsInView = Math.max(1, Math.floor(viewportHeight / rh));
 
@@ -47,14 +47,14 @@ export class Grid {
     this.element.className = 'tb-grid';
     const table = document.createElement('table');
     table.setAttribute('role', 'grid');
-    table.setAttribute('aria-rowcount', String(this.spec.rows + this.headingRows));
-    table.setAttribute('aria-colcount', String(this.spec.headings.length));
+    table.setAttribute('aria-rowcount', String(this.gridDesign.rows + this.headingRows));
+    table.setAttribute('aria-colcount', String(this.gridDesign.headings.length));
     table.setAttribute('aria-readonly', 'true');
     table.style.font = fontCss(design.font);
     const columns = document.createElement('colgroup');
-    for (let c = 0; c < this.spec.headings.length; ++c) {
+    for (let c = 0; c < this.gridDesign.headings.length; ++c) {
       const col = document.createElement('col');
-      col.style.width = `${this.spec.columnWidth}px`;
+      col.style.width = `${this.gridDesign.columnWidth}px`;
       columns.append(col);
     }
     table.append(columns);
@@ -64,11 +64,11 @@ export class Grid {
     heading.className = 'tb-grid-heading';
     const headingRow = document.createElement('tr');
     headingRow.setAttribute('aria-rowindex', '1');
-    this.spec.headings.forEach((title, column) => {
+    this.gridDesign.headings.forEach((title, column) => {
       const cell = document.createElement('th');
       cell.scope = 'col';
       cell.textContent = title;
-      const spoken = this.spec.spokenColumns[column];
+      const spoken = this.gridDesign.spokenColumns[column];
       if (spoken && !title) {
         // A heading the grid does not draw is still read: its words are there, unseen.
         const words = document.createElement('span');
@@ -81,12 +81,12 @@ export class Grid {
       headingRow.append(cell);
     });
     heading.append(headingRow);
-    if (!this.spec.headingRow) heading.classList.add('tb-spoken-only');
-    if (this.spec.headingPx > 0) heading.style.fontSize = `${this.spec.headingPx}px`;
+    if (!this.gridDesign.headingRow) heading.classList.add('tb-spoken-only');
+    if (this.gridDesign.headingPx > 0) heading.style.fontSize = `${this.gridDesign.headingPx}px`;
     heading.style.setProperty('--tb-row', `${rh}px`);
     table.append(heading, this.body);
     table.style.setProperty('--tb-row', `${rh}px`);
-    table.style.setProperty('--tb-heading-px', `${this.spec.headingPx || design.font.px}px`);
+    table.style.setProperty('--tb-heading-px', `${this.gridDesign.headingPx || design.font.px}px`);
     table.style.setProperty('--tb-heading-h', `${headingHeight}px`);
 
     // The scroller's whole height is exactly the rows' positions it can take, so that a
@@ -94,7 +94,7 @@ export class Grid {
     // It lies over the heading as well: the scroll bar runs the grid's whole height.
     this.viewport = document.createElement('div');
     this.viewport.className = 'tb-grid-viewport';
-    this.viewport.classList.toggle('tb-grid-scrolls', this.spec.scrollBar);
+    this.viewport.classList.toggle('tb-grid-scrolls', this.gridDesign.scrollBar);
     this.viewport.style.top = '0px';
     this.viewport.style.height = `${headingHeight + viewportHeight}px`;
     this.spacer = document.createElement('div');
@@ -129,7 +129,7 @@ export class Grid {
     return this.headingRows;
   }
   lastRow(): number {
-    return this.headingRows + this.spec.rows - 1;
+    return this.headingRows + this.gridDesign.rows - 1;
   }
   // The grid row on top of the rows in view, numbered as currentRow.
   topVisibleRow(): number {
@@ -152,12 +152,12 @@ export class Grid {
   // Shows the texts and the current row anew; only cells whose text or look changed are
   // touched.
   render(): void {
-    const rh = this.spec.rowHeight;
+    const rh = this.gridDesign.rowHeight;
     // One row more than show whole, for the part of a row at the bottom.
-    const count = Math.min(this.rowsInView + 1, this.spec.rows - this.top);
+    const count = Math.min(this.rowsInView + 1, this.gridDesign.rows - this.top);
     while (this.shownRows.length < count) {
       const tr = document.createElement('tr');
-      for (let c = 0; c < this.spec.headings.length; ++c) {
+      for (let c = 0; c < this.gridDesign.headings.length; ++c) {
         const cell = document.createElement('td');
         cell.setAttribute('role', 'gridcell');
         tr.append(cell);
@@ -191,7 +191,7 @@ export class Grid {
   }
 
   private maxTop(): number {
-    return Math.max(0, this.spec.rows - this.rowsInView);
+    return Math.max(0, this.gridDesign.rows - this.rowsInView);
   }
   private clampTop(top: number): number {
     return Math.min(Math.max(top, 0), this.maxTop());

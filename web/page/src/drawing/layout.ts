@@ -13,7 +13,7 @@ export interface LayoutFont {
   bold: boolean;
 }
 
-export interface GridSpec {
+export interface GridDesign {
   columnWidth: number;
   rowHeight: number;
   headingPx: number; // 0: the grid's own font
@@ -49,7 +49,7 @@ export interface LayoutRow {
   toolTip: string;
   icon?: [number, number];
   range?: { min: number; max: number; step: number; value: number };
-  grid?: GridSpec;
+  grid?: GridDesign;
 }
 
 export interface MicroOpRow {
