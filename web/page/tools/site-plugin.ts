@@ -43,8 +43,11 @@ export function sitePlugin(options: SitePluginOptions): Plugin {
     name: 'tobrin-site',
     apply: 'build',
     buildStart() {
-      // Vite owns this folder of the site alone; the core's files beside it stay.
-      rmSync(join(options.site, 'assets'), { recursive: true, force: true });
+      // The page's build owns these folders of the site alone (the core's files beside
+      // them stay): what an earlier build left there would otherwise be listed for
+      // offline use and downloaded on every first visit.
+      for (const folder of ['assets', 'fonts'])
+        rmSync(join(options.site, folder), { recursive: true, force: true });
     },
     generateBundle() {
       this.emitFile({ type: 'asset', fileName: 'icon.svg', source: readFileSync(options.iconSvg) });
