@@ -285,9 +285,10 @@ describe.skipIf(!coreBuilt)('the page drives the machine', () => {
     const chooser = page.waitForEvent('filechooser');
     await button(page, 'Open RAM').click();
     await (await chooser).setFiles(file);
-    rmSync(folder, { recursive: true, force: true });
     const box = messageBox(page);
     await box.waitFor();
+    // Only now: the browser reads a chosen file when the page asks for its bytes.
+    rmSync(folder, { recursive: true, force: true });
     // The message names the file by the name it was chosen by.
     expect(await box.textContent()).toContain('notes.ram');
     expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('OK');
