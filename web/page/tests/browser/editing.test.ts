@@ -231,9 +231,12 @@ describe.skipIf(!coreBuilt)('editing in the page', () => {
     expect(inserted[1]).toMatch(/^00\|000\|/);
     expect(inserted.slice(2)).toEqual(before.slice(1, 5));
 
-    // From the keyboard: the menu's second item deletes the cell again.
-    await pressOnRow(page, '001', 'right');
+    // From the keyboard: the menu key opens the menu on the marked row, whose second
+    // item deletes the cell again.
+    await page.locator('#tb-sg_RAM table').focus();
+    await page.keyboard.press('ContextMenu');
     await programMenu(page).waitFor();
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('Insert Cell before');
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('Enter');
     await closeMessage(page, kReminder);
