@@ -171,6 +171,49 @@ export class Controller {
     this.perform(() => shown(this.session.markInstruction(address)));
   }
 
+  // The machine as the session has it now (a copy).
+  machine(): MachineView {
+    return this.session.state();
+  }
+
+  // The line editor's answer for the cell at address, null when it was cancelled; the
+  // row stays marked either way, as running may have moved the mark meanwhile.
+  writeCell(address: number, typed: { hi: string; lo: string } | null): void {
+    this.perform(() => shown(this.session.editCell(address, typed)));
+  }
+
+  // Both remind that the moved cells' address references are the user's to check.
+  insertCell(address: number): void {
+    if (address < 0) return;
+    this.perform(() => shown(this.session.insertCell(address)));
+  }
+
+  deleteCell(address: number): void {
+    if (address < 0) return;
+    this.perform(() => shown(this.session.deleteCell(address)));
+  }
+
+  // Starts recording a new instruction into the slot and under the name typed in the
+  // micro code group, or ends the recording under way; the name field then shows the
+  // name as it was taken.
+  toggleRecording(): void {
+    this.perform(() => {
+      const result = this.session.toggleRecording(this.recordAddress(), (this.drawing.control('ed_Name') as HTMLInputElement).value);
+      if (result.name !== null) (this.drawing.control('ed_Name') as HTMLInputElement).value = result.name;
+      return shown(result.messages);
+    });
+  }
+
+  // The mode the options dialog chose: another one empties the RAM and brings its own
+  // micro code, after which a new instruction is proposed a place of its own.
+  chooseMode(minzel: boolean): void {
+    this.perform(() => {
+      const result = this.session.chooseMode(minzel);
+      if (result.modeChanged) this.drawing.setRecordAddress(this.session.state().proposedRecordAddress);
+      return shown(result.messages);
+    });
+  }
+
   // The program view's current row, as the breakpoint key takes it (-1: the heading).
   currentProgramAddress(): number {
     const grid = this.drawing.grid('sg_RAM');
@@ -189,6 +232,19 @@ export class Controller {
   dispose(): void {
     this.stopTimer();
     this.drawing.cancelBlink();
+  }
+
+  // The slot typed in its field: a number the field cannot hold is taken as the nearest
+  // it can, and one it cannot read as the slot proposed.
+  private recordAddress(): number {
+    const field = this.drawing.control('se_address') as HTMLInputElement;
+    const typed = Math.trunc(Number(field.value));
+    const taken =
+      field.value.trim() === '' || !Number.isFinite(typed)
+        ? this.session.state().proposedRecordAddress
+        : Math.min(Math.max(typed, Number(field.min)), Number(field.max));
+    field.value = String(taken);
+    return taken;
   }
 
   private covered(): boolean {

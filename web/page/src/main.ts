@@ -4,6 +4,7 @@
 import { Controller } from './controller';
 import { loadCore } from './core';
 import { drawWindow } from './drawing/draw_window';
+import { Editing } from './editing';
 import type { Layout } from './drawing/layout';
 import layoutData from './generated/layout.json';
 import { MessageBox } from './message_box';
@@ -25,7 +26,14 @@ async function start(root: HTMLElement): Promise<void> {
       breakpoints,
       tell: (told) => void messages.tell(told),
     });
-    wireWindow(drawing, layout, controller, { modalOpen: () => messages.isOpen() });
+    // A new instruction is proposed a place after the micro code's last one.
+    drawing.setRecordAddress(session.state().proposedRecordAddress);
+    // Beside the window in its landmark: the popup menu is no dialog and must be in one.
+    const editing = new Editing(drawing, controller, root.parentElement ?? document.body);
+    wireWindow(drawing, layout, controller, {
+      modalOpen: () => messages.isOpen() || editing.isOpen(),
+      editing,
+    });
   }
   root.removeAttribute('aria-busy');
   // The moment from which a click does something (bench/ measures up to it).

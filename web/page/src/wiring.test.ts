@@ -31,6 +31,9 @@ describe('the shortcut keys', () => {
     ['Ctrl+Y', true, null],
     ['Ctrl+Y', false, 'redo'],
     ['Ctrl+R', false, 'reset'],
+    // Recording is started and ended from the name field as well.
+    ['Ctrl+M', true, 'toggleRecording'],
+    ['Ctrl+M', false, 'toggleRecording'],
     ['Ctrl+Shift+R', false, null],
     ['Alt+F7', false, null],
     ['Ctrl+F5', false, null],

@@ -3,10 +3,12 @@
 import type { Controller } from './controller';
 import type { WindowDrawing } from './drawing/draw_window';
 import type { Layout } from './drawing/layout';
+import type { Editing } from './editing';
 
 export type Command =
   | 'microStep' | 'macroStep' | 'macroStepBack' | 'run' | 'pause' | 'reset' | 'stepBack'
-  | 'redo' | 'toggleBreakpoint' | 'openProgram' | 'toggleControlUnit';
+  | 'redo' | 'toggleBreakpoint' | 'openProgram' | 'toggleControlUnit'
+  | 'newRam' | 'editCell' | 'insertCell' | 'deleteCell' | 'toggleRecording' | 'chooseMode';
 
 interface Shortcut {
   key: string;
@@ -42,6 +44,7 @@ export const kShortcuts: readonly Shortcut[] = [
   key('F9', 'toggleBreakpoint'),
   key('Ctrl+O', 'openProgram'),
   key('Ctrl+U', 'toggleControlUnit'),
+  key('Ctrl+M', 'toggleRecording'),
 ];
 
 // The toolbar's buttons for these commands; each one's tooltip names its key.
@@ -53,6 +56,7 @@ export const kToolbarCommands: Readonly<Record<string, Command>> = {
   pb_macro_reset: 'reset',
   bb_LoadRAM: 'openProgram',
   BitBtn2: 'toggleControlUnit',
+  bb_Makro: 'toggleRecording',
 };
 
 export interface KeyPress {
@@ -90,6 +94,16 @@ function programAddressAt(x: number, y: number): number {
   return -1;
 }
 
+function onProgramHeading(x: number, y: number): boolean {
+  return document.elementsFromPoint(x, y).some((element) => element.closest('#tb-sg_RAM thead') !== null);
+}
+
+// Whether a press on the grid's scroller was on its scroll bar, which only scrolls.
+function onScrollBar(event: MouseEvent): boolean {
+  const target = event.target as HTMLElement;
+  return target.classList.contains('tb-grid-viewport') && event.offsetX >= target.clientWidth;
+}
+
 export interface Wiring {
   // The file chooser of Open RAM.
   readonly fileInput: HTMLInputElement;
@@ -101,8 +115,9 @@ export function wireWindow(
   drawing: WindowDrawing,
   layout: Layout,
   controller: Controller,
-  options: { modalOpen: () => boolean },
+  options: { modalOpen: () => boolean; editing: Editing },
 ): Wiring {
+  const editing = options.editing;
   const cleanups: (() => void)[] = [];
   const listen = <K extends keyof HTMLElementEventMap>(
     element: HTMLElement | Document,
@@ -143,11 +158,19 @@ export function wireWindow(
     // Opened from the press itself, which a browser asks of a file chooser.
     openProgram: () => fileInput.click(),
     toggleControlUnit: () => controller.toggleControlUnit(),
+    newRam: () => controller.newProgram(),
+    // The line editor, the insert and the delete act on the program view's current row.
+    editCell: () => void editing.editCell(controller.currentProgramAddress()),
+    insertCell: () => editing.insertCell(controller.currentProgramAddress()),
+    deleteCell: () => editing.deleteCell(controller.currentProgramAddress()),
+    toggleRecording: () => controller.toggleRecording(),
+    chooseMode: () => void editing.chooseMode(),
   };
 
   const buttons: [string, () => void][] = [
     ...Object.entries(kToolbarCommands).map(([name, command]): [string, () => void] => [name, commands[command]]),
-    ['pb_New', () => controller.newProgram()],
+    ['pb_New', commands.newRam],
+    ['bb_Options', commands.chooseMode],
     ['pb_US_TAB', () => controller.setAddressBus(input('ed_AB').value)],
     ['pb_US_TDB', () => controller.setDataBus(input('ed_DB').value)],
   ];
@@ -164,13 +187,28 @@ export function wireWindow(
   listen(speed, 'input', takeSpeed);
   takeSpeed();
 
-  // The other button on a program row marks it and toggles its breakpoint.
-  listen(drawing.control('sg_RAM'), 'contextmenu', (event) => {
+  // A press on a program row opens the line editor on it; the other button opens the
+  // popup menu there (the menu key: on the current row). A press on the heading opens
+  // nothing, and the left one takes the mark off, as Reset does.
+  const program = drawing.control('sg_RAM');
+  listen(program, 'click', (event) => {
+    if (event.button !== 0 || onScrollBar(event)) return;
     const address = programAddressAt(event.clientX, event.clientY);
-    if (address < 0) return;
+    if (address >= 0) void editing.editCell(address);
+    else if (onProgramHeading(event.clientX, event.clientY)) controller.markInstruction(-1);
+  });
+  listen(program, 'contextmenu', (event) => {
+    const byKey = event.button !== 2;
+    const address = byKey ? controller.currentProgramAddress() : programAddressAt(event.clientX, event.clientY);
     event.preventDefault();
-    controller.markInstruction(address);
-    controller.toggleBreakpoint(address);
+    if (address < 0) return;
+    const box = program.getBoundingClientRect();
+    editing.openMenu(address, byKey ? box.left + box.width / 2 : event.clientX, byKey ? box.top + box.height / 3 : event.clientY);
+  });
+  listen(program, 'keydown', (event) => {
+    if (event.key !== 'Enter' || event.altKey || event.ctrlKey || event.metaKey || options.modalOpen()) return;
+    event.preventDefault();
+    commands.editCell();
   });
 
   listen(document, 'keydown', (event) => {

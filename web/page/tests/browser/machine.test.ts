@@ -206,7 +206,9 @@ describe.skipIf(!coreBuilt)('the page drives the machine', () => {
   it('stops a run before the instruction at a breakpoint, and runs on from it', async () => {
     const { page, errors } = await openPage();
     await openExample(page, 'multiply.ram');
+    // The other button opens the row's popup menu, whose last item sets the breakpoint.
     await pressOnRow(page, '008', 'right');
+    await page.getByRole('menuitem', { name: 'Toggle Breakpoint (F9)' }).click();
     expect(await programRow(page, '008').locator('td').first().textContent()).toContain('\u2022');
     await fastest(page);
     await button(page, 'Run Macro Code').click();
