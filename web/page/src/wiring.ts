@@ -6,7 +6,8 @@ import type { Layout } from './drawing/layout';
 
 export type Command =
   | 'microStep' | 'macroStep' | 'macroStepBack' | 'run' | 'pause' | 'reset' | 'stepBack'
-  | 'redo' | 'toggleBreakpoint' | 'openProgram' | 'toggleControlUnit';
+  | 'redo' | 'toggleBreakpoint' | 'openProgram' | 'toggleControlUnit'
+  | 'saveProgram' | 'exportMinzel' | 'openMicroCode' | 'saveMicroCode';
 
 interface Shortcut {
   key: string;
@@ -42,6 +43,10 @@ export const kShortcuts: readonly Shortcut[] = [
   key('F9', 'toggleBreakpoint'),
   key('Ctrl+O', 'openProgram'),
   key('Ctrl+U', 'toggleControlUnit'),
+  key('Ctrl+S', 'saveProgram'),
+  key('Ctrl+E', 'exportMinzel'),
+  key('Ctrl+Shift+O', 'openMicroCode'),
+  key('Ctrl+Shift+S', 'saveMicroCode'),
 ];
 
 // The toolbar's buttons for these commands; each one's tooltip names its key.
@@ -53,7 +58,19 @@ export const kToolbarCommands: Readonly<Record<string, Command>> = {
   pb_macro_reset: 'reset',
   bb_LoadRAM: 'openProgram',
   BitBtn2: 'toggleControlUnit',
+  pb_saveram: 'saveProgram',
+  pb_saveram_mzl: 'exportMinzel',
+  bb_LOAD_MPM: 'openMicroCode',
+  bb_SAVE_MPM: 'saveMicroCode',
 };
+
+// The file commands that read or write files the page hands over (file_commands.ts).
+export interface FileCommandTargets {
+  saveProgram(): Promise<void>;
+  exportMinzel(): Promise<void>;
+  openMicroCode(): Promise<void>;
+  saveMicroCode(): Promise<void>;
+}
 
 export interface KeyPress {
   key: string;
@@ -101,7 +118,7 @@ export function wireWindow(
   drawing: WindowDrawing,
   layout: Layout,
   controller: Controller,
-  options: { modalOpen: () => boolean },
+  options: { modalOpen: () => boolean; files: FileCommandTargets },
 ): Wiring {
   const cleanups: (() => void)[] = [];
   const listen = <K extends keyof HTMLElementEventMap>(
@@ -143,6 +160,11 @@ export function wireWindow(
     // Opened from the press itself, which a browser asks of a file chooser.
     openProgram: () => fileInput.click(),
     toggleControlUnit: () => controller.toggleControlUnit(),
+    saveProgram: () => void options.files.saveProgram(),
+    exportMinzel: () => void options.files.exportMinzel(),
+    // Opened from the press itself, as Open RAM's chooser.
+    openMicroCode: () => void options.files.openMicroCode(),
+    saveMicroCode: () => void options.files.saveMicroCode(),
   };
 
   const buttons: [string, () => void][] = [
