@@ -13,7 +13,8 @@ int main() {
     const std::string file = tobrin::testing::FileNameFor(c.reader);
     nlohmann::json bytes = nlohmann::json::array();
     for (const char b : c.bytes) bytes.push_back(static_cast<unsigned char>(b));
-    cases.push_back({{"name", c.name}, {"file", file}, {"bytes", bytes}, {"message", file + c.message}});
+    cases.push_back(
+        {{"name", c.name}, {"file", file}, {"bytes", bytes}, {"message", file + c.message}});
   }
   // Messages hold escapes of any byte, never a raw one: plain ASCII JSON.
   std::cout << cases.dump(-1, ' ', true) << "\n";

@@ -229,7 +229,8 @@ LoadReport WebSession::OpenStandardMicroCode() {
   LoadReport report;
   session_.Pause();
   report.told = Guarded([&] {
-    session_.Change(EntryKind::kLoad, [&](MachineState& state) { LoadStandardSet(state, data_dir_); });
+    session_.Change(EntryKind::kLoad,
+                    [&](MachineState& state) { LoadStandardSet(state, data_dir_); });
     report.loaded = true;
   });
   return report;
@@ -237,7 +238,8 @@ LoadReport WebSession::OpenStandardMicroCode() {
 
 bool WebSession::MicroCodeIsStandard() const {
   try {
-    return MicroCodeSetOf(session_.state()) == ReadStandardSet(session_.state().minzel_mode, data_dir_);
+    return MicroCodeSetOf(session_.state()) ==
+           ReadStandardSet(session_.state().minzel_mode, data_dir_);
   } catch (const std::exception&) {
     // Without its standard set nothing is standard.
     return false;
@@ -261,8 +263,8 @@ SaveReport WebSession::WorkFiles() {
 }
 
 std::vector<Told> WebSession::Restore(std::string_view bytes) {
-  const auto read = ReadSnapshot(
-      {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  const auto read =
+      ReadSnapshot({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
   if (const Message* refused = std::get_if<Message>(&read)) {
     return {{Telling::kRefusal, "Message", *refused}};
   }
