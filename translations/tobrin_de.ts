@@ -1198,6 +1198,61 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>File name:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Drop programs (.ram, .mit, .mma) or micro code (.mpc with its .nam) to open them</source>
+        <translation>Programme (.ram, .mit, .mma) oder Mikrocode (.mpc mit seiner .nam) hier ablegen, um sie zu öffnen</translation>
+    </message>
+    <message>
+        <source>%1 is too large to open.</source>
+        <translation>%1 ist zu groß zum Öffnen.</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Copy this link to share the program:</source>
+        <translation>Diesen Link kopieren, um das Programm zu teilen:</translation>
+    </message>
+    <message>
+        <source>This browser does not let the page keep your work: it is lost when the page is closed. Save it as a file to keep it.</source>
+        <translation>Dieser Browser lässt die Seite Ihre Arbeit nicht aufbewahren: Sie geht verloren, wenn die Seite geschlossen wird. Speichern Sie sie als Datei, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>The browser has no room left for this page: your work is no longer kept as it changes. Save it as a file to keep it.</source>
+        <translation>Der Browser hat keinen Platz mehr für diese Seite: Ihre Arbeit wird nicht mehr laufend aufbewahrt. Speichern Sie sie als Datei, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>Your work could not be kept in this browser (%1). Save it as a file to keep it.</source>
+        <translation>Ihre Arbeit konnte in diesem Browser nicht aufbewahrt werden (%1). Speichern Sie sie als Datei, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>The work kept in this browser could not be read, so the page starts empty.</source>
+        <translation>Die in diesem Browser aufbewahrte Arbeit konnte nicht gelesen werden, deshalb beginnt die Seite leer.</translation>
+    </message>
+    <message>
+        <source>This link was made by a later version of Tobrin and cannot be opened here. Your own work is as it was.</source>
+        <translation>Dieser Link wurde von einer neueren Version von Tobrin erstellt und kann hier nicht geöffnet werden. Ihre eigene Arbeit ist unverändert.</translation>
+    </message>
+    <message>
+        <source>This link is not complete or was changed, so nothing was loaded from it. Your own work is as it was.</source>
+        <translation>Dieser Link ist unvollständig oder wurde verändert, deshalb wurde nichts daraus geladen. Ihre eigene Arbeit ist unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>RamViewPane</name>
     <message>
         <source>Insert Cell before</source>

@@ -1200,6 +1200,61 @@ control</translation>
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>File name:</source>
+        <translation>Nombre de archivo:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Drop programs (.ram, .mit, .mma) or micro code (.mpc with its .nam) to open them</source>
+        <translation>Suelte programas (.ram, .mit, .mma) o microcódigo (.mpc con su .nam) para abrirlos</translation>
+    </message>
+    <message>
+        <source>%1 is too large to open.</source>
+        <translation>%1 es demasiado grande para abrirlo.</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Copy this link to share the program:</source>
+        <translation>Copie este enlace para compartir el programa:</translation>
+    </message>
+    <message>
+        <source>This browser does not let the page keep your work: it is lost when the page is closed. Save it as a file to keep it.</source>
+        <translation>Este navegador no permite que la página conserve su trabajo: se perderá al cerrar la página. Guárdelo en un archivo para conservarlo.</translation>
+    </message>
+    <message>
+        <source>The browser has no room left for this page: your work is no longer kept as it changes. Save it as a file to keep it.</source>
+        <translation>El navegador no tiene más espacio para esta página: su trabajo ya no se conserva a medida que cambia. Guárdelo en un archivo para conservarlo.</translation>
+    </message>
+    <message>
+        <source>Your work could not be kept in this browser (%1). Save it as a file to keep it.</source>
+        <translation>Su trabajo no se pudo conservar en este navegador (%1). Guárdelo en un archivo para conservarlo.</translation>
+    </message>
+    <message>
+        <source>The work kept in this browser could not be read, so the page starts empty.</source>
+        <translation>No se pudo leer el trabajo conservado en este navegador, así que la página empieza vacía.</translation>
+    </message>
+    <message>
+        <source>This link was made by a later version of Tobrin and cannot be opened here. Your own work is as it was.</source>
+        <translation>Este enlace fue creado por una versión más reciente de Tobrin y no se puede abrir aquí. Su propio trabajo sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>This link is not complete or was changed, so nothing was loaded from it. Your own work is as it was.</source>
+        <translation>Este enlace está incompleto o fue modificado, así que no se cargó nada de él. Su propio trabajo sigue como estaba.</translation>
+    </message>
+</context>
+<context>
     <name>RamViewPane</name>
     <message>
         <source>Insert Cell before</source>

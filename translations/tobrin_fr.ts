@@ -1199,6 +1199,61 @@ commande</translation>
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>File name:</source>
+        <translation>Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Drop programs (.ram, .mit, .mma) or micro code (.mpc with its .nam) to open them</source>
+        <translation>Déposez des programmes (.ram, .mit, .mma) ou du microcode (.mpc avec son .nam) pour les ouvrir</translation>
+    </message>
+    <message>
+        <source>%1 is too large to open.</source>
+        <translation>%1 est trop volumineux pour être ouvert.</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Copy this link to share the program:</source>
+        <translation>Copiez ce lien pour partager le programme :</translation>
+    </message>
+    <message>
+        <source>This browser does not let the page keep your work: it is lost when the page is closed. Save it as a file to keep it.</source>
+        <translation>Ce navigateur ne permet pas à la page de conserver votre travail : il sera perdu à la fermeture de la page. Enregistrez-le dans un fichier pour le garder.</translation>
+    </message>
+    <message>
+        <source>The browser has no room left for this page: your work is no longer kept as it changes. Save it as a file to keep it.</source>
+        <translation>Le navigateur n&apos;a plus de place pour cette page : votre travail n&apos;est plus conservé au fil des modifications. Enregistrez-le dans un fichier pour le garder.</translation>
+    </message>
+    <message>
+        <source>Your work could not be kept in this browser (%1). Save it as a file to keep it.</source>
+        <translation>Votre travail n&apos;a pas pu être conservé dans ce navigateur (%1). Enregistrez-le dans un fichier pour le garder.</translation>
+    </message>
+    <message>
+        <source>The work kept in this browser could not be read, so the page starts empty.</source>
+        <translation>Le travail conservé dans ce navigateur n&apos;a pas pu être lu ; la page démarre donc vide.</translation>
+    </message>
+    <message>
+        <source>This link was made by a later version of Tobrin and cannot be opened here. Your own work is as it was.</source>
+        <translation>Ce lien a été créé par une version plus récente de Tobrin et ne peut pas être ouvert ici. Votre propre travail est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>This link is not complete or was changed, so nothing was loaded from it. Your own work is as it was.</source>
+        <translation>Ce lien est incomplet ou a été modifié ; rien n&apos;en a été chargé. Votre propre travail est resté tel quel.</translation>
+    </message>
+</context>
+<context>
     <name>RamViewPane</name>
     <message>
         <source>Insert Cell before</source>

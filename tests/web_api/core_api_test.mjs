@@ -422,3 +422,101 @@ test('a handed-over file stays below the upload folder and is gone after its cal
   assert.equal(alone.messages[0].kind, 'error_report');
   session.dispose();
 });
+
+test('a kept snapshot restores the machine and its breakpoints as a fresh start in another session', async () => {
+  const kept = await newSession();
+  kept.open([example('multiply.ram')]);
+  kept.macroStep();
+  kept.microStep();
+  kept.setBreakpoint(8, true);
+  kept.setBreakpoint(999, true);
+  assert.deepEqual(kept.restore(kept.snapshot()), []);
+  const bytes = kept.snapshot();
+  assert.ok(bytes instanceof Uint8Array);
+
+  const fresh = await newSession();
+  assert.deepEqual(fresh.restore(bytes), []);
+  assert.deepEqual(fresh.state(), kept.state());
+  assert.deepEqual(fresh.breakpoints(), [8, 999]);
+  // The history begins at the restored machine: nothing to go back to.
+  assert.equal(fresh.undo(), false);
+  assert.deepEqual(fresh.state(), kept.state());
+  // And it goes on from there as the kept one does.
+  assert.deepEqual(fresh.macroStep().halted, kept.macroStep().halted);
+  assert.deepEqual(fresh.state(), kept.state());
+  kept.dispose();
+  fresh.dispose();
+});
+
+test('a refused snapshot says why and leaves the machine, its history and breakpoints alone', async () => {
+  const source = await newSession();
+  source.open([example('multiply.ram')]);
+  const good = source.snapshot();
+  source.dispose();
+  const session = await newSession();
+  session.setLanguage('en');
+  session.open([example('add.ram')]);
+  session.macroStep();
+  session.setBreakpoint(3, true);
+  const flipped = good.slice();
+  flipped[0] ^= 0xff;
+  // Past the four bytes of its mark comes the format; a later one is refused, not guessed at.
+  const newer = good.slice();
+  newer[4] += 1;
+  const cases = [
+    ['newer', newer],
+    ['empty', new Uint8Array(0)],
+    ['cut short', good.slice(0, good.length - 7)],
+    ['goes on', Uint8Array.from([...good, 0])],
+    ['not a snapshot', flipped],
+    ['text', new TextEncoder().encode('LOAD 7\n')],
+  ];
+  const before = session.state();
+  const history = session.history();
+  for (const [what, bytes] of cases) {
+    const told = session.restore(bytes);
+    assert.equal(told.length, 1, what);
+    assert.equal(told[0].kind, 'message', what);
+    assert.equal(told[0].id, 'The saved session cannot be restored: %1', what);
+    assert.match(told[0].text, /^The saved session cannot be restored: /, what);
+    assert.deepEqual(session.state(), before, what);
+    assert.deepEqual(session.history(), history, what);
+    assert.deepEqual(session.breakpoints(), [3], what);
+  }
+  session.dispose();
+});
+
+test('the micro code is told standard only while it is the standard set of the mode in use', async () => {
+  const session = await newSession();
+  assert.equal(session.microCodeIsStandard(), true);
+  session.open([given(join(data, 'exercises/add_to_memory/solution.mpc')), given(join(data, 'exercises/add_to_memory/solution.nam'))]);
+  assert.equal(session.microCodeIsStandard(), false);
+  const program = session.state().ramLo.slice();
+  assert.equal(session.openStandardMicroCode().loaded, true);
+  assert.equal(session.microCodeIsStandard(), true);
+  assert.deepEqual(session.state().ramLo, program);
+  // One load, undone as one.
+  assert.equal(session.undo(), true);
+  assert.equal(session.microCodeIsStandard(), false);
+  session.chooseMode(true);
+  assert.equal(session.microCodeIsStandard(), true);
+  session.open([example('minzel_multiply.mma')]);
+  assert.equal(session.microCodeIsStandard(), true);
+  session.dispose();
+});
+
+test('the work\'s files are the saved files\' bytes, and taking them leaves a run running', async () => {
+  for (const files of [[example('multiply.ram')], [example('minzel_countdown.mit')]]) {
+    const session = await newSession();
+    session.open(files);
+    session.run();
+    const work = session.workFiles();
+    assert.deepEqual(work.messages, []);
+    assert.equal(session.state().running, true, `${files[0].name}: the run was paused`);
+    const [program] = session.saveProgram().files;
+    const [mpc, nam] = session.saveMicroCode('mine').files;
+    assert.deepEqual([work.program, work.mpc, work.nam].map((b) => Buffer.from(b)),
+      [program.bytes, mpc.bytes, nam.bytes].map((b) => Buffer.from(b)), files[0].name);
+    session.dispose();
+  }
+});

@@ -20,6 +20,7 @@
 #include "machine/micro_ops.h"
 #include "machine/number_text.h"
 #include "translations/translator.h"
+#include "web/api/page_texts.h"
 #include "web/api/web_session.h"
 
 namespace tobrin::web {
@@ -291,6 +292,23 @@ class Core {
   val SaveProgram() { return SaveVal(web_.SaveProgram()); }
   val SaveMinzelProgram() { return SaveVal(web_.SaveMinzelProgram()); }
   val SaveMicroCode(const std::string& name) { return SaveVal(web_.SaveMicroCode(name)); }
+  val OpenStandardMicroCode() { return LoadVal(web_.OpenStandardMicroCode()); }
+  bool MicroCodeIsStandard() const { return web_.MicroCodeIsStandard(); }
+
+  // ---- the kept session ----
+  val Snapshot() const { return BytesVal(web_.Snapshot()); }
+  val Restore(const val& bytes) { return MessagesVal(web_.Restore(BytesOf(bytes))); }
+  val WorkFiles() {
+    const SaveReport report = web_.WorkFiles();
+    val out = val::object();
+    out.set("messages", MessagesVal(report.told));
+    if (report.files.size() == 3) {
+      out.set("program", BytesVal(report.files[0].bytes));
+      out.set("mpc", BytesVal(report.files[1].bytes));
+      out.set("nam", BytesVal(report.files[2].bytes));
+    }
+    return out;
+  }
 
   // ---- time ----
   val MicroStep() { return StepVal(web_.MicroStep()); }
@@ -555,6 +573,11 @@ EMSCRIPTEN_BINDINGS(tobrin_core) {
       .function("saveProgram", &Core::SaveProgram)
       .function("saveMinzelProgram", &Core::SaveMinzelProgram)
       .function("saveMicroCode", &Core::SaveMicroCode)
+      .function("openStandardMicroCode", &Core::OpenStandardMicroCode)
+      .function("microCodeIsStandard", &Core::MicroCodeIsStandard)
+      .function("snapshot", &Core::Snapshot)
+      .function("restore", &Core::Restore)
+      .function("workFiles", &Core::WorkFiles)
       .function("microStep", &Core::MicroStep)
       .function("macroStep", &Core::MacroStep)
       .function("click", &Core::Click)

@@ -60,6 +60,13 @@ export class TobrinSession {
   saveProgram() { return this.#live().saveProgram(); }
   saveMinzelProgram() { return this.#live().saveMinzelProgram(); }
   saveMicroCode(name) { return this.#live().saveMicroCode(String(name)); }
+  openStandardMicroCode() { return this.#live().openStandardMicroCode(); }
+  microCodeIsStandard() { return this.#live().microCodeIsStandard(); }
+
+  // The kept session
+  snapshot() { return this.#live().snapshot(); }
+  restore(bytes) { return this.#live().restore(toBytes(bytes)); }
+  workFiles() { return this.#live().workFiles(); }
 
   // Time
   microStep() { return this.#live().microStep(); }

@@ -87,6 +87,14 @@ export interface SaveResult {
   messages: TobrinMessage[];
 }
 
+/** The machine's work as the desktop's files; the bytes are missing when messages say why. */
+export interface WorkFiles {
+  program?: Uint8Array;
+  mpc?: Uint8Array;
+  nam?: Uint8Array;
+  messages: TobrinMessage[];
+}
+
 export interface ToggleRecordingResult {
   /** The name as stored when recording started; null when it stopped. */
   name: string | null;
@@ -173,6 +181,11 @@ export interface CoreSession {
   saveProgram(): SaveResult;
   saveMinzelProgram(): SaveResult;
   saveMicroCode(name: string): SaveResult;
+  openStandardMicroCode(): LoadResult;
+  microCodeIsStandard(): boolean;
+  snapshot(): Uint8Array;
+  restore(bytes: Uint8Array): TobrinMessage[];
+  workFiles(): WorkFiles;
   microStep(): StepResult;
   macroStep(): StepResult;
   click(code: number): StepResult;
@@ -262,6 +275,23 @@ export declare class TobrinSession {
   saveMinzelProgram(): SaveResult;
   /** The micro code as NAME.mpc and NAME.nam, from the name the user chose. */
   saveMicroCode(name: string): SaveResult;
+  /** Loads the standard set of the mode in use (one load, undone as one). */
+  openStandardMicroCode(): LoadResult;
+  /** Whether the micro code and its names are the standard set of the mode in use. */
+  microCodeIsStandard(): boolean;
+
+  /** The machine and its breakpoints as bytes to keep (the history is not in them). */
+  snapshot(): Uint8Array;
+  /**
+   * Puts back a kept snapshot as a fresh start: its history begins at the restored
+   * machine. A refused one changes nothing and gives the message why.
+   */
+  restore(bytes: Uint8Array | ArrayBuffer | ArrayBufferView): TobrinMessage[];
+  /**
+   * The program (.ram, or .mit in Minzel mode) and the micro code set as the desktop
+   * writes them, without pausing a run; messages when they cannot be written.
+   */
+  workFiles(): WorkFiles;
 
   microStep(): StepResult;
   macroStep(): StepResult;

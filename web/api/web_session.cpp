@@ -13,7 +13,9 @@
 #include "files/program_files.h"
 #include "files/standard_sets.h"
 #include "machine/editing.h"
+#include "machine/loaded_content.h"
 #include "machine/recording.h"
+#include "machine/snapshot.h"
 #include "translations/translator.h"
 
 namespace tobrin::web {
@@ -221,6 +223,59 @@ LoadReport WebSession::ChooseMode(bool minzel_mode) {
     report.mode_changed = true;
   });
   return report;
+}
+
+LoadReport WebSession::OpenStandardMicroCode() {
+  LoadReport report;
+  session_.Pause();
+  report.told = Guarded([&] {
+    session_.Change(EntryKind::kLoad,
+                    [&](MachineState& state) { LoadStandardSet(state, data_dir_); });
+    report.loaded = true;
+  });
+  return report;
+}
+
+bool WebSession::MicroCodeIsStandard() const {
+  try {
+    return MicroCodeSetOf(session_.state()) ==
+           ReadStandardSet(session_.state().minzel_mode, data_dir_);
+  } catch (const std::exception&) {
+    // Without its standard set nothing is standard.
+    return false;
+  }
+}
+
+// ---- the kept session ---------------------------------------------------------------
+
+std::string WebSession::Snapshot() const {
+  const std::vector<std::uint8_t> bytes = SnapshotBytes(session_.state(), session_.breakpoints());
+  return {bytes.begin(), bytes.end()};
+}
+
+SaveReport WebSession::WorkFiles() {
+  SaveReport report;
+  report.told = Guarded([&] {
+    const MachineState& state = session_.state();
+    report.files = {{"", RAMFileText(state)}, {"", MicroCodeText(state)}, {"", OpNamesText(state)}};
+  });
+  return report;
+}
+
+std::vector<Told> WebSession::Restore(std::string_view bytes) {
+  const auto read =
+      ReadSnapshot({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  if (const Message* refused = std::get_if<Message>(&read)) {
+    return {{Telling::kRefusal, "Message", *refused}};
+  }
+  const tobrin::Snapshot& kept = std::get<tobrin::Snapshot>(read);
+  session_.Pause();
+  session_.Change(EntryKind::kLoad, [&kept](MachineState& now) { now = kept.state; });
+  session_.RestartHistory();
+  for (int address = 0; address < kRamSize; ++address) {
+    session_.SetBreakpoint(address, kept.breakpoints.IsMarked(address));
+  }
+  return {};
 }
 
 // ---- time -------------------------------------------------------------------------

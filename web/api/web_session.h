@@ -91,6 +91,21 @@ class WebSession {
   SaveReport SaveMinzelProgram();
   SaveReport SaveMicroCode(const std::string& chosen_name);
   LoadReport ChooseMode(bool minzel_mode);
+  // The standard set of the mode in use, as one load (what a shared program without a
+  // micro code set of its own runs on).
+  LoadReport OpenStandardMicroCode();
+  // Whether the micro code and its names are the standard set of the mode in use.
+  bool MicroCodeIsStandard() const;
+
+  // The machine and its breakpoints as bytes to keep, and back: a restored snapshot is
+  // a fresh start (its history begins at the restored machine, as after a start); one
+  // that is refused leaves everything as it was and says why.
+  std::string Snapshot() const;
+  // The program (.ram, or .mit in Minzel mode) and the micro code set (.mpc, .nam) as
+  // the desktop writes them, unnamed, without pausing a run: what the page keeps and
+  // shares beside the snapshot.
+  SaveReport WorkFiles();
+  std::vector<Told> Restore(std::string_view bytes);
 
   // Time.
   StepReport MicroStep();

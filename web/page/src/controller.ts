@@ -4,7 +4,7 @@
 // micro-operations and a micro step blink their shape first and apply after the blink;
 // one blinking shape at a time, and a jump in time drops the blinking operation, since
 // it belongs to the machine being left.
-import type { MachineView, StepResult, TobrinMessage, TobrinSession } from './core';
+import type { LoadResult, MachineView, StepResult, TobrinMessage, TobrinSession } from './core';
 import type { WindowDrawing } from './drawing/draw_window';
 import type { Told } from './message_box';
 
@@ -14,6 +14,8 @@ export interface ControllerParts {
   // The breakpoints the drawing marks; the controller keeps them as the session's.
   breakpoints: Set<number>;
   tell: (messages: readonly Told[]) => void;
+  // After every command that may have changed the machine (the page keeps the work).
+  changed?: (view: MachineView) => void;
   // The run timer's clock; default: the window's.
   setTimer?: (run: () => void, ms: number) => unknown;
   clearTimer?: (timer: unknown) => void;
@@ -32,6 +34,7 @@ export class Controller {
   private readonly drawing: WindowDrawing;
   private readonly breakpoints: Set<number>;
   private readonly tellNow: (messages: readonly Told[]) => void;
+  private readonly changed: (view: MachineView) => void;
   private readonly setTimer: (run: () => void, ms: number) => unknown;
   private readonly clearTimer: (timer: unknown) => void;
   private runTimer: unknown = null;
@@ -42,6 +45,7 @@ export class Controller {
     this.drawing = parts.drawing;
     this.breakpoints = parts.breakpoints;
     this.tellNow = parts.tell;
+    this.changed = parts.changed ?? (() => {});
     this.setTimer = parts.setTimer ?? ((run, ms) => window.setTimeout(run, ms));
     this.clearTimer = parts.clearTimer ?? ((timer) => window.clearTimeout(timer as number));
     this.interval = this.session.runInterval(1);
@@ -131,8 +135,13 @@ export class Controller {
 
   open(files: { name: string; bytes: Uint8Array }[]): void {
     if (files.length === 0) return;
+    this.load(() => this.session.open(files));
+  }
+
+  // A load of any kind (a file, a standard set).
+  load(loading: () => LoadResult): void {
     this.perform(() => {
-      const result = this.session.open(files);
+      const result = loading();
       // Another mode brings its own micro code, after which a new instruction is proposed
       // a place of its own.
       if (result.modeChanged) this.drawing.setRecordAddress(this.session.state().proposedRecordAddress);
@@ -274,6 +283,7 @@ export class Controller {
       failure = { kind: 'error_report', text: error instanceof Error ? error.message : String(error) };
     }
     const view = outcome.shown ? this.refresh() : null;
+    if (view) this.changed(view);
     const running = view ? view.running : this.session.state().running;
     if (running && this.runTimer === null) this.startTimer();
     if (!running) this.stopTimer();

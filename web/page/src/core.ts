@@ -4,7 +4,7 @@
 import type { TobrinSession } from '../../api/tobrin-core';
 
 export type { TobrinSession };
-export type { MachineView, StepResult, TobrinMessage } from '../../api/tobrin-core';
+export type { LoadResult, MachineView, SaveResult, StepResult, TobrinMessage } from '../../api/tobrin-core';
 
 export const coreModuleFile = 'tobrin-core.js';
 

@@ -1,14 +1,21 @@
-// The page's start: keep the site for offline use, load the core, draw the window from
-// the session's machine (as the desktop starts: empty RAM, the standard micro code),
-// and let the controls drive the session.
+// The page's start: keep the site for offline use, load the core, put back the work the
+// browser kept (or start as the desktop does: empty RAM, the standard micro code), draw
+// the window from the session's machine, and let the controls drive the session. A share
+// link in the address is opened on top of the kept work, as loads that can be undone.
 import { Controller } from './controller';
 import { loadCore } from './core';
+import { acceptDrops } from './drop';
 import { drawWindow } from './drawing/draw_window';
 import { Editing } from './editing';
 import type { Layout } from './drawing/layout';
+import { FileCommands } from './file_commands';
 import layoutData from './generated/layout.json';
-import { MessageBox } from './message_box';
+import { openKeptWork, problemNotice, restoreWork, WorkKeeper } from './keeping';
+import { MessageBox, type Told } from './message_box';
+import { NameDialog } from './name_dialog';
 import { keepForOffline } from './offline';
+import { providePageFileCommands } from './page_commands';
+import { copyLink, LinkDialog, openSharedFragment, placeCopyLinkButton } from './sharing';
 import { wireWindow } from './wiring';
 
 async function start(root: HTMLElement): Promise<void> {
@@ -17,23 +24,68 @@ async function start(root: HTMLElement): Promise<void> {
   document.documentElement.dataset.core = session ? 'ready' : 'absent';
   if (session) {
     const layout = layoutData as unknown as Layout;
-    const breakpoints = new Set<number>();
-    const drawing = drawWindow(root, layout, session.state(), { breakpoints });
     const messages = new MessageBox(document.body);
+    const tell = (told: readonly Told[]) => void messages.tell(told);
+    // Told once the window is there.
+    const atStart: Told[] = [];
+    const kept = await openKeptWork();
+    if (kept.work) atStart.push(...restoreWork(session, kept.work));
+    const breakpoints = new Set<number>(session.breakpoints());
+    const drawing = drawWindow(root, layout, session.state(), { breakpoints });
+    const keeper = kept.store ? new WorkKeeper(session, kept.store, tell) : null;
     const controller = new Controller({
       session,
       drawing,
       breakpoints,
-      tell: (told) => void messages.tell(told),
+      tell,
+      changed: (view) => keeper?.changed(view),
     });
+    controller.refresh();
     // A new instruction is proposed a place after the micro code's last one.
     drawing.setRecordAddress(session.state().proposedRecordAddress);
     // Beside the window in its landmark: the popup menu is no dialog and must be in one.
     const editing = new Editing(drawing, controller, root.parentElement ?? document.body);
-    wireWindow(drawing, layout, controller, {
-      modalOpen: () => messages.isOpen() || editing.isOpen(),
-      editing,
+    const names = new NameDialog(document.body);
+    const linkDialog = new LinkDialog(document.body);
+    const files = new FileCommands({ session, controller, tell, askName: (question) => names.ask(question) });
+    const modalOpen = () => messages.isOpen() || names.isOpen() || linkDialog.isOpen() || editing.isOpen();
+    wireWindow(drawing, layout, controller, { modalOpen, files, editing });
+    acceptDrops(document, (read) => files.openFiles(read), modalOpen);
+    const share = () =>
+      copyLink({
+        session,
+        pageUrl: () => location.href,
+        writeText: (text) => navigator.clipboard.writeText(text),
+        showLink: (link) => linkDialog.show(link),
+        tell,
+      });
+    placeCopyLinkButton(root, () => void share());
+    providePageFileCommands({
+      saveProgram: () => files.saveProgram(),
+      exportMinzel: () => files.exportMinzel(),
+      openMicroCode: () => files.openMicroCode(),
+      saveMicroCode: () => files.saveMicroCode(),
+      copyLink: share,
     });
+
+    if (kept.problem && keeper) keeper.tellOnce(kept.problem.problem, kept.problem.detail);
+    else if (kept.problem) atStart.push(problemNotice(kept.problem.problem, kept.problem.detail));
+    // A link opened once: the address keeps the page, not the link, so that a reload
+    // shows the pupil's own work as it is then.
+    const openLink = async () => {
+      const shared = await openSharedFragment(location.hash, session, controller);
+      if (!shared.link) return;
+      history.replaceState(null, '', location.pathname + location.search);
+      if (shared.refused) tell([shared.refused]);
+    };
+    await openLink();
+    window.addEventListener('hashchange', () => void openLink());
+    const leave = () => void keeper?.flush();
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'hidden') leave();
+    });
+    window.addEventListener('pagehide', leave);
+    if (atStart.length > 0) tell(atStart);
   }
   root.removeAttribute('aria-busy');
   // The moment from which a click does something (bench/ measures up to it).

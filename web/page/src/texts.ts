@@ -1,9 +1,9 @@
-// The page's own words, named as the desktop names them: the context and the English
-// source of its translators' files. Until the page switches languages it shows the
-// source itself.
-export function pageText(context: string, source: string): string {
+// The page's texts by the desktop's keys (the translators' context and English source),
+// so that the language a pupil chooses reaches them as it reaches the window's. Until the
+// page carries the translations, a text is its English source.
+export function pageText(context: string, source: string, ...args: string[]): string {
   void context;
-  return source;
+  return source.replace(/%(\d)/g, (whole, digit: string) => args[Number(digit) - 1] ?? whole);
 }
 
 // A caption with a '&' before its access key, shown without it; "&&" stays one '&'.

@@ -34,6 +34,11 @@ describe('the shortcut keys', () => {
     // Recording is started and ended from the name field as well.
     ['Ctrl+M', true, 'toggleRecording'],
     ['Ctrl+M', false, 'toggleRecording'],
+    ['Ctrl+O', false, 'openProgram'],
+    ['Ctrl+Shift+O', false, 'openMicroCode'],
+    ['Ctrl+S', false, 'saveProgram'],
+    ['Ctrl+Shift+S', false, 'saveMicroCode'],
+    ['Ctrl+E', true, 'exportMinzel'],
     ['Ctrl+Shift+R', false, null],
     ['Alt+F7', false, null],
     ['Ctrl+F5', false, null],

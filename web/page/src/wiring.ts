@@ -8,7 +8,8 @@ import type { Editing } from './editing';
 export type Command =
   | 'microStep' | 'macroStep' | 'macroStepBack' | 'run' | 'pause' | 'reset' | 'stepBack'
   | 'redo' | 'toggleBreakpoint' | 'openProgram' | 'toggleControlUnit'
-  | 'newRam' | 'editCell' | 'insertCell' | 'deleteCell' | 'toggleRecording' | 'chooseMode';
+  | 'newRam' | 'editCell' | 'insertCell' | 'deleteCell' | 'toggleRecording' | 'chooseMode'
+  | 'saveProgram' | 'exportMinzel' | 'openMicroCode' | 'saveMicroCode';
 
 interface Shortcut {
   key: string;
@@ -45,6 +46,10 @@ export const kShortcuts: readonly Shortcut[] = [
   key('Ctrl+O', 'openProgram'),
   key('Ctrl+U', 'toggleControlUnit'),
   key('Ctrl+M', 'toggleRecording'),
+  key('Ctrl+S', 'saveProgram'),
+  key('Ctrl+E', 'exportMinzel'),
+  key('Ctrl+Shift+O', 'openMicroCode'),
+  key('Ctrl+Shift+S', 'saveMicroCode'),
 ];
 
 // The toolbar's buttons for these commands; each one's tooltip names its key.
@@ -57,7 +62,19 @@ export const kToolbarCommands: Readonly<Record<string, Command>> = {
   bb_LoadRAM: 'openProgram',
   BitBtn2: 'toggleControlUnit',
   bb_Makro: 'toggleRecording',
+  pb_saveram: 'saveProgram',
+  pb_saveram_mzl: 'exportMinzel',
+  bb_LOAD_MPM: 'openMicroCode',
+  bb_SAVE_MPM: 'saveMicroCode',
 };
+
+// The file commands that read or write files the page hands over (file_commands.ts).
+export interface FileCommandTargets {
+  saveProgram(): Promise<void>;
+  exportMinzel(): Promise<void>;
+  openMicroCode(): Promise<void>;
+  saveMicroCode(): Promise<void>;
+}
 
 export interface KeyPress {
   key: string;
@@ -115,7 +132,7 @@ export function wireWindow(
   drawing: WindowDrawing,
   layout: Layout,
   controller: Controller,
-  options: { modalOpen: () => boolean; editing: Editing },
+  options: { modalOpen: () => boolean; editing: Editing; files: FileCommandTargets },
 ): Wiring {
   const editing = options.editing;
   const cleanups: (() => void)[] = [];
@@ -165,6 +182,11 @@ export function wireWindow(
     deleteCell: () => editing.deleteCell(controller.currentProgramAddress()),
     toggleRecording: () => controller.toggleRecording(),
     chooseMode: () => void editing.chooseMode(),
+    saveProgram: () => void options.files.saveProgram(),
+    exportMinzel: () => void options.files.exportMinzel(),
+    // Opened from the press itself, as Open RAM's chooser.
+    openMicroCode: () => void options.files.openMicroCode(),
+    saveMicroCode: () => void options.files.saveMicroCode(),
   };
 
   const buttons: [string, () => void][] = [
