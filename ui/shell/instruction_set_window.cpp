@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLayout>
+#include <QScrollBar>
+#include <algorithm>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -14,6 +17,8 @@ namespace {
 QTableWidgetItem* Cell(const QString& text, const QString& tooltip = {}) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  // A code and a name span their group's rows; they stand at its top, beside its count.
+  item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
   if (!tooltip.isEmpty()) item->setToolTip(tooltip);
   return item;
 }
@@ -45,9 +50,55 @@ void InstructionSetWindow::ShowMachine(const MachineState& state) {
 
 void InstructionSetWindow::BringUp(const MachineState& state) {
   ShowMachine(state);
+  if (!isVisible() && !sized_) {
+    // As tall as the rows, up to a screenful of the standard set; the place is
+    // OwnWindows', beside the main window.
+    sized_ = true;
+    const QMargins margins = layout()->contentsMargins();
+    const int height = 2 * tw_instructions_->frameWidth() + margins.top() + margins.bottom() +
+                       tw_instructions_->horizontalHeader()->sizeHint().height() +
+                       tw_instructions_->verticalHeader()->length();
+    resize(NeededWidth(),
+           std::min(height, 36 * tw_instructions_->verticalHeader()->defaultSectionSize()));
+  }
   show();
   raise();
   activateWindow();
+}
+
+// The widest text of a column, measured cell by cell whatever they span.
+int InstructionSetWindow::ContentWidth(int column) const {
+  int width = 0;
+  for (int row = 0; row < tw_instructions_->rowCount(); ++row) {
+    if (tw_instructions_->item(row, column) == nullptr) continue;
+    const QModelIndex index = tw_instructions_->model()->index(row, column);
+    width = std::max(width, tw_instructions_->sizeHintForIndex(index).width());
+  }
+  return width + tw_instructions_->fontMetrics().averageCharWidth();
+}
+
+// Every column whole, beside a vertical scroll bar.
+int InstructionSetWindow::NeededWidth() const {
+  const QMargins margins = layout()->contentsMargins();
+  int width = 2 * tw_instructions_->frameWidth() + margins.left() + margins.right() +
+              tw_instructions_->verticalScrollBar()->sizeHint().width();
+  // The last column stretches to the window, so its width says nothing of its texts.
+  for (int column = 0; column < kHintColumn; ++column)
+    width += tw_instructions_->columnWidth(column);
+  return width + ContentWidth(kHintColumn);
+}
+
+// The columns fit their texts, the code and the name as well although they span their
+// groups (the toolkit measures no cell that spans rows); a window already shown grows to
+// keep every column whole, as longer words of another language or a larger font need.
+void InstructionSetWindow::FitColumns() {
+  tw_instructions_->resizeColumnsToContents();
+  tw_instructions_->resizeRowsToContents();
+  for (const int column : {kCodeColumn, kNameColumn}) {
+    tw_instructions_->setColumnWidth(
+        column, std::max(tw_instructions_->columnWidth(column), ContentWidth(column)));
+  }
+  if (isVisible() && width() < NeededWidth()) resize(NeededWidth(), height());
 }
 
 void InstructionSetWindow::RetranslateUi() {
@@ -89,14 +140,15 @@ void InstructionSetWindow::MakeRows() {
   made_ = true;
   tw_instructions_->clearSpans();
   tw_instructions_->setRowCount(0);
-  AddGroup(QStringLiteral("--"), tr("Fetch"), FetchWords(set_), set_.fetch, {});
+  AddGroup(QString(), tr("Fetch"), FetchWords(set_), set_.fetch, {});
   for (const InstructionInfo& instruction : set_.instructions) {
     AddGroup(QString::fromStdString(ZeroPadded(instruction.code, 2)),
              QString::fromStdString(instruction.name), CountWords(set_, instruction),
              instruction.steps, InstructionSummary(set_, instruction));
   }
-  tw_instructions_->resizeColumnsToContents();
-  tw_instructions_->resizeRowsToContents();
+  FitColumns();
+  // Nothing is chosen until the user moves through the rows.
+  tw_instructions_->setCurrentItem(nullptr);
 }
 
 void InstructionSetWindow::changeEvent(QEvent* event) {
@@ -104,10 +156,7 @@ void InstructionSetWindow::changeEvent(QEvent* event) {
     RetranslateUi();
     if (made_) MakeRows();
   }
-  if (event->type() == QEvent::FontChange && made_) {
-    tw_instructions_->resizeColumnsToContents();
-    tw_instructions_->resizeRowsToContents();
-  }
+  if (event->type() == QEvent::FontChange && made_) FitColumns();
   QWidget::changeEvent(event);
 }
 

@@ -35,12 +35,16 @@ class InstructionSetWindow : public QWidget {
  private:
   void RetranslateUi();
   void MakeRows();
+  void FitColumns();
+  int NeededWidth() const;
+  int ContentWidth(int column) const;
   void AddGroup(const QString& code, const QString& name, const QString& count,
                 const std::vector<InstructionStep>& steps, const QString& summary);
 
   QTableWidget* tw_instructions_ = nullptr;
   InstructionSet set_;
   bool made_ = false;
+  bool sized_ = false;
 };
 
 }  // namespace tobrin
