@@ -8,6 +8,8 @@
 #include "app/runner_grade.h"
 #include "files/file_error.h"
 #include "files/loading.h"
+#include "files/standard_sets.h"
+#include "machine/instruction_set.h"
 #include "files/text_file.h"
 #include "machine/sequencer.h"
 #include "translations/translator.h"
@@ -25,6 +27,37 @@ std::string ExecutableDir(const char* argv0) {
   }
   return "";
 }
+
+namespace {
+
+int ListInstructions(const RunnerOptions& options, std::ostream& out, std::ostream& err,
+                     const std::string& executable_dir) {
+  MachineState state;
+  PrepareStartState(state, options.minzel);
+  std::string micro_path;
+  try {
+    if (options.micro.empty()) {
+      micro_path = FindDataFile(StandardSetFor(options.minzel).mpc, executable_dir);
+      LoadStandardSet(state, executable_dir);
+    } else {
+      micro_path = LoadMicroCode(state, options.micro).mpc_path;
+    }
+  } catch (const FileError& e) {
+    const std::string message = TranslatedText(e.message());
+    PrintError(message, err);
+    if (options.json) PrintErrorJson(options, message, out);
+    return kExitUsage;
+  }
+  const InstructionSet set = DescribeInstructionSet(state);
+  if (options.json) {
+    PrintInstructionsJson(set, state.minzel_mode, micro_path, out);
+  } else {
+    PrintInstructions(set, out);
+  }
+  return kExitHalted;
+}
+
+}  // namespace
 
 int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
               const std::string& executable_dir) {
@@ -46,6 +79,9 @@ int RunTobrin(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return RunGrade(line.grade, out, err, executable_dir);
   }
   const RunnerOptions& options = line.run;
+  if (line.command == RunnerCommand::kInstructions) {
+    return ListInstructions(options, out, err, executable_dir);
+  }
 
   MachineState state;
   PrepareStartState(state, MinzelModeFor(FileKindOf(options.program)));

@@ -146,12 +146,15 @@ enum RunRow : std::size_t {
   kBreak,
   kTraceCsv,
   kTrace,
-  kJson
+  kJson,
+  kInstructions,
+  kMinzel
 };
 constexpr OptionName kRunRows[] = {
     {"--help", "-h", false},   {"--micro", "", true},     {"--set", "", true},
     {"--expect", "", true},    {"--max-steps", "", true}, {"--break", "", true},
     {"--trace-csv", "", true}, {"--trace", "", false},    {"--json", "", false},
+    {"--instructions", "", false}, {"--minzel", "", false},
 };
 
 // One value option of a run, read; --set and --expect add up, the others' last counts.
@@ -194,6 +197,8 @@ void ReadRunOption(RunRow row, const std::string& value, RunnerOptions& options)
     case kRunHelp:
     case kTrace:
     case kJson:
+    case kInstructions:
+    case kMinzel:
       return;
   }
 }
@@ -206,14 +211,37 @@ void ParseRunArgs(std::span<const std::string> args, RunnerCommandLine& line) {
   options.json = Uses(words, kJson);
   if (words.operands.size() == 1) options.program = words.operands.front();
 
-  RefuseMisusedWords(words, kRunRows, {kRunHelp, kTrace, kJson});
+  RefuseMisusedWords(words, kRunRows, {kRunHelp, kTrace, kJson, kInstructions, kMinzel});
   if (Uses(words, kRunHelp)) {
     line.command = RunnerCommand::kHelp;
     return;
   }
+  const bool instructions = Uses(words, kInstructions);
+  if (instructions) line.command = RunnerCommand::kInstructions;
   // In the order written, so that the first mistake on the line is the one reported.
   for (const UsedOption& use : words.used) {
-    if (use.value) ReadRunOption(static_cast<RunRow>(use.row), *use.value, options);
+    const RunRow row = static_cast<RunRow>(use.row);
+    if (instructions && row != kInstructions && row != kMicro && row != kJson && row != kMinzel) {
+      throw UsageError(Fill(Tr("Runner", "%1 does not go with --instructions"),
+                            {kRunRows[row].name}));
+    }
+    if (!instructions && row == kMinzel) {
+      throw UsageError(Fill(Tr("Runner", "%1 goes with --instructions only"),
+                            {kRunRows[row].name}));
+    }
+    if (use.value) ReadRunOption(row, *use.value, options);
+  }
+  if (instructions) {
+    options.minzel = Uses(words, kMinzel);
+    if (options.minzel && !options.micro.empty()) {
+      throw UsageError(Fill(Tr("Runner", "%1 does not go with %2"),
+                            {kRunRows[kMinzel].name, kRunRows[kMicro].name}));
+    }
+    if (!words.operands.empty()) {
+      throw UsageError(Fill(Tr("Runner", "--instructions lists the micro code alone, not %1"),
+                            {words.operands.front()}));
+    }
+    return;
   }
   if (options.json && NamesStandardOutput(options.trace_csv)) {
     throw UsageError(SharedOutputMistake(kRunRows[kTraceCsv].name, kRunRows[kJson].name));
@@ -425,6 +453,23 @@ Exit codes:
 )"),
               {outcomes, Number(kCellValues.max), Number(kAddresses.max), Number(kStepCounts.max),
                Number(kDefaultMaxSteps), Number(kMpmSize - 1)}) +
+         Tr("Runner", R"(
+Listing the instruction set:
+  tobrin-run --instructions [--micro FILE.mpc | --minzel] [--json]
+prints each instruction that has a name (its code, its name, its
+micro-operations in order with the hints of their buttons) and how many
+micro-operations a macro step of it executes with the fetch (000 up to its first
+"ins->mc"). The micro code is the Tobrin standard set, the Minzel one with
+--minzel, or the set --micro names. An instruction whose micro code does not
+return to 000 with "mc:=0" says so: it starts itself again with "ins->mc", goes
+on in the instruction it loaded with "db->ins" and "ins->mc" (at least the count),
+or runs past cell 199. With --json the same as one object: mode, micro_code,
+fetch (end, micro_operations) and instructions (code, name, end,
+micro_operations_with_fetch, micro_operations: address, code, mnemonic, hint);
+the ends are "returns", "restarts", "loads_another" and "runs_past_end" (the
+fetch's "enters_instruction", "returns_first" and "runs_past_end"). Exit code 0,
+or 2 for bad usage or a micro code file that cannot be read.
+)") +
          Tr("Runner", R"(
 Standard output:
   A FILE of --trace-csv, --csv, --json or --junit that is - (or /dev/stdout)

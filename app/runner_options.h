@@ -31,6 +31,7 @@ struct RunnerOptions {
   bool json = false;
   std::vector<int> breaks;  // stop before the instruction at any of these addresses
   std::string trace_csv;    // empty: no worksheet trace
+  bool minzel = false;      // --instructions: the Minzel standard set
 };
 
 // What "tobrin-run grade" needs: the exercise file, the submissions (files and
@@ -46,8 +47,9 @@ struct GradeOptions {
 inline constexpr unsigned kMaxJobs = 256;
 
 // What the command line asks for: a run (the command when no other is named), a
-// grading, or the help.
-enum class RunnerCommand { kRun, kGrade, kHelp };
+// grading, the table of the micro code's instructions (--instructions, which takes
+// --micro, --minzel and --json of the run's options), or the help.
+enum class RunnerCommand { kRun, kGrade, kInstructions, kHelp };
 
 struct RunnerCommandLine {
   RunnerCommand command = RunnerCommand::kRun;

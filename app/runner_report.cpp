@@ -147,6 +147,89 @@ void PrintErrorJson(const RunnerOptions& options, std::string_view message, std:
   WriteJson(json, out);
 }
 
+namespace {
+
+// A hint is its button's text, translated where the window translates it.
+std::string HintText(std::string_view english) {
+  return english.empty() ? std::string() : Tr("Layout", std::string(english).c_str());
+}
+
+// Mnemonics are at most seven characters ("=0:pc++"); the hints line up behind them.
+void PrintSteps(const std::vector<InstructionStep>& steps, std::ostream& out) {
+  for (const InstructionStep& step : steps) {
+    std::string line = "    " + Address(step.address) + "  " +
+                       (step.mnemonic.empty() ? std::to_string(step.code) : std::string(step.mnemonic));
+    if (const std::string hint = HintText(step.hint); !hint.empty()) {
+      line.resize(std::max<std::size_t>(line.size(), 16), ' ');
+      line += "  " + hint;
+    }
+    out << line << "\n";
+  }
+}
+
+Json StepsJson(const std::vector<InstructionStep>& steps) {
+  Json list = Json::array();
+  for (const InstructionStep& step : steps) {
+    list.push_back({{"address", step.address},
+                    {"code", step.code},
+                    {"mnemonic", std::string(step.mnemonic)},
+                    {"hint", std::string(step.hint)}});
+  }
+  return list;
+}
+
+}  // namespace
+
+void PrintInstructions(const InstructionSet& set, std::ostream& out) {
+  const std::string count = std::to_string(set.fetch.size());
+  switch (set.fetch_end) {
+    case FetchEnd::kEntersInstruction:
+      out << Fill(Tr("Runner", "Fetch: %1 micro-operations, up to \"ins->mc\""), {count});
+      break;
+    case FetchEnd::kReturnsFirst:
+      out << Fill(Tr("Runner", "Fetch: %1 micro-operations, returning to 000 with \"mc:=0\" "
+                               "before any \"ins->mc\""),
+                  {count});
+      break;
+    case FetchEnd::kRunsPastEnd:
+      out << Fill(Tr("Runner", "Fetch: %1 micro-operations, running past cell 199"), {count});
+      break;
+  }
+  out << "\n";
+  PrintSteps(set.fetch, out);
+  int name_width = 0;
+  for (const InstructionInfo& info : set.instructions) {
+    name_width = std::max(name_width, CharacterCount(PrintableText(info.name)));
+  }
+  if (set.instructions.empty()) out << Tr("Runner", "No instruction has a name.") << "\n";
+  for (const InstructionInfo& info : set.instructions) {
+    char code[8];
+    std::snprintf(code, sizeof code, "%2.2d", info.code);
+    std::string name = PrintableText(info.name);
+    name.append(static_cast<std::size_t>(name_width - CharacterCount(name)), ' ');
+    out << code << " " << name << "  " << TranslatedText(CountSentence(set, info)) << "\n";
+    PrintSteps(info.steps, out);
+  }
+}
+
+void PrintInstructionsJson(const InstructionSet& set, bool minzel_mode,
+                           const std::string& micro_path, std::ostream& out) {
+  Json json;
+  json["mode"] = ModeName(minzel_mode);
+  json["micro_code"] = ValidUtf8Text(micro_path);
+  json["fetch"] = {{"end", std::string(EndName(set.fetch_end))},
+                   {"micro_operations", StepsJson(set.fetch)}};
+  Json& instructions = json["instructions"] = Json::array();
+  for (const InstructionInfo& info : set.instructions) {
+    instructions.push_back({{"code", info.code},
+                            {"name", ValidUtf8Text(info.name)},
+                            {"end", std::string(EndName(info.end))},
+                            {"micro_operations_with_fetch", info.micro_ops_with_fetch},
+                            {"micro_operations", StepsJson(info.steps)}});
+  }
+  WriteJson(json, out);
+}
+
 void PrintError(std::string_view message, std::ostream& err) {
   err << kProgramName << ": " << PrintableText(message) << "\n";
 }

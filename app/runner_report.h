@@ -6,6 +6,7 @@
 
 #include "app/runner_options.h"
 #include "app/runner_run.h"
+#include "machine/instruction_set.h"
 #include "machine/machine_state.h"
 
 namespace tobrin {
@@ -35,6 +36,13 @@ void PrintJson(const MachineState& state, const RunnerOptions& options, const Ru
 // The JSON object of a run that never started: the error and what options already
 // know (program, mode, micro_code).
 void PrintErrorJson(const RunnerOptions& options, std::string_view message, std::ostream& out);
+
+// The instruction set of --instructions: the fetch, then each named instruction with its
+// count and its micro-operations, one a line with its hint in the language in use.
+void PrintInstructions(const InstructionSet& set, std::ostream& out);
+// The same as one JSON object (keys listed in RunnerHelpText); the hints in English.
+void PrintInstructionsJson(const InstructionSet& set, bool minzel_mode,
+                           const std::string& micro_path, std::ostream& out);
 
 // "tobrin-run: message" on a line of its own.
 void PrintError(std::string_view message, std::ostream& err);

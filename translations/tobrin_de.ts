@@ -226,6 +226,57 @@
     </message>
 </context>
 <context>
+    <name>InstructionSetWindow</name>
+    <message>
+        <source>%1 micro-operations, up to &quot;ins-&gt;mc&quot;</source>
+        <translation>%1 Mikrooperationen, bis einschließlich &quot;ins-&gt;mc&quot;</translation>
+    </message>
+    <message>
+        <source>%1 micro-operations, returning to 000 with &quot;mc:=0&quot; before any &quot;ins-&gt;mc&quot;</source>
+        <translation>%1 Mikrooperationen, kehrt mit &quot;mc:=0&quot; vor jedem &quot;ins-&gt;mc&quot; nach 000 zurück</translation>
+    </message>
+    <message>
+        <source>%1 micro-operations, running past address 199</source>
+        <translation>%1 Mikrooperationen, läuft über Adresse 199 hinaus</translation>
+    </message>
+    <message>
+        <source>Instruction Set</source>
+        <translation>Befehlssatz</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Micro-operation</source>
+        <translation>Mikrooperation</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Instruction set</source>
+        <translation>Befehlssatz</translation>
+    </message>
+    <message>
+        <source>Each instruction with its code, its name and how many micro-operations it takes with the fetch, then its micro-operations in the order they run</source>
+        <translation>Jeder Befehl mit seinem Code, seinem Namen und der Zahl der Mikrooperationen, die er mit der Holphase braucht, dann seine Mikrooperationen in der Reihenfolge, in der sie laufen</translation>
+    </message>
+    <message>
+        <source>Fetch</source>
+        <translation>Holphase</translation>
+    </message>
+</context>
+<context>
     <name>Layout</name>
     <message>
         <source>RAM Address</source>
@@ -786,6 +837,10 @@
         <source>&amp;High Contrast</source>
         <translation>&amp;Hoher Kontrast</translation>
     </message>
+    <message>
+        <source>&amp;Instruction Set</source>
+        <translation>Befehls&amp;satz</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1176,6 +1231,26 @@
     <message>
         <source>%1 is %2, outside %3 to %4.</source>
         <translation>%1 ist %2, außerhalb von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>%1 micro-operations with the fetch</source>
+        <translation>%1 Mikrooperationen mit der Holphase</translation>
+    </message>
+    <message>
+        <source>at least %1 micro-operations with the fetch: &quot;ins-&gt;mc&quot; goes on in the instruction it loaded into the command register</source>
+        <translation>mindestens %1 Mikrooperationen mit der Holphase: &quot;ins-&gt;mc&quot; macht mit dem Befehl weiter, den er ins Befehlsregister geladen hat</translation>
+    </message>
+    <message>
+        <source>never ends: &quot;ins-&gt;mc&quot; starts this instruction again after %1 micro-operations with the fetch</source>
+        <translation>endet nie: &quot;ins-&gt;mc&quot; startet diesen Befehl nach %1 Mikrooperationen mit der Holphase von vorn</translation>
+    </message>
+    <message>
+        <source>runs past address 199 after %1 micro-operations with the fetch, without returning to 000</source>
+        <translation>läuft nach %1 Mikrooperationen mit der Holphase über Adresse 199 hinaus, ohne nach 000 zurückzukehren</translation>
+    </message>
+    <message>
+        <source>never runs: the fetch at 000 does not reach &quot;ins-&gt;mc&quot;</source>
+        <translation>läuft nie: die Holphase ab 000 erreicht kein &quot;ins-&gt;mc&quot;</translation>
     </message>
 </context>
 <context>
@@ -1675,6 +1750,76 @@ Standardausgabe:
     <message>
         <source>Out of memory: the runner may use at most %1 MB here.</source>
         <translation>Kein Speicher mehr frei: tobrin-run darf hier höchstens %1 MB belegen.</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --instructions</source>
+        <translation>%1 passt nicht zu --instructions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --instructions only</source>
+        <translation>%1 gibt es nur mit --instructions</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <translation>%1 passt nicht zu %2</translation>
+    </message>
+    <message>
+        <source>--instructions lists the micro code alone, not %1</source>
+        <translation>--instructions listet nur den Mikrocode auf, nicht %1</translation>
+    </message>
+    <message>
+        <source>
+Listing the instruction set:
+  tobrin-run --instructions [--micro FILE.mpc | --minzel] [--json]
+prints each instruction that has a name (its code, its name, its
+micro-operations in order with the hints of their buttons) and how many
+micro-operations a macro step of it executes with the fetch (000 up to its first
+&quot;ins-&gt;mc&quot;). The micro code is the Tobrin standard set, the Minzel one with
+--minzel, or the set --micro names. An instruction whose micro code does not
+return to 000 with &quot;mc:=0&quot; says so: it starts itself again with &quot;ins-&gt;mc&quot;, goes
+on in the instruction it loaded with &quot;db-&gt;ins&quot; and &quot;ins-&gt;mc&quot; (at least the count),
+or runs past cell 199. With --json the same as one object: mode, micro_code,
+fetch (end, micro_operations) and instructions (code, name, end,
+micro_operations_with_fetch, micro_operations: address, code, mnemonic, hint);
+the ends are &quot;returns&quot;, &quot;restarts&quot;, &quot;loads_another&quot; and &quot;runs_past_end&quot; (the
+fetch&apos;s &quot;enters_instruction&quot;, &quot;returns_first&quot; and &quot;runs_past_end&quot;). Exit code 0,
+or 2 for bad usage or a micro code file that cannot be read.
+</source>
+        <translation>
+Den Befehlssatz auflisten:
+  tobrin-run --instructions [--micro FILE.mpc | --minzel] [--json]
+zeigt jeden Befehl, der einen Namen hat (seinen Code, seinen Namen, seine
+Mikrooperationen der Reihe nach mit den Hinweisen ihrer Schaltflächen), und wie
+viele Mikrooperationen ein Makroschritt von ihm mit der Holphase ausführt (000
+bis zu ihrem ersten &quot;ins-&gt;mc&quot;). Der Mikrocode ist der Standardsatz von Tobrin,
+mit --minzel der von Minzel, oder der Satz, den --micro nennt. Ein Befehl, dessen
+Mikrocode nicht mit &quot;mc:=0&quot; nach 000 zurückkehrt, sagt es: er startet sich mit
+&quot;ins-&gt;mc&quot; von vorn, macht mit dem Befehl weiter, den er mit &quot;db-&gt;ins&quot; und
+&quot;ins-&gt;mc&quot; geladen hat (mindestens die Zahl), oder läuft über Zelle 199 hinaus.
+Mit --json dasselbe als ein Objekt: mode, micro_code, fetch (end,
+micro_operations) und instructions (code, name, end,
+micro_operations_with_fetch, micro_operations: address, code, mnemonic, hint);
+die Enden sind &quot;returns&quot;, &quot;restarts&quot;, &quot;loads_another&quot; und &quot;runs_past_end&quot; (die
+der Holphase &quot;enters_instruction&quot;, &quot;returns_first&quot; und &quot;runs_past_end&quot;).
+Exit-Code 0, oder 2 bei falscher Verwendung oder einer Mikrocode-Datei, die
+nicht gelesen werden kann.
+</translation>
+    </message>
+    <message>
+        <source>Fetch: %1 micro-operations, up to &quot;ins-&gt;mc&quot;</source>
+        <translation>Holphase: %1 Mikrooperationen, bis einschließlich &quot;ins-&gt;mc&quot;</translation>
+    </message>
+    <message>
+        <source>Fetch: %1 micro-operations, returning to 000 with &quot;mc:=0&quot; before any &quot;ins-&gt;mc&quot;</source>
+        <translation>Holphase: %1 Mikrooperationen, kehrt mit &quot;mc:=0&quot; vor jedem &quot;ins-&gt;mc&quot; nach 000 zurück</translation>
+    </message>
+    <message>
+        <source>Fetch: %1 micro-operations, running past cell 199</source>
+        <translation>Holphase: %1 Mikrooperationen, läuft über Zelle 199 hinaus</translation>
+    </message>
+    <message>
+        <source>No instruction has a name.</source>
+        <translation>Kein Befehl hat einen Namen.</translation>
     </message>
 </context>
 <context>

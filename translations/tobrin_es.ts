@@ -227,6 +227,57 @@ direcciones</translation>
     </message>
 </context>
 <context>
+    <name>InstructionSetWindow</name>
+    <message>
+        <source>%1 micro-operations, up to &quot;ins-&gt;mc&quot;</source>
+        <translation>%1 microoperaciones, hasta &quot;ins-&gt;mc&quot; inclusive</translation>
+    </message>
+    <message>
+        <source>%1 micro-operations, returning to 000 with &quot;mc:=0&quot; before any &quot;ins-&gt;mc&quot;</source>
+        <translation>%1 microoperaciones, vuelve a 000 con &quot;mc:=0&quot; antes de cualquier &quot;ins-&gt;mc&quot;</translation>
+    </message>
+    <message>
+        <source>%1 micro-operations, running past address 199</source>
+        <translation>%1 microoperaciones, pasa de la dirección 199</translation>
+    </message>
+    <message>
+        <source>Instruction Set</source>
+        <translation>Juego de instrucciones</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Micro-operation</source>
+        <translation>Microoperación</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Instruction set</source>
+        <translation>Juego de instrucciones</translation>
+    </message>
+    <message>
+        <source>Each instruction with its code, its name and how many micro-operations it takes with the fetch, then its micro-operations in the order they run</source>
+        <translation>Cada instrucción con su código, su nombre y cuántas microoperaciones necesita con la fase de búsqueda, y luego sus microoperaciones en el orden en que se ejecutan</translation>
+    </message>
+    <message>
+        <source>Fetch</source>
+        <translation>Fase de búsqueda</translation>
+    </message>
+</context>
+<context>
     <name>Layout</name>
     <message>
         <source>RAM Address</source>
@@ -788,6 +839,10 @@ control</translation>
         <source>One &amp;Micro Step</source>
         <translation>Avanzar un &amp;paso micro</translation>
     </message>
+    <message>
+        <source>&amp;Instruction Set</source>
+        <translation>&amp;Juego de instrucciones</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1178,6 +1233,26 @@ control</translation>
     <message>
         <source>%1 is %2, outside %3 to %4.</source>
         <translation>%1 es %2, fuera del intervalo de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>%1 micro-operations with the fetch</source>
+        <translation>%1 microoperaciones con la fase de búsqueda</translation>
+    </message>
+    <message>
+        <source>at least %1 micro-operations with the fetch: &quot;ins-&gt;mc&quot; goes on in the instruction it loaded into the command register</source>
+        <translation>al menos %1 microoperaciones con la fase de búsqueda: &quot;ins-&gt;mc&quot; continúa en la instrucción que cargó en el registro de instrucción</translation>
+    </message>
+    <message>
+        <source>never ends: &quot;ins-&gt;mc&quot; starts this instruction again after %1 micro-operations with the fetch</source>
+        <translation>nunca termina: &quot;ins-&gt;mc&quot; vuelve a empezar esta instrucción tras %1 microoperaciones con la fase de búsqueda</translation>
+    </message>
+    <message>
+        <source>runs past address 199 after %1 micro-operations with the fetch, without returning to 000</source>
+        <translation>pasa de la dirección 199 tras %1 microoperaciones con la fase de búsqueda, sin volver a 000</translation>
+    </message>
+    <message>
+        <source>never runs: the fetch at 000 does not reach &quot;ins-&gt;mc&quot;</source>
+        <translation>nunca se ejecuta: la fase de búsqueda desde 000 no llega a &quot;ins-&gt;mc&quot;</translation>
     </message>
 </context>
 <context>
@@ -1674,6 +1749,75 @@ Salida estándar:
     <message>
         <source>Out of memory: the runner may use at most %1 MB here.</source>
         <translation>Memoria agotada: tobrin-run puede usar aquí como máximo %1 MB.</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --instructions</source>
+        <translation>%1 no va con --instructions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --instructions only</source>
+        <translation>%1 solo va con --instructions</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <translation>%1 no va con %2</translation>
+    </message>
+    <message>
+        <source>--instructions lists the micro code alone, not %1</source>
+        <translation>--instructions lista solo el microcódigo, no %1</translation>
+    </message>
+    <message>
+        <source>
+Listing the instruction set:
+  tobrin-run --instructions [--micro FILE.mpc | --minzel] [--json]
+prints each instruction that has a name (its code, its name, its
+micro-operations in order with the hints of their buttons) and how many
+micro-operations a macro step of it executes with the fetch (000 up to its first
+&quot;ins-&gt;mc&quot;). The micro code is the Tobrin standard set, the Minzel one with
+--minzel, or the set --micro names. An instruction whose micro code does not
+return to 000 with &quot;mc:=0&quot; says so: it starts itself again with &quot;ins-&gt;mc&quot;, goes
+on in the instruction it loaded with &quot;db-&gt;ins&quot; and &quot;ins-&gt;mc&quot; (at least the count),
+or runs past cell 199. With --json the same as one object: mode, micro_code,
+fetch (end, micro_operations) and instructions (code, name, end,
+micro_operations_with_fetch, micro_operations: address, code, mnemonic, hint);
+the ends are &quot;returns&quot;, &quot;restarts&quot;, &quot;loads_another&quot; and &quot;runs_past_end&quot; (the
+fetch&apos;s &quot;enters_instruction&quot;, &quot;returns_first&quot; and &quot;runs_past_end&quot;). Exit code 0,
+or 2 for bad usage or a micro code file that cannot be read.
+</source>
+        <translation>
+Listar el juego de instrucciones:
+  tobrin-run --instructions [--micro FILE.mpc | --minzel] [--json]
+muestra cada instrucción que tiene nombre (su código, su nombre, sus
+microoperaciones en orden con las descripciones de sus botones) y cuántas
+microoperaciones ejecuta un paso macro de ella con la fase de búsqueda (de 000
+hasta su primer &quot;ins-&gt;mc&quot;). El microcódigo es el juego estándar de Tobrin, el de
+Minzel con --minzel, o el juego que nombra --micro. Una instrucción cuyo
+microcódigo no vuelve a 000 con &quot;mc:=0&quot; lo dice: vuelve a empezar con
+&quot;ins-&gt;mc&quot;, continúa en la instrucción que cargó con &quot;db-&gt;ins&quot; e &quot;ins-&gt;mc&quot; (al
+menos el número), o pasa de la celda 199. Con --json lo mismo como un solo
+objeto: mode, micro_code, fetch (end, micro_operations) e instructions (code,
+name, end, micro_operations_with_fetch, micro_operations: address, code,
+mnemonic, hint); los finales son &quot;returns&quot;, &quot;restarts&quot;, &quot;loads_another&quot; y
+&quot;runs_past_end&quot; (los de la fase de búsqueda &quot;enters_instruction&quot;,
+&quot;returns_first&quot; y &quot;runs_past_end&quot;). Código de salida 0, o 2 por un uso
+incorrecto o un archivo de microcódigo que no se puede leer.
+</translation>
+    </message>
+    <message>
+        <source>Fetch: %1 micro-operations, up to &quot;ins-&gt;mc&quot;</source>
+        <translation>Fase de búsqueda: %1 microoperaciones, hasta &quot;ins-&gt;mc&quot; inclusive</translation>
+    </message>
+    <message>
+        <source>Fetch: %1 micro-operations, returning to 000 with &quot;mc:=0&quot; before any &quot;ins-&gt;mc&quot;</source>
+        <translation>Fase de búsqueda: %1 microoperaciones, vuelve a 000 con &quot;mc:=0&quot; antes de cualquier &quot;ins-&gt;mc&quot;</translation>
+    </message>
+    <message>
+        <source>Fetch: %1 micro-operations, running past cell 199</source>
+        <translation>Fase de búsqueda: %1 microoperaciones, pasa de la celda 199</translation>
+    </message>
+    <message>
+        <source>No instruction has a name.</source>
+        <translation>Ninguna instrucción tiene nombre.</translation>
     </message>
 </context>
 <context>

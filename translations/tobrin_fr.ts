@@ -226,6 +226,57 @@
     </message>
 </context>
 <context>
+    <name>InstructionSetWindow</name>
+    <message>
+        <source>%1 micro-operations, up to &quot;ins-&gt;mc&quot;</source>
+        <translation>%1 micro-opérations, jusqu&apos;à &quot;ins-&gt;mc&quot; inclus</translation>
+    </message>
+    <message>
+        <source>%1 micro-operations, returning to 000 with &quot;mc:=0&quot; before any &quot;ins-&gt;mc&quot;</source>
+        <translation>%1 micro-opérations, revient à 000 par &quot;mc:=0&quot; avant tout &quot;ins-&gt;mc&quot;</translation>
+    </message>
+    <message>
+        <source>%1 micro-operations, running past address 199</source>
+        <translation>%1 micro-opérations, dépasse l&apos;adresse 199</translation>
+    </message>
+    <message>
+        <source>Instruction Set</source>
+        <translation>Jeu d&apos;instructions</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Micro-operation</source>
+        <translation>Micro-opération</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Instruction set</source>
+        <translation>Jeu d&apos;instructions</translation>
+    </message>
+    <message>
+        <source>Each instruction with its code, its name and how many micro-operations it takes with the fetch, then its micro-operations in the order they run</source>
+        <translation>Chaque instruction avec son code, son nom et le nombre de micro-opérations qu&apos;elle prend avec la phase de recherche, puis ses micro-opérations dans l&apos;ordre où elles s&apos;exécutent</translation>
+    </message>
+    <message>
+        <source>Fetch</source>
+        <translation>Phase de recherche</translation>
+    </message>
+</context>
+<context>
     <name>Layout</name>
     <message>
         <source>RAM Address</source>
@@ -787,6 +838,10 @@ commande</translation>
         <source>One &amp;Micro Step</source>
         <translation>Avancer d&apos;un &amp;pas micro</translation>
     </message>
+    <message>
+        <source>&amp;Instruction Set</source>
+        <translation>&amp;Jeu d&apos;instructions</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1177,6 +1232,26 @@ commande</translation>
     <message>
         <source>%1 is %2, outside %3 to %4.</source>
         <translation>%1 vaut %2, hors de l&apos;intervalle %3 à %4.</translation>
+    </message>
+    <message>
+        <source>%1 micro-operations with the fetch</source>
+        <translation>%1 micro-opérations avec la phase de recherche</translation>
+    </message>
+    <message>
+        <source>at least %1 micro-operations with the fetch: &quot;ins-&gt;mc&quot; goes on in the instruction it loaded into the command register</source>
+        <translation>au moins %1 micro-opérations avec la phase de recherche : &quot;ins-&gt;mc&quot; continue dans l&apos;instruction qu&apos;elle a chargée dans le registre d&apos;instruction</translation>
+    </message>
+    <message>
+        <source>never ends: &quot;ins-&gt;mc&quot; starts this instruction again after %1 micro-operations with the fetch</source>
+        <translation>ne se termine jamais : &quot;ins-&gt;mc&quot; recommence cette instruction après %1 micro-opérations avec la phase de recherche</translation>
+    </message>
+    <message>
+        <source>runs past address 199 after %1 micro-operations with the fetch, without returning to 000</source>
+        <translation>dépasse l&apos;adresse 199 après %1 micro-opérations avec la phase de recherche, sans revenir à 000</translation>
+    </message>
+    <message>
+        <source>never runs: the fetch at 000 does not reach &quot;ins-&gt;mc&quot;</source>
+        <translation>ne s&apos;exécute jamais : la phase de recherche à partir de 000 n&apos;atteint pas &quot;ins-&gt;mc&quot;</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1753,76 @@ Sortie standard :
     <message>
         <source>Out of memory: the runner may use at most %1 MB here.</source>
         <translation>Mémoire épuisée : tobrin-run ne peut utiliser ici que %1 Mo au plus.</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --instructions</source>
+        <translation>%1 ne va pas avec --instructions</translation>
+    </message>
+    <message>
+        <source>%1 goes with --instructions only</source>
+        <translation>%1 ne va qu&apos;avec --instructions</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <translation>%1 ne va pas avec %2</translation>
+    </message>
+    <message>
+        <source>--instructions lists the micro code alone, not %1</source>
+        <translation>--instructions liste seulement le microcode, pas %1</translation>
+    </message>
+    <message>
+        <source>
+Listing the instruction set:
+  tobrin-run --instructions [--micro FILE.mpc | --minzel] [--json]
+prints each instruction that has a name (its code, its name, its
+micro-operations in order with the hints of their buttons) and how many
+micro-operations a macro step of it executes with the fetch (000 up to its first
+&quot;ins-&gt;mc&quot;). The micro code is the Tobrin standard set, the Minzel one with
+--minzel, or the set --micro names. An instruction whose micro code does not
+return to 000 with &quot;mc:=0&quot; says so: it starts itself again with &quot;ins-&gt;mc&quot;, goes
+on in the instruction it loaded with &quot;db-&gt;ins&quot; and &quot;ins-&gt;mc&quot; (at least the count),
+or runs past cell 199. With --json the same as one object: mode, micro_code,
+fetch (end, micro_operations) and instructions (code, name, end,
+micro_operations_with_fetch, micro_operations: address, code, mnemonic, hint);
+the ends are &quot;returns&quot;, &quot;restarts&quot;, &quot;loads_another&quot; and &quot;runs_past_end&quot; (the
+fetch&apos;s &quot;enters_instruction&quot;, &quot;returns_first&quot; and &quot;runs_past_end&quot;). Exit code 0,
+or 2 for bad usage or a micro code file that cannot be read.
+</source>
+        <translation>
+Lister le jeu d&apos;instructions :
+  tobrin-run --instructions [--micro FILE.mpc | --minzel] [--json]
+affiche chaque instruction qui a un nom (son code, son nom, ses micro-opérations
+dans l&apos;ordre avec les descriptions de leurs boutons) et le nombre de
+micro-opérations qu&apos;un pas macro de cette instruction exécute avec la phase de
+recherche (de 000 jusqu&apos;à son premier &quot;ins-&gt;mc&quot;). Le microcode est le jeu
+standard de Tobrin, celui de Minzel avec --minzel, ou le jeu que nomme --micro.
+Une instruction dont le microcode ne revient pas à 000 par &quot;mc:=0&quot; le dit : elle
+recommence avec &quot;ins-&gt;mc&quot;, continue dans l&apos;instruction qu&apos;elle a chargée avec
+&quot;db-&gt;ins&quot; et &quot;ins-&gt;mc&quot; (au moins le nombre), ou dépasse la cellule 199. Avec
+--json, la même chose en un seul objet : mode, micro_code, fetch (end,
+micro_operations) et instructions (code, name, end,
+micro_operations_with_fetch, micro_operations : address, code, mnemonic, hint) ;
+les fins sont &quot;returns&quot;, &quot;restarts&quot;, &quot;loads_another&quot; et &quot;runs_past_end&quot; (celles
+de la phase de recherche &quot;enters_instruction&quot;, &quot;returns_first&quot; et
+&quot;runs_past_end&quot;). Code de sortie 0, ou 2 pour une mauvaise utilisation ou un
+fichier de microcode illisible.
+</translation>
+    </message>
+    <message>
+        <source>Fetch: %1 micro-operations, up to &quot;ins-&gt;mc&quot;</source>
+        <translation>Phase de recherche : %1 micro-opérations, jusqu&apos;à &quot;ins-&gt;mc&quot; inclus</translation>
+    </message>
+    <message>
+        <source>Fetch: %1 micro-operations, returning to 000 with &quot;mc:=0&quot; before any &quot;ins-&gt;mc&quot;</source>
+        <translation>Phase de recherche : %1 micro-opérations, revient à 000 par &quot;mc:=0&quot; avant tout &quot;ins-&gt;mc&quot;</translation>
+    </message>
+    <message>
+        <source>Fetch: %1 micro-operations, running past cell 199</source>
+        <translation>Phase de recherche : %1 micro-opérations, dépasse la cellule 199</translation>
+    </message>
+    <message>
+        <source>No instruction has a name.</source>
+        <translation>Aucune instruction n&apos;a de nom.</translation>
     </message>
 </context>
 <context>

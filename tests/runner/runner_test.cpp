@@ -180,7 +180,25 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"instruction_never_returns",
                  {"--micro", "{restart_mpc}", "{restart_ram}"},
                  4,
-                 kNeverReturned.English()}),
+                 kNeverReturned.English()},
+        // --instructions lists micro code without running it: micro code that fails a run
+        // is listed, and every mistake on the line is one of usage.
+        ExitCase{"instructions_of_a_set_that_never_returns",
+                 {"--instructions", "--micro", "{restart_mpc}"}, 0, ""},
+        ExitCase{"instructions_of_a_missing_set", {"--instructions", "--micro", "{dir}/none.mpc"},
+                 2, "none.mpc"},
+        ExitCase{"instructions_with_a_program", {"--instructions", "{add}"}, 2,
+                 "--instructions lists the micro code alone, not"},
+        ExitCase{"instructions_with_a_run_option", {"--instructions", "--max-steps", "3"}, 2,
+                 "--max-steps does not go with --instructions"},
+        ExitCase{"instructions_with_a_run_flag", {"--trace", "--instructions"}, 2,
+                 "--trace does not go with --instructions"},
+        ExitCase{"instructions_given_a_value", {"--instructions=1"}, 2,
+                 "--instructions takes no value"},
+        ExitCase{"minzel_and_micro", {"--instructions", "--minzel", "--micro", "{restart_mpc}"},
+                 2, "--minzel does not go with --micro"},
+        ExitCase{"minzel_without_instructions", {"--minzel", "{add}"}, 2,
+                 "--minzel goes with --instructions only"}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 // --- command line pieces -------------------------------------------------------------
@@ -518,6 +536,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "tobrin",
                       ""},
         JsonErrorCase{"no_program", {"--json"}, "no program file given", "", "", ""},
+        JsonErrorCase{"instructions_of_a_missing_set",
+                      {"--instructions", "--json", "--micro", "{dir}/none.mpc"},
+                      "none.mpc",
+                      "",
+                      "",
+                      "{dir}/none.mpc"},
         JsonErrorCase{
             "two_programs", {"--json", "{add}", "{add}"}, "one program file only", "", "", ""},
         JsonErrorCase{"program_of_no_kind",

@@ -156,6 +156,13 @@ def main():
         for language in ("C.UTF-8", "fr_FR.UTF-8"):
             compare("usage " + " ".join(args), args, language)
 
+    # The instruction set, whose hints are the window's words in each language.
+    for args in (["--instructions"], ["--instructions", "--minzel", "--json"],
+                 ["--instructions", "--micro", "exercises/add_to_memory/wrong.mpc"],
+                 ["--instructions", "--micro", "nothing.mpc", "--json"], ["--instructions", "examples/add.ram"]):
+        for language in ("C.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"):
+            compare(" ".join(args), args, language)
+
     # The language as the desktop gives it: LANGUAGE's list before LC_ALL, LC_MESSAGES
     # and LANG, a language Tobrin does not speak passed over.
     for locale in ({"LANGUAGE": "pt_BR:es"}, {"LANGUAGE": "it:de_AT"}, {"LC_ALL": "fr_FR.UTF-8"},
@@ -176,6 +183,7 @@ def main():
                 stream.write(content)
         for language in ("C.UTF-8", "de_DE.UTF-8"):
             compare(f"hostile micro code {name}", ["examples/add.ram", "--micro", f"hostile/{name}.mpc"], language)
+        compare(f"hostile micro code {name} --instructions", ["--instructions", "--micro", f"hostile/{name}.mpc"])
 
     shutil.rmtree(work)
     for failure in failures:

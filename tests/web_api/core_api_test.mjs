@@ -374,6 +374,52 @@ test('insert and delete remind the user, recording makes an instruction of click
   session.dispose();
 });
 
+// The runner's --instructions --json in the page's spelling, and the page's table without
+// the sentences (the runner's JSON has none).
+function asPageInstructionSet(json) {
+  const steps = (list) => list.map(({ address, code, mnemonic, hint }) => ({ address, code, mnemonic, hint }));
+  return {
+    fetch: { end: json.fetch.end, microOperations: steps(json.fetch.micro_operations) },
+    instructions: json.instructions.map((one) => ({
+      code: one.code, name: one.name, end: one.end,
+      microOperationsWithFetch: one.micro_operations_with_fetch, microOperations: steps(one.micro_operations),
+    })),
+  };
+}
+const withoutSentences = (set) => ({ fetch: set.fetch, instructions: set.instructions.map(({ count, ...rest }) => rest) });
+
+test('the instruction set is the native runner\'s --instructions, and follows the micro code', async () => {
+  const session = await newSession();
+  const tobrin = asPageInstructionSet(nativeJson(['--instructions']));
+  assert.ok(tobrin.instructions.length > 0);
+  assert.deepEqual(withoutSentences(session.instructionSet()), tobrin);
+  session.chooseMode(true);
+  assert.deepEqual(withoutSentences(session.instructionSet()), asPageInstructionSet(nativeJson(['--instructions', '--minzel'])));
+
+  // A set of one's own, with an instruction that starts itself again.
+  const work = mkdtempSync(join(tmpdir(), 'tobrin-instructions-'));
+  try {
+    const mpm = Array(200).fill('0');
+    [8, 2, 3, 9, 5].forEach((code, at) => { mpm[at] = String(code); });
+    mpm[10] = '16';
+    mpm[11] = '5';
+    const names = Array(20).fill('');
+    names[1] = 'AGAIN';
+    writeFileSync(join(work, 'own.mpc'), mpm.map((line) => `${line}\r\n`).join(''));
+    writeFileSync(join(work, 'own.nam'), names.map((line) => `${line}\r\n`).join(''));
+    const loaded = session.open([given(join(work, 'own.mpc')), given(join(work, 'own.nam'))]);
+    assert.equal(loaded.loaded, true);
+    const own = session.instructionSet();
+    assert.deepEqual(withoutSentences(own), asPageInstructionSet(nativeJson(['--instructions', '--micro', join(work, 'own.mpc')])));
+    assert.equal(own.instructions[0].end, 'restarts');
+    assert.deepEqual(own.instructions[0].count.args, ['7']);
+    assert.match(own.instructions[0].count.text, /^never ends: .* after 7 micro-operations/);
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+  session.dispose();
+});
+
 // The names the types promise, read from the .d.ts files shipped beside the module.
 function declaredMembers(file, block) {
   const text = readFileSync(join(site, file), 'utf8');

@@ -101,6 +101,8 @@ constexpr std::array kCommands = {
 
     Row({QT_TRANSLATE_NOOP("Menu", "&Help"), "act_keyboard_reference", QT_TRANSLATE_NOOP("Menu", "&Keyboard Reference"), "F1"},
         Records::kNothing, QUIET(on.help.ShowKeyboardReference())),
+    Row({QT_TRANSLATE_NOOP("Menu", "&Help"), "act_instruction_set", QT_TRANSLATE_NOOP("Menu", "&Instruction Set"), "Ctrl+I"},
+        Records::kNothing, QUIET(on.shell.ShowInstructionSet())),
     Row({QT_TRANSLATE_NOOP("Menu", "&Help"), "act_about", QT_TRANSLATE_NOOP("Menu", "&About Tobrin"), {}, {}, true},
         Records::kNothing, QUIET(on.help.ShowAbout())),
 };

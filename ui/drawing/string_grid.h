@@ -28,12 +28,15 @@ class TextGridModel : public QAbstractTableModel {
   QString Text(int data_row, int column) const { return text_(data_row, column); }
   // Column headings a screen reader reads in place of the drawn ones.
   void SetSpokenHeader(QStringList header) { spoken_header_ = std::move(header); }
+  // A cell's tooltip, read when the pointer rests on it; empty: none.
+  void SetToolTip(TextFn tip) { tip_ = std::move(tip); }
 
  private:
   int rows_;
   QStringList header_;
   QStringList spoken_header_;
   TextFn text_;
+  TextFn tip_;
 };
 
 // A grid in the manner of a string grid: rows are numbered with the heading row as 0

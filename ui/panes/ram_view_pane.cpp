@@ -11,9 +11,12 @@
 #include "machine/grid_texts.h"
 #include "ui/drawing/colours.h"
 #include "ui/drawing/text_formats.h"
+#include "ui/panes/instruction_text.h"
 
 namespace tobrin {
 namespace {
+
+constexpr int kAsmColumn = 3;
 
 // The grids take the core's texts, which the web page shows as well.
 QString RamText(const MachineState& s, const Breakpoints* marked, int address, int column) {
@@ -55,10 +58,14 @@ StringGrid* RamViewPane::MakeGrid(const LayoutRow& design, QWidget* parent,
     auto program_text = [&shown, &marked](int row, int column) {
       return RamText(shown, &marked, row, column);
     };
-    return new StringGrid(
-        parent,
-        new TextGridModel(kRamSize, {"Adr", "Hi", "Lo", "Asm", "Op"}, program_text, parent),
-        true, RamPaintRule);
+    auto* model = new TextGridModel(kRamSize, {"Adr", "Hi", "Lo", "Asm", "Op"}, program_text, parent);
+    // The instruction's name tells what it does: its entry of the instruction set.
+    model->SetToolTip([&shown](int address, int column) {
+      return column == kAsmColumn && IsRamAddress(address)
+                 ? InstructionSummaryFor(shown, shown.ram_hi[address])
+                 : QString();
+    });
+    return new StringGrid(parent, model, true, RamPaintRule);
   }
   Q_ASSERT(design.name == "sg_DRAM");
   // One spare row past address 999, as the grid has 1001 rows.

@@ -26,6 +26,7 @@
 #include "ui/settings/settings.h"
 #include "ui/shell/blink.h"
 #include "ui/shell/focus_mark.h"
+#include "ui/shell/instruction_set_window.h"
 #include "ui/shell/own_windows.h"
 #include "ui/shell/window_zoom.h"
 #include "ui/shell/zoom.h"
@@ -79,6 +80,7 @@ Tfrm_gmain::~Tfrm_gmain() {
   // controls go before the panes that point at them.
   CancelBlink();
   delete timeline_;
+  delete instruction_set_;
   delete drawn_area_;
 }
 
@@ -192,6 +194,7 @@ void Tfrm_gmain::visualize() {
   ram_view_->Refresh(machine());
   micro_program_->Refresh(machine());
   toolbar_->Refresh(machine());
+  if (instruction_set_) instruction_set_->ShowMachine(machine());
 }
 
 void Tfrm_gmain::OpenFile(const std::string& path) {
@@ -228,6 +231,12 @@ TimelineWindow* Tfrm_gmain::ShowTimeline() {
   // Where it opens, its look and its zoom are those of every window of ours (OwnWindows).
   timeline_->BringUp();
   return timeline_;
+}
+
+InstructionSetWindow* Tfrm_gmain::ShowInstructionSet() {
+  if (!instruction_set_) instruction_set_ = new InstructionSetWindow(this);
+  instruction_set_->BringUp(machine());
+  return instruction_set_;
 }
 
 // ---- texts, size and look -------------------------------------------------------
@@ -272,6 +281,7 @@ void Tfrm_gmain::closeEvent(QCloseEvent* event) {
   // comes, after the window is closed.
   CancelBlink();
   if (timeline_) timeline_->close();
+  if (instruction_set_) instruction_set_->close();
   QWidget::closeEvent(event);
 }
 

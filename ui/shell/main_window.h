@@ -26,6 +26,7 @@ class Asker;
 class BlinkedSteps;
 class CommandRunner;
 class DataPathPane;
+class InstructionSetWindow;
 class MicroProgramPane;
 class OwnWindows;
 class RamViewPane;
@@ -80,6 +81,8 @@ class Tfrm_gmain : public QWidget {
   // A program or micro code set named on the command line, opened as Open would.
   void OpenFile(const std::string& path);
   TimelineWindow* ShowTimeline();
+  // Help → Instruction Set, which follows the machine's micro code from then on.
+  InstructionSetWindow* ShowInstructionSet();
 
   // The narration line under the drawn area tells in words what each command did.
   void ShowNarrationLine(bool shown);
@@ -120,6 +123,7 @@ class Tfrm_gmain : public QWidget {
   ThemeSwitch theme_;
   OwnWindows* own_windows_ = nullptr;
   TimelineWindow* timeline_ = nullptr;
+  InstructionSetWindow* instruction_set_ = nullptr;
   QMenuBar* menu_bar_ = nullptr;
   ValueLabel* lb_narration = nullptr;
   QWidget* drawn_area_ = nullptr;

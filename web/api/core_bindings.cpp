@@ -17,6 +17,7 @@
 
 #include "machine/diff_wording.h"
 #include "machine/grid_texts.h"
+#include "machine/instruction_set.h"
 #include "machine/micro_ops.h"
 #include "machine/number_text.h"
 #include "translations/translator.h"
@@ -173,6 +174,21 @@ constexpr StateScalar kStateScalars[] = {{"ab", false},
                                          {"running", true},
                                          {"proposedRecordAddress", false}};
 
+// Micro-operations of the instruction set table: the hint is its text's source, which the
+// page translates in context "Layout" as it does the buttons'.
+val StepsVal(const std::vector<InstructionStep>& steps) {
+  val out = val::array();
+  for (const InstructionStep& step : steps) {
+    val one = val::object();
+    one.set("address", step.address);
+    one.set("code", step.code);
+    one.set("mnemonic", std::string(step.mnemonic));
+    one.set("hint", std::string(step.hint));
+    out.call<void>("push", one);
+  }
+  return out;
+}
+
 class Core {
  public:
   Core() : web_(kDataDir, kUploadDir) {}
@@ -249,6 +265,31 @@ class Core {
     val names = val::array();
     for (const std::string& name : s.op_names) names.call<void>("push", name);
     return names;
+  }
+
+  // The instruction set of the micro code the machine holds (machine/instruction_set.h),
+  // with the names of the runner's JSON in the page's spelling and each count's sentence
+  // as a message.
+  val InstructionSetView() const {
+    const InstructionSet set = DescribeInstructionSet(web_.state());
+    val fetch = val::object();
+    fetch.set("end", std::string(EndName(set.fetch_end)));
+    fetch.set("microOperations", StepsVal(set.fetch));
+    val instructions = val::array();
+    for (const InstructionInfo& info : set.instructions) {
+      val one = val::object();
+      one.set("code", info.code);
+      one.set("name", info.name);
+      one.set("end", std::string(EndName(info.end)));
+      one.set("microOperationsWithFetch", info.micro_ops_with_fetch);
+      one.set("microOperations", StepsVal(info.steps));
+      one.set("count", MessageVal(Told{Telling::kNotice, "Message", CountSentence(set, info)}));
+      instructions.call<void>("push", one);
+    }
+    val out = val::object();
+    out.set("fetch", fetch);
+    out.set("instructions", instructions);
+    return out;
   }
 
   // The rows of the grids as the window writes them: five texts a RAM row (a dot after
@@ -568,6 +609,7 @@ EMSCRIPTEN_BINDINGS(tobrin_core) {
       .function("namesIfChanged", &Core::NamesIfChanged)
       .function("ramRows", &Core::RamRows)
       .function("mpmRows", &Core::MpmRows)
+      .function("instructionSet", &Core::InstructionSetView)
       .function("open", &Core::Open)
       .function("chooseMode", &Core::ChooseMode)
       .function("saveProgram", &Core::SaveProgram)

@@ -53,6 +53,8 @@ export class TobrinSession {
   // The grids' rows as the window writes them.
   ramRows(first, count, marked = false) { return this.#live().ramRows(first | 0, count | 0, Boolean(marked)); }
   mpmRows(first, count) { return this.#live().mpmRows(first | 0, count | 0); }
+  // The instruction set of the micro code the machine holds.
+  instructionSet() { return this.#live().instructionSet(); }
 
   // Files
   open(files) { return this.#live().open(files.map(({ name, bytes }) => ({ name: String(name), bytes: toBytes(bytes) }))); }

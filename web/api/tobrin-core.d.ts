@@ -171,11 +171,48 @@ export type GradeResult =
 
 export type Language = 'en' | 'de' | 'fr' | 'es';
 
+/** One micro-operation of the instruction set, in the order the control unit reads it. */
+export interface InstructionStepView {
+  /** Its cell in the micro program memory. */
+  address: number;
+  code: number;
+  /** '' for a code outside 0..19. */
+  mnemonic: string;
+  /** The source of its button's hint (translate it in context "Layout"); '' for none. */
+  hint: string;
+}
+
+/** One named instruction: its own micro-operations, how they end and the count with the fetch. */
+export interface InstructionView {
+  code: number;
+  name: string;
+  /** "returns" (the count is exact), "restarts" (it starts itself again with "ins->mc" and
+   * never ends), "loads_another" (it goes on in the instruction it loaded: at least the
+   * count) or "runs_past_end" (past cell 199 after the count). */
+  end: 'returns' | 'restarts' | 'loads_another' | 'runs_past_end';
+  microOperationsWithFetch: number;
+  microOperations: InstructionStepView[];
+  /** What the count means, as a sentence in the language of setLanguage. */
+  count: TobrinMessage;
+}
+
+/** The instruction set of the micro code the machine holds, as `tobrin-run --instructions --json`. */
+export interface InstructionSetView {
+  /** The fetch, 000 up to its first "ins->mc". */
+  fetch: {
+    end: 'enters_instruction' | 'returns_first' | 'runs_past_end';
+    microOperations: InstructionStepView[];
+  };
+  /** Every code with a name, by code. */
+  instructions: InstructionView[];
+}
+
 /** The module's own session class, which TobrinSession wraps. */
 export interface CoreSession {
   state(): MachineView;
   ramRows(first: number, count: number, marked: boolean): string[][];
   mpmRows(first: number, count: number): string[][];
+  instructionSet(): InstructionSetView;
   open(files: NamedBytes[]): LoadResult;
   chooseMode(minzelMode: boolean): LoadResult;
   saveProgram(): SaveResult;
@@ -264,6 +301,8 @@ export declare class TobrinSession {
   ramRows(first: number, count: number, marked?: boolean): string[][];
   /** Micro program rows as its view writes them: address (with the block's name), mnemonic. */
   mpmRows(first: number, count: number): string[][];
+  /** The instruction set of the micro code the machine holds; it follows every load and recording. */
+  instructionSet(): InstructionSetView;
 
   /** Opens the first file by its kind (.ram, .mit, .mma, .mpc with its .nam among files). */
   open(files: GivenFile[]): LoadResult;
