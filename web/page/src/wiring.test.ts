@@ -31,6 +31,10 @@ describe('the shortcut keys', () => {
     ['Ctrl+Y', true, null],
     ['Ctrl+Y', false, 'redo'],
     ['Ctrl+R', false, 'reset'],
+    ['Ctrl+K', false, 'checkProgram'],
+    ['Ctrl+K', true, 'checkProgram'],
+    // The timeline's Ctrl+T is the browser's: no page sees it.
+    ['Ctrl+T', false, null],
     ['Ctrl+Shift+R', false, null],
     ['Alt+F7', false, null],
     ['Ctrl+F5', false, null],

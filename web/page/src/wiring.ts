@@ -6,7 +6,7 @@ import type { Layout } from './drawing/layout';
 
 export type Command =
   | 'microStep' | 'macroStep' | 'macroStepBack' | 'run' | 'pause' | 'reset' | 'stepBack'
-  | 'redo' | 'toggleBreakpoint' | 'openProgram' | 'toggleControlUnit';
+  | 'redo' | 'toggleBreakpoint' | 'openProgram' | 'toggleControlUnit' | 'timeline' | 'checkProgram';
 
 interface Shortcut {
   key: string;
@@ -42,6 +42,7 @@ export const kShortcuts: readonly Shortcut[] = [
   key('F9', 'toggleBreakpoint'),
   key('Ctrl+O', 'openProgram'),
   key('Ctrl+U', 'toggleControlUnit'),
+  key('Ctrl+K', 'checkProgram'),
 ];
 
 // The toolbar's buttons for these commands; each one's tooltip names its key.
@@ -101,7 +102,12 @@ export function wireWindow(
   drawing: WindowDrawing,
   layout: Layout,
   controller: Controller,
-  options: { modalOpen: () => boolean },
+  options: {
+    modalOpen: () => boolean;
+    // The timeline panel and the exercise check, where the page has them.
+    openTimeline?: () => void;
+    checkProgram?: () => void;
+  },
 ): Wiring {
   const cleanups: (() => void)[] = [];
   const listen = <K extends keyof HTMLElementEventMap>(
@@ -143,6 +149,8 @@ export function wireWindow(
     // Opened from the press itself, which a browser asks of a file chooser.
     openProgram: () => fileInput.click(),
     toggleControlUnit: () => controller.toggleControlUnit(),
+    timeline: () => options.openTimeline?.(),
+    checkProgram: () => options.checkProgram?.(),
   };
 
   const buttons: [string, () => void][] = [
