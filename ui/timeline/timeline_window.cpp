@@ -19,12 +19,8 @@
 #include <optional>
 #include <string>
 
-#include "files/printable_text.h"
 #include "files/text_file.h"
-#include "machine/diff_wording.h"
-#include "machine/micro_ops.h"
-#include "machine/number_text.h"
-#include "machine/trace_csv.h"
+#include "files/timeline_rows.h"
 #include "translations/translator.h"
 #include "ui/dialogs/asker.h"
 #include "ui/dialogs/progress_task.h"
@@ -33,68 +29,11 @@
 namespace tobrin {
 namespace {
 
-// Entries written between two looks at the cancel flag and the count of the progress.
-constexpr std::int64_t kCsvProgressEvery = 4096;
-
-bool BySequencer(EntryKind kind) {
-  return kind == EntryKind::kMicroOp || kind == EntryKind::kStepFailed;
-}
-
-// The words of an entry in the language in use, or, for a file that programs read, as
-// they are written here.
-enum class Words { kTranslated, kAsWritten };
-
-QString InWords(const char* text, Words words) {
-  return words == Words::kTranslated ? QCoreApplication::translate("TimelineModel", text)
-                                     : QString::fromLatin1(text);
-}
-
-QString Mnemonic(int code, Words words) {
-  return IsMicroOp(code) ? ToQString(OpMnemonic(code))
-                         : InWords(QT_TRANSLATE_NOOP("TimelineModel", "code %1"), words).arg(code);
-}
-
-// What an entry did, in words, where it was no micro-operation of the sequencer.
-QString KindText(EntryKind kind, int code, Words words = Words::kTranslated) {
-  const auto with_operation = [code, words](const char* text) {
-    return InWords(text, words).arg(Mnemonic(code, words));
-  };
-  switch (kind) {
-    case EntryKind::kMicroOp:
-      return Mnemonic(code, words);
-    case EntryKind::kClicked:
-      return with_operation(QT_TRANSLATE_NOOP("TimelineModel", "clicked %1"));
-    case EntryKind::kStepFailed:
-      return InWords(QT_TRANSLATE_NOOP("TimelineModel", "step failed"), words);
-    case EntryKind::kEdit:
-      return InWords(QT_TRANSLATE_NOOP("TimelineModel", "edit"), words);
-    case EntryKind::kLoad:
-      return InWords(QT_TRANSLATE_NOOP("TimelineModel", "load"), words);
-    case EntryKind::kReset:
-      return InWords(QT_TRANSLATE_NOOP("TimelineModel", "reset"), words);
-    case EntryKind::kMode:
-      return InWords(QT_TRANSLATE_NOOP("TimelineModel", "mode"), words);
-    case EntryKind::kRecording:
-      return code >= 0 ? with_operation(QT_TRANSLATE_NOOP("TimelineModel", "recorded %1"))
-                       : InWords(QT_TRANSLATE_NOOP("TimelineModel", "recording"), words);
-  }
-  return InWords(QT_TRANSLATE_NOOP("TimelineModel", "change"), words);
-}
-
-std::string InstructionName(const MachineState& state, int op) {
-  if (op >= 0 && op < kOpCount && !state.op_names[static_cast<std::size_t>(op)].empty()) {
-    return PrintableText(state.op_names[static_cast<std::size_t>(op)]);
-  }
-  return ZeroPadded(op, 2);
-}
-
-QString Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    if (!text.empty()) text += "; ";
-    text += line;
-  }
-  return QString::fromStdString(PrintableText(text));
+// A timeline text in the language in use, nested ones too.
+QString Translated(const Message& message) {
+  return QString::fromStdString(FilledText(message, [](const MessageText& text) {
+    return QCoreApplication::translate(kTimelineContext, text.English()).toStdString();
+  }));
 }
 
 }  // namespace
@@ -234,30 +173,17 @@ const TimelineModel::Row* TimelineModel::RowFor(std::int64_t entry) const {
 TimelineModel::Block TimelineModel::ReadBlock(std::int64_t first) const {
   Block block;
   block.first = first;
-  const std::vector<EntryInfo> infos = history_->Entries(first, kBlockRows);
-  if (infos.empty()) return block;
-  // The instruction names come from the RAM: the state before the block, carried along.
-  MachineState state = history_->StateAt(infos.front().number - 1);
-  int op = -1;
-  block.rows.reserve(infos.size());
-  for (const EntryInfo& info : infos) {
+  const std::vector<TimelineRow> rows = TimelineRows(*history_, first, kBlockRows);
+  block.rows.reserve(rows.size());
+  for (const TimelineRow& words : rows) {
     Row row;
-    row.number = info.number;
-    if (BySequencer(info.kind)) {
-      if (info.begins_instruction || op < 0) {
-        op = state.ram_hi[static_cast<std::size_t>(info.instruction_address)];
-      }
-      row.instruction = QString::fromStdString(ZeroPadded(info.instruction_address, 3) + " " +
-                                               InstructionName(state, op));
-    }
-    QString operation = KindText(info.kind, info.code);
-    if (info.kind == EntryKind::kMicroOp)
-      operation = QString::fromStdString(ZeroPadded(info.mpc_address, 3)) + QStringLiteral("  ") + operation;
-    row.operation = operation;
+    row.number = words.number;
+    row.instruction = QString::fromStdString(words.instruction);
+    row.operation = QString::fromStdString(
+        TimelineOperationText(words, Translated(words.operation).toStdString()));
     std::vector<std::string> changes;
-    for (const Message& change : DescribeDiffMessages(info.diff)) changes.push_back(TranslatedText(change));
-    row.change = Joined(changes);
-    ApplyNew(state, info.diff);
+    for (const Message& change : words.changes) changes.push_back(TranslatedText(change));
+    row.change = QString::fromStdString(TimelineChangeText(changes));
     block.rows.push_back(std::move(row));
   }
   return block;
@@ -488,33 +414,16 @@ bool TimelineWindow::WriteCsv(const History& history, const std::string& path,
                               std::atomic<std::int64_t>* written,
                               const std::atomic<bool>* cancel) {
   AtomicFileStream out(path);
-  const std::int64_t first = history.FirstPosition() + 1;
-  TraceCsvWriter writer(out, first);
-  std::int64_t count = 0;
-  bool cancelled = false;
-  history.VisitEntries(first, history.EndPosition(), [&](const EntryInfo& info,
-                                                          const MachineState& after) {
-    switch (info.kind) {
-      case EntryKind::kMicroOp:
-        writer.AfterMicroOp(after, info.code, info.instruction_address, info.mpc_address);
-        break;
-      case EntryKind::kClicked:
-        writer.AfterMicroOp(after, info.code, info.instruction_address, -1);
-        break;
-      default:
-        writer.AfterChange(after, KindText(info.kind, info.code, Words::kAsWritten).toStdString(),
-                           info.instruction_address,
-                           info.kind == EntryKind::kStepFailed ? info.mpc_address : -1);
-    }
-    if (++count % kCsvProgressEvery != 0) return true;
-    if (written != nullptr) written->store(count, std::memory_order_relaxed);
-    cancelled = cancel != nullptr && cancel->load(std::memory_order_relaxed);
-    // A write that failed (a full disk) ends the walk; Commit tells why.
-    return !cancelled && out.good();
+  WriteTimelineCsv(history, out, [&](std::int64_t so_far) {
+    if (written != nullptr) written->store(so_far, std::memory_order_relaxed);
+    return cancel == nullptr || !cancel->load(std::memory_order_relaxed);
   });
-  if (cancelled || (cancel != nullptr && cancel->load())) return false;  // the temporary goes
+  if (cancel != nullptr && cancel->load()) return false;  // the temporary goes
+  // A write that failed ended the walk early; Commit tells why.
   out.Commit();
-  if (written != nullptr) written->store(count, std::memory_order_relaxed);
+  if (written != nullptr) {
+    written->store(history.EndPosition() - history.FirstPosition(), std::memory_order_relaxed);
+  }
   return true;
 }
 

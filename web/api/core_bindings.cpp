@@ -15,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include <sstream>
+
+#include "files/timeline_rows.h"
 #include "machine/diff_wording.h"
 #include "machine/grid_texts.h"
 #include "machine/instruction_set.h"
@@ -447,6 +450,34 @@ class Core {
     return out;
   }
 
+  // The timeline's rows as the window writes them, in the language in use.
+  val TimelineRowsVal(double first, double count) const {
+    val out = val::array();
+    if (!std::isfinite(first) || !std::isfinite(count) || count <= 0) return out;
+    for (const TimelineRow& row : TimelineRows(web_.session().history(), static_cast<std::int64_t>(first),
+                                               static_cast<std::int64_t>(count))) {
+      val v = val::object();
+      v.set("number", Number(row.number));
+      v.set("instruction", row.instruction);
+      const std::string operation = FilledText(row.operation, [](const MessageText& text) {
+        return Tr(kTimelineContext, text.English());
+      });
+      v.set("operation", TimelineOperationText(row, operation));
+      std::vector<std::string> lines;
+      for (const Message& change : row.changes) lines.push_back(TranslatedText(change));
+      v.set("change", TimelineChangeText(lines));
+      out.call<void>("push", v);
+    }
+    return out;
+  }
+
+  // Every entry held as the window's CSV file of the timeline.
+  val TimelineCsv() const {
+    std::ostringstream out;
+    WriteTimelineCsv(web_.session().history(), out);
+    return BytesVal(out.str());
+  }
+
   // ---- grading ----
   val Grade(const std::string& text, const std::string& name, const val& files,
             const std::string& which) {
@@ -468,6 +499,10 @@ class Core {
     out.set("error",
             result.error ? MessageVal({Telling::kNotice, "Message", *result.error}) : val::null());
     out.set("modeDiffers", report.differs.mode);
+    out.set("microCodeExercise", report.micro_code_exercise);
+    out.set("exerciseMinzelMode", report.exercise_minzel_mode);
+    out.set("hiddenCases", static_cast<int>(std::count(report.case_hidden.begin(),
+                                                         report.case_hidden.end(), true)));
     out.set("microCodeDiffers", report.differs.micro_code);
     val cases = val::array();
     for (const CaseResult& c : result.cases) {
@@ -491,6 +526,16 @@ class Core {
         checks.call<void>("push", k);
       }
       v.set("checks", checks);
+      v.set("maxPoints", report.case_points.at(c.case_index));
+      val expected = val::array();
+      for (const CheckedValue& check : report.case_expected.at(c.case_index)) {
+        val k = val::object();
+        k.set("where", std::string(WhereName(check.where)));
+        k.set("address", check.address);
+        k.set("expected", check.expected);
+        expected.call<void>("push", k);
+      }
+      v.set("expected", expected);
       cases.call<void>("push", v);
     }
     out.set("cases", cases);
@@ -644,6 +689,8 @@ EMSCRIPTEN_BINDINGS(tobrin_core) {
       .function("breakpoints", &Core::Breakpoints)
       .function("history", &Core::HistoryView)
       .function("entries", &Core::Entries)
+      .function("timelineRows", &Core::TimelineRowsVal)
+      .function("timelineCsv", &Core::TimelineCsv)
       .function("grade", &Core::Grade)
       .function("shapeForMicroStep", &Core::ShapeForNextMicroStep);
   function("stateScalars", &tobrin::web::StateScalars);

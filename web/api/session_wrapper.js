@@ -104,6 +104,8 @@ export class TobrinSession {
   // History
   history() { return this.#live().history(); }
   entries(first, count) { return this.#live().entries(Number(first), Number(count)); }
+  timelineRows(first, count) { return this.#live().timelineRows(Number(first), Number(count)); }
+  timelineCsv() { return this.#live().timelineCsv(); }
 
   // Grading
   grade(exerciseText, exerciseName, files = [], which = 'visible') {

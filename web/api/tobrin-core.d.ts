@@ -127,6 +127,17 @@ export interface HistoryEntry {
   changes: TobrinMessage[];
 }
 
+/** One row of the timeline as the window writes it, in the language in use. */
+export interface TimelineRow {
+  number: number;
+  /** The instruction a micro-operation of the sequencer belonged to ("000 LOAD"), else ''. */
+  instruction: string;
+  /** "003  pc->ab", "clicked acc++", "edit", ... */
+  operation: string;
+  /** What it changed, the lines joined by "; ". */
+  change: string;
+}
+
 export type CaseOutcome = 'passed' | 'wrong' | 'step-limit' | 'micro-code-error' | 'not-run';
 
 export interface CheckedValue {
@@ -148,6 +159,10 @@ export interface CaseResult {
   points: number;
   error: TobrinMessage | null;
   checks: CheckedValue[];
+  /** What the case is worth. */
+  maxPoints: number;
+  /** What the case checks, for a run that did not halt. */
+  expected: Array<Pick<CheckedValue, 'where' | 'address' | 'expected'>>;
 }
 
 export type GradeResult =
@@ -166,6 +181,12 @@ export type GradeResult =
       modeDiffers: boolean;
       /** The machine's micro code is not the one a program exercise runs on. */
       microCodeDiffers: boolean;
+      /** The machine's micro code set is checked on the exercise's programs. */
+      microCodeExercise: boolean;
+      /** The mode the exercise runs in. */
+      exerciseMinzelMode: boolean;
+      /** How many cases are hidden from pupils. */
+      hiddenCases: number;
       cases: CaseResult[];
     };
 
@@ -248,6 +269,8 @@ export interface CoreSession {
   breakpoints(): number[];
   history(): HistoryView;
   entries(first: number, count: number): HistoryEntry[];
+  timelineRows(first: number, count: number): TimelineRow[];
+  timelineCsv(): Uint8Array;
   grade(exerciseText: string, exerciseName: string, files: NamedBytes[], which: 'visible' | 'all'): GradeResult;
   delete(): void;
   isDeleted(): boolean;
@@ -366,6 +389,10 @@ export declare class TobrinSession {
 
   history(): HistoryView;
   entries(first: number, count: number): HistoryEntry[];
+  /** The timeline's rows for the entries first..first+count-1 still held. */
+  timelineRows(first: number, count: number): TimelineRow[];
+  /** Every entry held, as the window saves the timeline (CSV). */
+  timelineCsv(): Uint8Array;
 
   /** Grades the machine's content against an exercise's text; files it names go in files. */
   grade(exerciseText: string, exerciseName: string, files?: GivenFile[], which?: 'visible' | 'all'): GradeResult;

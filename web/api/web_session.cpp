@@ -411,9 +411,18 @@ GradeReport WebSession::Grade(std::string_view exercise_text, const std::string&
   report.title = exercise.title;
   report.task = exercise.task;
   report.max_points = exercise.MaxPoints();
+  report.micro_code_exercise = exercise.kind == ExerciseKind::kMicroCode;
+  report.exercise_minzel_mode = exercise.minzel_mode;
   for (const ExerciseCase& c : exercise.cases) {
     report.case_names.push_back(c.name);
     report.case_hidden.push_back(c.hidden);
+    report.case_points.push_back(c.points);
+    std::vector<CheckedValue>& expected = report.case_expected.emplace_back();
+    for (const CellAt& cell : c.expect) {
+      expected.push_back({CheckedValue::Where::kCell, cell.address, cell.value, 0});
+    }
+    if (c.expect_acc) expected.push_back({CheckedValue::Where::kAcc, 0, *c.expect_acc, 0});
+    if (c.expect_pc) expected.push_back({CheckedValue::Where::kPc, 0, *c.expect_pc, 0});
   }
   report.differs = HowGradingDiffers(*prepared, session_.state());
   report.result = GradeContent(*prepared, ContentOf(session_.state()), which);

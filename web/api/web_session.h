@@ -69,6 +69,12 @@ struct GradeReport {
   std::string title;
   std::string task;
   int max_points = 0;
+  bool micro_code_exercise = false;  // the machine's micro code set runs the exercise's programs
+  bool exercise_minzel_mode = false;
+  // What each case checks (by case index), with nothing found: shown for a run that
+  // never halted.
+  std::vector<std::vector<CheckedValue>> case_expected;
+  std::vector<int> case_points;  // what each case is worth
   GradedOtherwise differs;
   std::vector<Told> told;
 };

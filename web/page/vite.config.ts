@@ -4,6 +4,7 @@ import { resolve } from 'node:path';
 import { defineConfig } from 'vite';
 import { sitePlugin } from './tools/site-plugin';
 import { drawingAssets } from './src/drawing/assets_plugin';
+import { exercisesPlugin } from './tools/exercises-plugin';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 // scripts/web.sh builds the core into this folder first; the page joins it there.
@@ -25,6 +26,7 @@ export default defineConfig({
   },
   plugins: [
     drawingAssets(),
+    exercisesPlugin(resolve(here, '../../data/exercises')),
     sitePlugin({
       site,
       iconSvg: resolve(here, '../../ui/drawing/art/app_icon.svg'),

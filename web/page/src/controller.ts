@@ -11,11 +11,11 @@ import type { Told } from './message_box';
 export interface ControllerParts {
   session: TobrinSession;
   drawing: WindowDrawing;
-  // The breakpoints the drawing marks; the controller keeps them as the session's.
-  breakpoints: Set<number>;
   tell: (messages: readonly Told[]) => void;
   // After every command that may have changed the machine (the page keeps the work).
   changed?: (view: MachineView) => void;
+  // Called each time the machine was shown anew (the timeline follows it so).
+  shownAnew?: () => void;
   // The run timer's clock; default: the window's.
   setTimer?: (run: () => void, ms: number) => unknown;
   clearTimer?: (timer: unknown) => void;
@@ -32,9 +32,9 @@ const quiet: Outcome = { shown: false };
 export class Controller {
   private readonly session: TobrinSession;
   private readonly drawing: WindowDrawing;
-  private readonly breakpoints: Set<number>;
   private readonly tellNow: (messages: readonly Told[]) => void;
   private readonly changed: (view: MachineView) => void;
+  private readonly shownAnew: () => void;
   private readonly setTimer: (run: () => void, ms: number) => unknown;
   private readonly clearTimer: (timer: unknown) => void;
   private runTimer: unknown = null;
@@ -43,20 +43,20 @@ export class Controller {
   constructor(parts: ControllerParts) {
     this.session = parts.session;
     this.drawing = parts.drawing;
-    this.breakpoints = parts.breakpoints;
     this.tellNow = parts.tell;
     this.changed = parts.changed ?? (() => {});
+    this.shownAnew = parts.shownAnew ?? (() => {});
     this.setTimer = parts.setTimer ?? ((run, ms) => window.setTimeout(run, ms));
     this.clearTimer = parts.clearTimer ?? ((timer) => window.clearTimeout(timer as number));
     this.interval = this.session.runInterval(1);
   }
 
-  // The machine as the session has it now, with the breakpoints it marks.
+  // The machine as the session has it now (the program view reads the breakpoints it
+  // marks from the session itself).
   refresh(): MachineView {
     const view = this.session.state();
-    this.breakpoints.clear();
-    for (const address of this.session.breakpoints()) this.breakpoints.add(address);
     this.drawing.update(view);
+    this.shownAnew();
     return view;
   }
 
@@ -127,6 +127,11 @@ export class Controller {
 
   redo(): void {
     this.jump(() => this.session.redo());
+  }
+
+  // The machine after entry `entry` of the history (1, 2, ...), as the timeline asks.
+  jumpTo(entry: number): void {
+    this.jump(() => this.session.jumpTo(entry));
   }
 
   newProgram(): void {

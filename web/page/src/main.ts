@@ -2,6 +2,7 @@
 // browser kept (or start as the desktop does: empty RAM, the standard micro code), draw
 // the window from the session's machine, and let the controls drive the session. A share
 // link in the address is opened on top of the kept work, as loads that can be undone.
+import { CheckProgram } from './check_program';
 import { Controller } from './controller';
 import { loadCore } from './core';
 import { acceptDrops } from './drop';
@@ -13,9 +14,11 @@ import layoutData from './generated/layout.json';
 import { openKeptWork, problemNotice, restoreWork, WorkKeeper } from './keeping';
 import { MessageBox, type Told } from './message_box';
 import { NameDialog } from './name_dialog';
+import { download } from './files';
 import { keepForOffline } from './offline';
 import { providePageFileCommands } from './page_commands';
 import { copyLink, LinkDialog, openSharedFragment, placeCopyLinkButton } from './sharing';
+import { TimelinePanel } from './timeline';
 import { wireWindow } from './wiring';
 
 async function start(root: HTMLElement): Promise<void> {
@@ -30,16 +33,22 @@ async function start(root: HTMLElement): Promise<void> {
     const atStart: Told[] = [];
     const kept = await openKeptWork();
     if (kept.work) atStart.push(...restoreWork(session, kept.work));
-    const breakpoints = new Set<number>(session.breakpoints());
-    const drawing = drawWindow(root, layout, session.state(), { breakpoints });
+    const drawing = drawWindow(root, layout, session.state(), { words: session });
     const keeper = kept.store ? new WorkKeeper(session, kept.store, tell) : null;
+    let timeline: TimelinePanel | null = null;
     const controller = new Controller({
       session,
       drawing,
-      breakpoints,
       tell,
       changed: (view) => keeper?.changed(view),
+      shownAnew: () => timeline?.refresh(),
     });
+    timeline = new TimelinePanel(document.body, {
+      session,
+      jumpTo: (entry) => controller.jumpTo(entry),
+      save: (name, bytes) => download([{ name, bytes }]),
+    });
+    const check = new CheckProgram(document.body, { session, tell });
     controller.refresh();
     // A new instruction is proposed a place after the micro code's last one.
     drawing.setRecordAddress(session.state().proposedRecordAddress);
@@ -48,8 +57,18 @@ async function start(root: HTMLElement): Promise<void> {
     const names = new NameDialog(document.body);
     const linkDialog = new LinkDialog(document.body);
     const files = new FileCommands({ session, controller, tell, askName: (question) => names.ask(question) });
-    const modalOpen = () => messages.isOpen() || names.isOpen() || linkDialog.isOpen() || editing.isOpen();
-    wireWindow(drawing, layout, controller, { modalOpen, files, editing });
+    const modalOpen = () =>
+      messages.isOpen() || names.isOpen() || linkDialog.isOpen() || editing.isOpen() || check.isOpen();
+    const wiring = wireWindow(drawing, layout, controller, {
+      modalOpen,
+      files,
+      editing,
+      openTimeline: () => timeline?.open(),
+      checkProgram: () => void check.open(),
+    });
+    // The session and the commands by name (as a menu calls them), for the page's own
+    // tests and measurements.
+    Object.assign(window, { tobrinSession: session, tobrinCommand: wiring.run });
     acceptDrops(document, (read) => files.openFiles(read), modalOpen);
     const share = () =>
       copyLink({

@@ -39,6 +39,10 @@ describe('the shortcut keys', () => {
     ['Ctrl+S', false, 'saveProgram'],
     ['Ctrl+Shift+S', false, 'saveMicroCode'],
     ['Ctrl+E', true, 'exportMinzel'],
+    ['Ctrl+K', false, 'checkProgram'],
+    ['Ctrl+K', true, 'checkProgram'],
+    // The timeline's Ctrl+T is the browser's: no page sees it.
+    ['Ctrl+T', false, null],
     ['Ctrl+Shift+R', false, null],
     ['Alt+F7', false, null],
     ['Ctrl+F5', false, null],

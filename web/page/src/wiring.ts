@@ -9,7 +9,8 @@ export type Command =
   | 'microStep' | 'macroStep' | 'macroStepBack' | 'run' | 'pause' | 'reset' | 'stepBack'
   | 'redo' | 'toggleBreakpoint' | 'openProgram' | 'toggleControlUnit'
   | 'newRam' | 'editCell' | 'insertCell' | 'deleteCell' | 'toggleRecording' | 'chooseMode'
-  | 'saveProgram' | 'exportMinzel' | 'openMicroCode' | 'saveMicroCode';
+  | 'saveProgram' | 'exportMinzel' | 'openMicroCode' | 'saveMicroCode'
+  | 'timeline' | 'checkProgram';
 
 interface Shortcut {
   key: string;
@@ -50,6 +51,7 @@ export const kShortcuts: readonly Shortcut[] = [
   key('Ctrl+E', 'exportMinzel'),
   key('Ctrl+Shift+O', 'openMicroCode'),
   key('Ctrl+Shift+S', 'saveMicroCode'),
+  key('Ctrl+K', 'checkProgram'),
 ];
 
 // The toolbar's buttons for these commands; each one's tooltip names its key.
@@ -132,7 +134,14 @@ export function wireWindow(
   drawing: WindowDrawing,
   layout: Layout,
   controller: Controller,
-  options: { modalOpen: () => boolean; editing: Editing; files: FileCommandTargets },
+  options: {
+    modalOpen: () => boolean;
+    editing: Editing;
+    files: FileCommandTargets;
+    // The timeline panel and the exercise check, where the page has them.
+    openTimeline?: () => void;
+    checkProgram?: () => void;
+  },
 ): Wiring {
   const editing = options.editing;
   const cleanups: (() => void)[] = [];
@@ -187,6 +196,8 @@ export function wireWindow(
     // Opened from the press itself, as Open RAM's chooser.
     openMicroCode: () => void options.files.openMicroCode(),
     saveMicroCode: () => void options.files.saveMicroCode(),
+    timeline: () => options.openTimeline?.(),
+    checkProgram: () => options.checkProgram?.(),
   };
 
   const buttons: [string, () => void][] = [

@@ -46,7 +46,7 @@ export function sitePlugin(options: SitePluginOptions): Plugin {
       // The page's build owns these folders of the site alone (the core's files beside
       // them stay): what an earlier build left there would otherwise be listed for
       // offline use and downloaded on every first visit.
-      for (const folder of ['assets', 'fonts'])
+      for (const folder of ['assets', 'fonts', 'exercises'])
         rmSync(join(options.site, folder), { recursive: true, force: true });
     },
     generateBundle() {

@@ -7,7 +7,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { PNG } from 'pngjs';
 import { chromium } from 'playwright-core';
-import { createServer } from 'vite';
+import { createServer, type Plugin } from 'vite';
 import { drawingAssets } from './assets_plugin';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -15,10 +15,34 @@ const repository = path.resolve(here, '../../../..');
 const out = path.resolve(process.argv[2] ?? path.join(repository, 'build-web/window-compare'));
 mkdirSync(out, { recursive: true });
 
+// The preview writes what the core's module writes, as the site ships it: its files and
+// the program the fixture was made from, served as they are (Vite would transform the
+// module on every visit).
+const site = path.resolve(process.env.TOBRIN_SITE_DIR ?? path.join(repository, 'build-web/site'));
+const served: Record<string, [string, string]> = {
+  '/core/tobrin-core.js': [path.join(site, 'tobrin-core.js'), 'text/javascript'],
+  '/core/tobrin-core.wasm': [path.join(site, 'tobrin-core.wasm'), 'application/wasm'],
+  '/core/multiply.ram': [path.join(repository, 'data/examples/multiply.ram'), 'application/octet-stream'],
+};
+const coreFiles: Plugin = {
+  name: 'tobrin-preview-core',
+  configureServer(vite) {
+    vite.middlewares.use((request, response, next) => {
+      const file = served[(request.url ?? '').split('?')[0]];
+      if (!file) return next();
+      response.setHeader('Content-Type', file[1]);
+      response.end(readFileSync(file[0]));
+    });
+  },
+};
 const server = await createServer({
   configFile: false,
   root: path.join(here, 'preview'),
-  plugins: [drawingAssets()],
+  plugins: [drawingAssets(), coreFiles],
+  define: {
+    __PREVIEW_CORE__: JSON.stringify('/core/tobrin-core.js'),
+    __PREVIEW_PROGRAM__: JSON.stringify('/core/multiply.ram'),
+  },
   logLevel: 'error',
   server: { host: '127.0.0.1', port: 0 },
 });
@@ -33,23 +57,25 @@ const browser = await chromium.launch({
 });
 let refresh: number[] = [];
 let focused = '';
+// Each visit loads and compiles the core's module: on a busy machine that took longer
+// than half a minute.
 try {
   const page = await browser.newPage({ viewport: { width: 1010, height: 730 }, deviceScaleFactor: 1 });
   await page.goto(`http://127.0.0.1:${port}/index.html`);
-  await page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 120000 });
   await page.mouse.move(1009, 729); // no control under the pointer
   refresh = await page.evaluate(() => (window as unknown as { tobrinRefreshMs: number[] }).tobrinRefreshMs);
   await page.screenshot({ path: path.join(out, 'page.png'), clip: { x: 0, y: 0, width: 1010, height: 730 } });
   // The window as it opens, for looking at the splash and the cover.
   await page.goto(`http://127.0.0.1:${port}/index.html?start`);
-  await page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 120000 });
   await page.screenshot({ path: path.join(out, 'page_start.png'), clip: { x: 0, y: 0, width: 1010, height: 730 } });
   await page.goto(`http://127.0.0.1:${port}/index.html?covered`);
-  await page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 120000 });
   await page.screenshot({ path: path.join(out, 'page_covered.png'), clip: { x: 0, y: 0, width: 1010, height: 730 } });
   // Tab to the accumulator's increment, to see the focus mark.
   await page.goto(`http://127.0.0.1:${port}/index.html`);
-  await page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 120000 });
   await page.focus('[data-name="pb_ACC_DEC"]');
   await page.keyboard.press('Shift+Tab');
   await page.screenshot({ path: path.join(out, 'page_focus.png'), clip: { x: 0, y: 0, width: 1010, height: 730 } });

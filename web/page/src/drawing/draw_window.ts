@@ -5,11 +5,23 @@
 // changed.
 import { inlineArt } from './art';
 import { desktopBaselineShift, familyCss, fontFaceCss } from './fonts';
-import { digits, isMpmAddress, mpmCellText, opMnemonic, ramCellText, wordLabel } from './formats';
-import { Grid, type PaintRule } from './grid';
-import { type Layout, type LayoutFont, type LayoutRow, rowNamed, shapeFor } from './layout';
-import { type MachineView, mpcAddress } from './machine_view';
+import { Grid, type PaintRule, type RowTexts } from './grid';
+import { type Layout, type LayoutFont, type LayoutRow, rowNamed } from './layout';
+import { type MachineView, kMpmSize, mpcAddress } from './machine_view';
 import { kDrawingCss } from './styles';
+
+// What the window writes, as the core writes it for every front end: the grids' rows of
+// the machine the core holds (the one drawn), its numbers and words, the shapes that
+// blink. The page's session gives all of it.
+export interface WindowWords {
+  // RAM rows as the program view (marked: with its breakpoints) and the data view write them.
+  ramRows(first: number, count: number, marked?: boolean): string[][];
+  mpmRows(first: number, count: number): string[][];
+  zeroPadded(value: number, digits: number): string;
+  wordText(hi: number, lo: number): string;
+  mnemonic(code: number): string;
+  shapeFor(code: number, controlUnitHidden?: boolean): string;
+}
 
 export interface DrawOptions {
   // Where the site serves its fonts/ folder from; default: Vite's base.
@@ -19,8 +31,8 @@ export interface DrawOptions {
   splash?: boolean;
   // The control unit shown (the cover off, the micro code group on); default: covered.
   controlUnitShown?: boolean;
-  // Addresses the program view marks as breakpoints.
-  breakpoints?: ReadonlySet<number>;
+  // Where the rows, numbers and shapes are written.
+  words: WindowWords;
   // Timers for the blink, the splash and the recording mark; default: the window's own.
   setTimer?: (run: () => void, ms: number) => unknown;
   clearTimer?: (timer: unknown) => void;
@@ -96,15 +108,13 @@ export function drawWindow(
   root: HTMLElement,
   layout: Layout,
   view: MachineView,
-  options: DrawOptions = {},
+  options: DrawOptions,
 ): WindowDrawing {
   installCss(options.base ?? viteBase());
   const setTimer = options.setTimer ?? ((run, ms) => window.setTimeout(run, ms));
   const clearTimer = options.clearTimer ?? ((timer) => window.clearTimeout(timer as number));
   const setRepeating = options.setRepeating ?? ((run, ms) => window.setInterval(run, ms));
-  const breakpoints = options.breakpoints ?? new Set<number>();
-  const mnemonics = layout.microOps.map((op) => op.mnemonic);
-  let shown: MachineView = view;
+  const words = options.words;
 
   root.classList.add('tb-root');
   root.replaceChildren();
@@ -118,10 +128,10 @@ export function drawWindow(
   const controls = new Map<string, HTMLElement>();
   const grids = new Map<string, Grid>();
   const rules = paintRules(layout);
-  const cellText: Record<string, (row: number, column: number) => string> = {
-    sg_RAM: (row, column) => ramCellText(shown, row, column, breakpoints),
-    sg_DRAM: (row, column) => ramCellText(shown, row, column),
-    sg_MPM: (row, column) => mpmCellText(shown, mnemonics, row, column),
+  const rowTexts: Record<string, RowTexts> = {
+    sg_RAM: (first, count) => words.ramRows(first, count, true),
+    sg_DRAM: (first, count) => words.ramRows(first, count, false),
+    sg_MPM: (first, count) => words.mpmRows(first, count),
   };
 
   const makeArt = (file: string, prefix: string): HTMLElement => {
@@ -223,7 +233,7 @@ export function drawWindow(
       case 'scrollBar':
         return makeScrollBar(row);
       case 'grid': {
-        const grid = new Grid(row, cellText[row.name], rules[row.name] ?? (() => null), fontCss);
+        const grid = new Grid(row, rowTexts[row.name], rules[row.name] ?? (() => null), fontCss);
         grids.set(row.name, grid);
         return grid.element;
       }
@@ -455,17 +465,20 @@ export function drawWindow(
 
   // The labels a refresh writes, and how each reads the machine.
   const labels: [string, (v: MachineView) => string][] = [
-    ['lb_AB', (v) => digits(v.ab, 3)],
-    ['lb_RAM_AD', (v) => digits(v.ab, 3)],
-    ['lb_DB', (v) => wordLabel(v.dbHi, v.dbLo)],
-    ['lb_ACC_AC', (v) => wordLabel(v.accHi, v.accLo)],
-    ['lb_RAM_D', (v) => (v.ab >= 0 && v.ab < v.ramHi.length ? wordLabel(v.ramHi[v.ab], v.ramLo[v.ab]) : '')],
-    ['lb_INS_OP', (v) => digits(v.insOp, 2)],
-    ['lb_INS_AD', (v) => digits(v.insAd, 3)],
-    ['lb_PC_CT', (v) => digits(v.pc, 3)],
-    ['lb_MPC_OP', (v) => digits(v.mpcOp, 2)],
-    ['lb_MPC_MC', (v) => digits(v.mpcMc, 1)],
-    ['lb_MPC_Name', (v) => (isMpmAddress(mpcAddress(v)) ? opMnemonic(mnemonics, v.mpm[mpcAddress(v)]) : '')],
+    ['lb_AB', (v) => words.zeroPadded(v.ab, 3)],
+    ['lb_RAM_AD', (v) => words.zeroPadded(v.ab, 3)],
+    ['lb_DB', (v) => words.wordText(v.dbHi, v.dbLo)],
+    ['lb_ACC_AC', (v) => words.wordText(v.accHi, v.accLo)],
+    ['lb_RAM_D', (v) => (v.ab >= 0 && v.ab < v.ramHi.length ? words.wordText(v.ramHi[v.ab], v.ramLo[v.ab]) : '')],
+    ['lb_INS_OP', (v) => words.zeroPadded(v.insOp, 2)],
+    ['lb_INS_AD', (v) => words.zeroPadded(v.insAd, 3)],
+    ['lb_PC_CT', (v) => words.zeroPadded(v.pc, 3)],
+    ['lb_MPC_OP', (v) => words.zeroPadded(v.mpcOp, 2)],
+    ['lb_MPC_MC', (v) => words.zeroPadded(v.mpcMc, 1)],
+    ['lb_MPC_Name', (v) => {
+      const at = mpcAddress(v);
+      return at >= 0 && at < kMpmSize ? words.mnemonic(v.mpm[at]) : '';
+    }],
   ];
   const setText = (element: HTMLElement, text: string) => {
     if (element.textContent !== text) element.textContent = text;
@@ -475,7 +488,6 @@ export function drawWindow(
   };
 
   const update = (next: MachineView) => {
-    shown = next;
     for (const [name, text] of labels) setText(control(name), text(next));
     const zero = next.accHi === 0 && next.accLo === 0;
     const indicator = control('sh_iszero');
@@ -542,7 +554,7 @@ export function drawWindow(
     controlUnitShown: () => !covered,
     hideSplash,
     blink,
-    shapeFor: (code) => shapeFor(layout, code, covered),
+    shapeFor: (code) => words.shapeFor(code, covered),
     blinking: () => blinkDone !== null,
     cancelBlink: () => {
       blinkDone = null;

@@ -1,19 +1,39 @@
 // @vitest-environment jsdom
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { existsSync, readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { TobrinSession } from '../../../api/tobrin-core';
 import { drawWindow, type WindowDrawing } from './draw_window';
-import { digits, ramCellText, wordEntry, wordLabel } from './formats';
 import { artFiles, prefixIds } from './art';
-import { type Layout, runInterval } from './layout';
-import { fixtureSteps, fixtureView, marksOf, replayFixture } from './window_fixture';
+import type { Layout } from './layout';
+import { driveToFixture, fixtureSteps, fixtureView, marksOf, replayFixture } from './window_fixture';
 import layoutData from '../generated/layout.json';
 
 const layout = layoutData as unknown as Layout;
 
+// The drawing writes what the core's module writes: its tests run against the module as
+// the site ships it (bash scripts/web.sh build), driven to the machine the desktop showed
+// when it wrote generated/window_view.json.
+const here = dirname(fileURLToPath(import.meta.url));
+const site = resolve(process.env.TOBRIN_SITE_DIR ?? resolve(here, '../../../../build-web/site'));
+const coreBuilt = existsSync(join(site, 'tobrin-core.js'));
+let session: TobrinSession;
+
+beforeAll(async () => {
+  if (!coreBuilt) return;
+  const core = (await import(/* @vite-ignore */ pathToFileURL(join(site, 'tobrin-core.js')).href)) as {
+    createTobrin(options: { wasmBinary: Uint8Array }): Promise<TobrinSession>;
+  };
+  session = await core.createTobrin({ wasmBinary: readFileSync(join(site, 'tobrin-core.wasm')) });
+  driveToFixture(session, readFileSync(resolve(here, '../../../../data/examples/multiply.ram')));
+});
+
 let root: HTMLElement;
 let drawing: WindowDrawing;
 
-function draw(options: Parameters<typeof drawWindow>[3] = { splash: false }): WindowDrawing {
-  drawing = drawWindow(root, layout, fixtureView(), options);
+function draw(options: Omit<Parameters<typeof drawWindow>[3], 'words'> = { splash: false }): WindowDrawing {
+  drawing = drawWindow(root, layout, fixtureView(), { ...options, words: session });
   return drawing;
 }
 
@@ -27,33 +47,40 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
-describe('numbers as the desktop writes them', () => {
-  it.each([
-    [0, 3, '000'],
-    [32, 3, '032'],
-    [-1, 2, '-01'],
-    [-123, 2, '-123'],
-    [1234, 3, '1234'],
-    [7, 1, '7'],
-  ])('digits(%i, %i) is %s', (value, count, text) => {
-    expect(digits(value, count)).toBe(text);
-  });
-
-  it('writes words with and without the space', () => {
-    expect(wordLabel(0, 6)).toBe('00 006');
-    expect(wordEntry(2, 33)).toBe('02033');
-    expect(wordLabel(-1, -5)).toBe('-01 -005');
-  });
-
-  it('marks a breakpoint with a dot and leaves rows past the RAM empty', () => {
-    const view = fixtureView();
-    expect(ramCellText(view, 13, 0, new Set([13]))).toBe('013\u2022');
-    expect(ramCellText(view, 13, 0, new Set([12]))).toBe('013:');
-    expect(ramCellText(view, 1000, 0)).toBe('');
+describe.skipIf(!coreBuilt)('the machine the desktop showed', () => {
+  it('is the core\'s after the same program and steps', () => {
+    const core = session.state();
+    const shown = fixtureView();
+    for (const key of Object.keys(shown) as (keyof typeof shown)[]) {
+      const value = core[key];
+      expect([key, ArrayBuffer.isView(value) ? [...(value as Int32Array)] : value]).toEqual([
+        key,
+        ArrayBuffer.isView(shown[key]) ? [...(shown[key] as Int32Array)] : shown[key],
+      ]);
+    }
   });
 });
 
-describe('the grids as the desktop shows them', () => {
+describe.skipIf(!coreBuilt)('numbers as the desktop writes them', () => {
+  // The labels of a refresh, for values the window can hold and some it should never.
+  it.each([
+    ['lb_AB', { ab: 32 }, '032'],
+    ['lb_PC_CT', { pc: 1234 }, '1234'],
+    ['lb_INS_OP', { insOp: -1 }, '-01'],
+    ['lb_INS_AD', { insAd: -123 }, '-123'],
+    ['lb_MPC_MC', { mpcMc: 7 }, '7'],
+    ['lb_ACC_AC', { accHi: 0, accLo: 6 }, '00 006'],
+    ['lb_DB', { dbHi: -1, dbLo: -5 }, '-01 -005'],
+    ['lb_RAM_D', { ab: 999 }, '00 000'],
+    ['lb_MPC_Name', { mpcOp: 0, mpcMc: 0 }, 'pc->ab'],
+  ] as const)('%s shows %o as %s', (name, change, text) => {
+    draw();
+    drawing.update({ ...fixtureView(), ...change });
+    expect(drawing.control(name).textContent).toBe(text);
+  });
+});
+
+describe.skipIf(!coreBuilt)('the grids as the desktop shows them', () => {
   // The desktop's rows after the program was opened and after each macro step: the page,
   // given the same marks one after another, makes the same rows current and scrolls the
   // same way, and at the end writes every row in view with the desktop's texts.
@@ -84,6 +111,38 @@ describe('the grids as the desktop shows them', () => {
     expect(shown).toEqual(desktop.rows);
   });
 
+  it('marks a breakpoint\'s row with a dot in the program view only', () => {
+    draw();
+    replayFixture(drawing);
+    // An address's first cell in a grid, where the grid shows it.
+    const addressCell = (name: 'sg_RAM' | 'sg_DRAM', address: number) => {
+      const grid = drawing.grid(name);
+      const index = String(address + grid.firstDataRow() + 1);
+      return [...grid.tableElement.tBodies[0].rows].find((tr) => tr.getAttribute('aria-rowindex') === index)?.cells[0]
+        .textContent;
+    };
+    const address = drawing.grid('sg_RAM').topVisibleRow() - drawing.grid('sg_RAM').firstDataRow();
+    const data = drawing.grid('sg_DRAM');
+    data.selectRow(address + data.firstDataRow());
+    data.render();
+    const plain = `${session.zeroPadded(address, 3)}:`;
+    expect([addressCell('sg_RAM', address), addressCell('sg_DRAM', address)]).toEqual([plain, plain]);
+    session.toggleBreakpoint(address);
+    try {
+      drawing.update(fixtureView());
+      data.selectRow(address + data.firstDataRow());
+      data.render();
+      expect([addressCell('sg_RAM', address), addressCell('sg_DRAM', address)]).toEqual([
+        `${session.zeroPadded(address, 3)}\u2022`,
+        plain,
+      ]);
+    } finally {
+      session.toggleBreakpoint(address);
+    }
+    drawing.update(fixtureView());
+    expect(addressCell('sg_RAM', address)).toBe(plain);
+  });
+
   it('colours the current rows as the desktop paints them', () => {
     draw();
     replayFixture(drawing);
@@ -100,7 +159,7 @@ describe('the grids as the desktop shows them', () => {
   });
 });
 
-describe('the controls of the layout', () => {
+describe.skipIf(!coreBuilt)('the controls of the layout', () => {
   it('places every control where the layout puts it, in its parent', () => {
     draw();
     for (const row of layout.rows) {
@@ -191,7 +250,7 @@ describe('the controls of the layout', () => {
   });
 });
 
-describe('the size of the window', () => {
+describe.skipIf(!coreBuilt)('the size of the window', () => {
   it.each([
     [505, 0.5],
     [1010, 1],
@@ -207,7 +266,7 @@ describe('the size of the window', () => {
   });
 });
 
-describe('presentation', () => {
+describe.skipIf(!coreBuilt)('presentation', () => {
   it('fills the screen with the whole window, centred, and goes back to the page width', () => {
     Object.defineProperty(root, 'clientWidth', { configurable: true, value: 1920 });
     Object.defineProperty(root, 'clientHeight', { configurable: true, value: 1080 });
@@ -232,7 +291,7 @@ describe('presentation', () => {
   });
 });
 
-describe('a refresh', () => {
+describe.skipIf(!coreBuilt)('a refresh', () => {
   it('shows the registers, the zero mark and the mode', () => {
     draw();
     const view = { ...fixtureView(), accHi: 0, accLo: 0, ab: 999, minzelMode: true };
@@ -270,7 +329,7 @@ describe('a refresh', () => {
   });
 });
 
-describe('timing', () => {
+describe.skipIf(!coreBuilt)('timing', () => {
   it('blinks a shape for one interval of the blink timer, one blink at a time', async () => {
     vi.useFakeTimers();
     draw();
@@ -322,13 +381,19 @@ describe('timing', () => {
     expect(seen).toEqual(['rgb(255, 255, 0)', 'rgb(255, 0, 0)', 'rgb(255, 255, 0)']);
   });
 
-  it.each([
-    [1, 1000],
-    [3, 333],
-    [5, 200],
-    [0, 1000],
-    [9, 200],
-  ])('runs at speed %i every %i ms', (position, ms) => {
-    expect(runInterval(layout, position)).toBe(ms);
+  it('runs at the intervals of the desktop\'s speed bar, the nearest for a position outside it', () => {
+    const positions = layout.runIntervals.map((_, i) => i + 1);
+    expect(positions.map((position) => session.runInterval(position))).toEqual(layout.runIntervals);
+    expect(session.runInterval(0)).toBe(layout.runIntervals[0]);
+    expect(session.runInterval(9)).toBe(layout.runIntervals.at(-1));
+  });
+
+  it('blinks the shapes the desktop\'s buttons blink, covered or not', () => {
+    draw({ splash: false, controlUnitShown: true });
+    const shown = layout.microOps.map((_, code) => drawing.shapeFor(code));
+    drawing.setControlUnitShown(false);
+    const covered = layout.microOps.map((_, code) => drawing.shapeFor(code));
+    expect(shown).toEqual(layout.microOps.map((op) => op.shape));
+    expect(covered).toEqual(layout.microOps.map((op) => op.shapeCovered));
   });
 });

@@ -7,7 +7,8 @@ import type { GridDesign, LayoutFont, LayoutRow } from './layout';
 
 // The fill of a highlighted cell, or null for the ordinary look.
 export type PaintRule = (row: number, column: number, currentRow: number) => string | null;
-export type CellText = (dataRow: number, column: number) => string;
+// The texts of the data rows first..first+count-1, a row's cells each.
+export type RowTexts = (first: number, count: number) => readonly (readonly string[])[];
 
 // The frame the desktop's grid draws around its rows, one pixel on each side.
 const kFrame = 1;
@@ -22,19 +23,19 @@ export class Grid {
   private readonly rowsInView: number; // rows that show whole
   private current: number;
   private top = 0; // the data row on top
-  private text: CellText;
+  private readonly texts: RowTexts;
   private readonly rule: PaintRule;
   private shownRows: HTMLTableRowElement[] = [];
 
   constructor(
     design: LayoutRow,
-    text: CellText,
+    texts: RowTexts,
     rule: PaintRule,
     fontCss: (font: LayoutFont) => string,
   ) {
     if (!design.grid || !design.font) throw new Error(`${design.name} is no grid`);
     this.gridDesign = design.grid;
-    this.text = text;
+    this.texts = texts;
     this.rule = rule;
     this.headingRows = this.gridDesign.headingRow ? 1 : 0;
     this.current = this.headingRows;
@@ -166,6 +167,7 @@ export class Grid {
       this.shownRows.push(tr);
     }
     while (this.shownRows.length > count) this.shownRows.pop()!.remove();
+    const texts = count > 0 ? this.texts(this.top, count) : [];
     for (let i = 0; i < count; ++i) {
       const dataRow = this.top + i;
       const row = dataRow + this.headingRows;
@@ -175,7 +177,7 @@ export class Grid {
       setAttribute(tr, 'aria-selected', isCurrent ? 'true' : 'false');
       for (let column = 0; column < tr.cells.length; ++column) {
         const cell = tr.cells[column];
-        const text = this.text(dataRow, column);
+        const text = texts[i]?.[column] ?? '';
         if (cell.textContent !== text) cell.textContent = text;
         const fill = this.rule(row, column, this.current);
         const look = fill ?? '';

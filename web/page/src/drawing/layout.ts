@@ -78,17 +78,3 @@ export function rowNamed(layout: Layout, name: string): LayoutRow {
   if (!row) throw new Error(`the layout has no control ${name}`);
   return row;
 }
-
-// The run timer's interval at a speed position; positions outside 1..5 take the nearest.
-export function runInterval(layout: Layout, position: number): number {
-  const at = Math.min(Math.max(Math.round(position), 1), layout.runIntervals.length);
-  return layout.runIntervals[at - 1];
-}
-
-// The shape that blinks for a micro-operation code, with the control unit covered or
-// not; empty when none does.
-export function shapeFor(layout: Layout, code: number, controlUnitCovered: boolean): string {
-  const op = layout.microOps[code];
-  if (!op) return '';
-  return controlUnitCovered ? op.shapeCovered : op.shape;
-}

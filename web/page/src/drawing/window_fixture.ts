@@ -1,6 +1,7 @@
 // The machine and controls of the window's picture (docs/main_window.png), as the
 // desktop showed them (generated/window_view.json, written by tobrin-page-data): the
 // page's own picture and tests draw from it until a core session drives the page.
+import type { TobrinSession } from '../../../api/tobrin-core';
 import type { MachineView } from './machine_view';
 import type { WindowDrawing } from './draw_window';
 import recorded from '../generated/window_view.json';
@@ -67,4 +68,12 @@ export function marksOf(step: ShownStep): Partial<MachineView> {
     recording: step.recording,
     recAddr: step.recAddr,
   };
+}
+
+// The program the desktop opened for the fixture (tools/CMakeLists.txt names it), and
+// a session of the core brought to the same machine: opened, then stepped as often.
+export const kFixtureProgram = 'multiply.ram';
+export function driveToFixture(session: TobrinSession, program: Uint8Array): void {
+  session.open([{ name: kFixtureProgram, bytes: program }]);
+  for (let step = 1; step < fixtureSteps.length; ++step) session.macroStep();
 }

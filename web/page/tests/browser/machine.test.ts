@@ -99,6 +99,18 @@ async function fastest(page: Page): Promise<void> {
   expect(await speed.inputValue()).toBe('5');
 }
 
+// The machine as the core has it, every part of it (the page's session, as its tests
+// reach it).
+const machineOf = (page: Page) =>
+  page.evaluate(() => {
+    const s = (window as unknown as { tobrinSession: { state(): Record<string, unknown> } }).tobrinSession.state();
+    return Object.fromEntries(
+      Object.entries(s).map(([key, value]) => [key, ArrayBuffer.isView(value) ? [...(value as Int32Array)] : value]),
+    );
+  });
+const historyOf = (page: Page) =>
+  page.evaluate(() => (window as unknown as { tobrinSession: { history(): { end: number; position: number } } }).tobrinSession.history());
+
 // The program view's row for an address.
 const programRow = (page: Page, address: string) =>
   page.locator('#tb-sg_RAM tbody tr').filter({ has: page.locator('td:first-child', { hasText: address }) });
@@ -171,20 +183,36 @@ describe.skipIf(!coreBuilt)('the page drives the machine', () => {
     await openExample(page, 'multiply.ram');
     await button(page, 'One Macro Step').click();
     const before = await shownMachine(page);
+    const beforeState = await machineOf(page);
     await button(page, 'One Macro Step').click();
+    const beforeClick = await machineOf(page);
     await button(page, 'Increment ALU').click();
     await expect.poll(() => text(page, 'lb_ACC_AC'), { timeout: 3 * layout.timers.blink }).toBe('00 008');
     const after = await shownMachine(page);
+    const afterState = await machineOf(page);
     expect(after.labels).not.toEqual(before.labels);
 
+    // Step Back takes the click alone back: every part of the machine as before it.
+    await page.keyboard.press('Control+Z');
+    expect(await machineOf(page)).toEqual(beforeClick);
+    await page.keyboard.press('Control+Y');
+    expect(await machineOf(page)).toEqual(afterState);
+
+    // Macro Step Back: to where the instruction under way began.
     await page.keyboard.press('Shift+F8');
     expectSameMachine(await shownMachine(page), before);
+    expect(await machineOf(page)).toEqual(beforeState);
     // Redo takes the next entry again: the fetch's first micro-operation, pc->ab.
     await page.keyboard.press('Control+Y');
     expect(await text(page, 'lb_AB')).toBe('001');
     expect(await text(page, 'lb_PC_CT')).toBe('001');
     await page.keyboard.press('Control+Z');
     expectSameMachine(await shownMachine(page), before);
+    expect(await machineOf(page)).toEqual(beforeState);
+    // Redo to the end of the history gives the machine as it was there.
+    const { end, position } = await historyOf(page);
+    for (let i = position; i < end; ++i) await page.keyboard.press('Control+Y');
+    expect(await machineOf(page)).toEqual(afterState);
     await page.context().close();
   });
 
@@ -213,9 +241,15 @@ describe.skipIf(!coreBuilt)('the page drives the machine', () => {
     await fastest(page);
     await button(page, 'Run Macro Code').click();
     await expect.poll(() => text(page, 'lb_PC_CT'), { timeout: 10_000 }).toBe('008');
+    // The run ends at the tick that finds the breakpoint ahead.
+    await expect.poll(async () => (await machineOf(page)).running, { timeout: 5_000 }).toBe(false);
     const stopped = await shownMachine(page);
+    const stoppedState = await machineOf(page);
+    // Stopped before the instruction: its fetch has not begun.
+    expect([stoppedState.mpcOp, stoppedState.mpcMc, stoppedState.instructionMark]).toEqual([0, 0, 8]);
     await page.waitForTimeout(800);
     expect(await shownMachine(page)).toEqual(stopped);
+    expect(await machineOf(page)).toEqual(stoppedState);
     expect(await text(page, 'lb_ACC_AC')).toBe('00 007');
     expect(await messageBox(page).isVisible()).toBe(false);
 
