@@ -8,12 +8,14 @@ import type { Layout } from './drawing/layout';
 import layoutData from './generated/layout.json';
 import { MessageBox } from './message_box';
 import { keepForOffline } from './offline';
+import { startLanguage, startShell } from './shell';
 import { wireWindow } from './wiring';
 
 async function start(root: HTMLElement): Promise<void> {
   keepForOffline();
   const session = __CORE_BUILT__ ? await loadCore() : null;
   document.documentElement.dataset.core = session ? 'ready' : 'absent';
+  await startLanguage(session);
   if (session) {
     const layout = layoutData as unknown as Layout;
     const breakpoints = new Set<number>();
@@ -25,7 +27,9 @@ async function start(root: HTMLElement): Promise<void> {
       breakpoints,
       tell: (told) => void messages.tell(told),
     });
-    wireWindow(drawing, layout, controller, { modalOpen: () => messages.isOpen() });
+    const modalOpen = () => document.querySelector('dialog[open]') !== null;
+    const wiring = wireWindow(drawing, layout, controller, { modalOpen });
+    startShell({ root, session, drawing, layout, wiring, messages });
   }
   root.removeAttribute('aria-busy');
   // The moment from which a click does something (bench/ measures up to it).
