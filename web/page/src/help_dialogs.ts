@@ -127,6 +127,10 @@ export class KeyboardReferenceDialog {
     }
     const scroll = document.createElement('div');
     scroll.className = 'tb-reference-scroll';
+    // It scrolls: the keyboard reaches it as well.
+    scroll.tabIndex = 0;
+    scroll.setAttribute('role', 'region');
+    scroll.setAttribute('aria-labelledby', title.id);
     scroll.append(table);
     const form = document.createElement('form');
     form.method = 'dialog';

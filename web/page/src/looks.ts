@@ -5,8 +5,10 @@
 // are swapped for their high-contrast versions, made as the desktop makes them.
 import type { WindowDrawing } from './drawing/draw_window';
 import type { Layout } from './drawing/layout';
-import { prefixIds } from './drawing/art';
+import { inlineArt, prefixIds } from './drawing/art';
 import { kShell } from './shell_data';
+
+export { contrastRatio } from './contrast';
 
 export const kHighContrast = kShell.highContrast;
 
@@ -20,20 +22,6 @@ export function highContrastSvg(svg: string, idPrefix?: string): string {
   let out = svg.replace(new RegExp(kHighContrast.svgTexture, 'g'), '');
   for (const [design, contrast] of kHighContrast.svgReplacements) out = out.replaceAll(own(design), own(contrast));
   return out;
-}
-
-// The contrast ratio of two colours (#rrggbb) as accessibility guidelines define it,
-// from 1 to 21.
-export function contrastRatio(a: string, b: string): number {
-  const luminance = (hex: string) => {
-    const [r, g, blue] = [1, 3, 5].map((at) => {
-      const c = parseInt(hex.slice(at, at + 2), 16) / 255;
-      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-    });
-    return 0.2126 * r + 0.7152 * g + 0.0722 * blue;
-  };
-  const [la, lb] = [luminance(a), luminance(b)];
-  return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
 }
 
 function css(): string {
@@ -109,7 +97,16 @@ export function followLooks(drawing: WindowDrawing | null, layout: Layout): Look
       if (row.colour) drawing.control(row.name).dataset.designColour = row.colour;
       if (row.kind !== 'picture') continue;
       const holder = drawing.control(row.name);
-      designArt.set(holder, [holder.innerHTML, highContrastSvg(holder.innerHTML, row.name)]);
+      // From the drawing's own text: the page's copy is written back without it.
+      const contrast = document.createElement('span');
+      contrast.innerHTML = highContrastSvg(inlineArt(row.art ?? '', row.name), row.name);
+      const svg = contrast.querySelector('svg');
+      const placed = holder.querySelector('svg');
+      if (svg && placed) for (const name of ['preserveAspectRatio', 'aria-hidden', 'focusable']) {
+        const value = placed.getAttribute(name);
+        if (value !== null) svg.setAttribute(name, value);
+      }
+      designArt.set(holder, [holder.innerHTML, contrast.innerHTML]);
     }
   }
   let current: Look = 'design';

@@ -271,9 +271,14 @@ export function buildMenuBar(
       return;
     }
     if (!offered(entry)) return;
+    // The focus goes back where it came from; from nowhere in particular, to the menu's
+    // title, so that the keyboard goes on from the bar.
     const titleOf = openMenu?.title ?? null;
-    leave();
-    if (!returnFocus && document.activeElement === document.body) titleOf?.focus();
+    const back = returnFocus;
+    close();
+    returnFocus = null;
+    if (back && back !== document.body && back.isConnected) back.focus();
+    else titleOf?.focus();
     if (entry.item.name.startsWith('act_language_')) options.chooseLanguage(entry.item.name.slice('act_language_'.length));
     else runMenuCommand(entry.item.name, host, entry.item.checkable);
   };
@@ -441,7 +446,10 @@ export function buildMenuBar(
 
   const retranslate = () => {
     for (const menu of tops) {
-      menu.letter = mnemonicText(menu.title, pageText('Menu', menu.row!.title));
+      const title = pageText('Menu', menu.row!.title);
+      menu.letter = mnemonicText(menu.title, title);
+      // Named by its words, whatever the underlined letter does to them.
+      menu.title.setAttribute('aria-label', withoutMnemonic(title));
       for (const entry of menu.entries) {
         if (isLanguageOpener(entry)) {
           const text = pageText('Menu', '&Language');
@@ -452,6 +460,7 @@ export function buildMenuBar(
         }
         const text = pageText('Menu', entry.item.text);
         entry.letter = mnemonicText(entry.label, text);
+        entry.element.setAttribute('aria-label', withoutMnemonic(text));
         let tip = withoutMnemonic(text).replaceAll('…', '');
         if (entry.item.keysText) tip += ` (${entry.item.keysText})`;
         entry.element.title = tip;
