@@ -157,6 +157,12 @@ export function startShell(parts: {
     .filter((item) => item.keys && kMenuCommands[item.name] && !('mirrors' in kMenuCommands[item.name]!));
   const onKey = (event: KeyboardEvent) => {
     if (modalOpen() || event.defaultPrevented) return;
+    // Escape leaves presentation, where the browser does not take it for that itself.
+    if (event.key === 'Escape' && document.fullscreenElement === root) {
+      event.preventDefault();
+      void drawing.setPresentation(false).catch(() => {});
+      return;
+    }
     if (shortcutFor(event, false)) return;
     const item = menuKeys.find((candidate) => keysMatch(candidate, event));
     if (!item) return;

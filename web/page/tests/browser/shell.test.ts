@@ -286,6 +286,19 @@ describe.skipIf(!coreBuilt)('the page around the window', () => {
     await page.getByRole('menuitem', { name: 'View' }).click();
     await page.getByRole('menuitem', { name: 'Presentation' }).click();
     await page.waitForFunction(() => document.fullscreenElement?.id === 'window');
+    // Scaled to the screen, whole.
+    const fits = await page.evaluate(() => {
+      const stage = document.querySelector('.tb-stage')!.getBoundingClientRect();
+      return stage.width <= window.innerWidth + 1 && stage.height <= window.innerHeight + 1 &&
+        (Math.abs(stage.width - window.innerWidth) < 2 || Math.abs(stage.height - window.innerHeight) < 2);
+    });
+    expect(fits).toBe(true);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.fullscreenElement === null);
+    // F11 from the window itself, and again to leave.
+    await page.locator('#tb-pb_macro_step').focus();
+    await page.keyboard.press('F11');
+    await page.waitForFunction(() => document.fullscreenElement?.id === 'window');
     await page.keyboard.press('F11');
     await page.waitForFunction(() => document.fullscreenElement === null);
     expect(errors).toEqual([]);
