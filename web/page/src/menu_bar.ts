@@ -422,8 +422,9 @@ export function buildMenuBar(
   let altAlone = false;
   const focusBar = () => {
     if (!bar.contains(document.activeElement)) returnFocus = document.activeElement as HTMLElement | null;
-    const first = tops.find((menu) => menu.title.tabIndex === 0) ?? tops[0];
-    first.title.focus();
+    // As on the desktop, the bar is entered at its first menu.
+    for (const menu of tops) menu.title.tabIndex = menu === tops[0] ? 0 : -1;
+    tops[0].title.focus();
   };
   const onDocumentKey = (event: KeyboardEvent) => {
     altAlone = event.key === 'Alt' && !event.ctrlKey && !event.shiftKey && !event.metaKey;

@@ -209,6 +209,15 @@ describe.skipIf(!coreBuilt)('the page around the window', () => {
   it('runs the main commands from the menu bar by keyboard alone', async () => {
     const { page, errors } = await openPage();
     const focusedName = () => page.evaluate(() => document.activeElement?.textContent?.trim());
+    const focusedId = () => page.evaluate(() => document.activeElement?.id);
+    // From the bar, Tab goes into the window where Tab from the page would.
+    await page.keyboard.press('Tab');
+    const firstStop = await focusedId();
+    expect(firstStop).toMatch(/^tb-/);
+    await page.keyboard.press('F10');
+    expect(await focusedName()).toBe('File');
+    await page.keyboard.press('Tab');
+    expect(await focusedId()).toBe(firstStop);
     // F10 reaches the bar; the arrows walk it.
     await page.keyboard.press('F10');
     expect(await focusedName()).toBe('File');
@@ -218,9 +227,11 @@ describe.skipIf(!coreBuilt)('the page around the window', () => {
     expect(await page.evaluate(() => document.activeElement?.id)).toBe('act_macro_step');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.querySelector('#tb-lb_PC_CT')?.textContent === '001');
-    // The focus came from nowhere in the page, so it stays on the menu's title; Escape
-    // closes an open menu and leaves the focus there too.
-    expect(await focusedName()).toBe('Run');
+    // The focus goes back where it was before F10.
+    expect(await focusedId()).toBe(firstStop);
+    // Escape closes an open menu and leaves the focus on its title.
+    await page.keyboard.press('F10');
+    await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowDown');
     expect(await page.locator('#menu_run').isVisible()).toBe(true);
     await page.keyboard.press('Escape');
@@ -230,12 +241,16 @@ describe.skipIf(!coreBuilt)('the page around the window', () => {
     await page.keyboard.press('Enter');
     await page.keyboard.press('k');
     await page.waitForFunction(() => document.querySelector('#tb-lb_PC_CT')?.textContent === '000');
-    expect(await focusedName()).toBe('Run');
+    expect(await focusedId()).toBe(firstStop);
     // An entry the page does not have yet is shown, disabled, and does nothing.
-    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('F10');
     await page.keyboard.press('ArrowDown');
-    const save = page.locator('#act_save_ram');
-    expect(await save.getAttribute('aria-disabled')).toBe('true');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    expect(await focusedId()).toBe('act_save_ram');
+    expect(await page.locator('#act_save_ram').getAttribute('aria-disabled')).toBe('true');
+    await page.keyboard.press('Enter');
+    expect(await focusedId()).toBe('act_save_ram');
     await page.keyboard.press('Escape');
     // Show Control Unit from the View menu, checked afterwards.
     await page.keyboard.press('ArrowRight');
@@ -245,7 +260,10 @@ describe.skipIf(!coreBuilt)('the page around the window', () => {
     expect(await page.evaluate(() => document.activeElement?.id)).toBe('act_show_control_unit');
     await page.keyboard.press('Enter');
     expect(await page.locator('#tb-CheckBox1').isChecked()).toBe(true);
-    expect(await focusedName()).toBe('View');
+    expect(await focusedId()).toBe(firstStop);
+    await page.keyboard.press('F10');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowLeft');
     await page.keyboard.press('ArrowDown');
     expect(await page.locator('#act_show_control_unit').getAttribute('aria-checked')).toBe('true');
     expect(await accessibilityViolations(page)).toEqual([]);
