@@ -5,6 +5,11 @@
 //     intervals, the run speeds, the micro-operations and their shapes, and what the
 //     built window gives each control: accessible name and description, tooltip (with
 //     its shortcut), the grids' headings and the control-unit cover's place.
+//   tobrin-page-data shell OUT.json
+//     what the page shows around the drawn window: the menus with their commands (entry,
+//     keys, the control each mirrors, checkable or not), the languages, the sources of
+//     the controls' accessible texts (so the page can translate them as the window does)
+//     and the high-contrast look's colours, pairs and drawing replacements.
 //   tobrin-page-data view OUT.json PROGRAM.ram STEPS
 //     the machine and the grids as the window shows them after the program was opened
 //     and STEPS macro steps were made one by one, as the window's picture is taken: the
@@ -34,7 +39,9 @@
 #include "machine/sequencer.h"
 #include "translations/translator.h"
 #include "ui/dialogs/error_report.h"
+#include "ui/commands/command_table.h"
 #include "ui/drawing/colours.h"
+#include "ui/drawing/theme.h"
 #include "ui/drawing/fonts.h"
 #include "ui/drawing/layout_table.h"
 #include "ui/drawing/string_grid.h"
@@ -187,6 +194,98 @@ QJsonObject Layout(Tfrm_gmain& window) {
   };
 }
 
+// The command table's texts are UTF-8 (the ellipsis).
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString KeysText(std::string_view keys) { return keys.empty() ? QString() : ShortcutText(keys); }
+
+QJsonArray Menus() {
+  QJsonArray menus;
+  QJsonObject menu;
+  QJsonArray items;
+  std::string_view title;
+  auto close = [&] {
+    if (items.isEmpty()) return;
+    menu["items"] = items;
+    menus.append(menu);
+    items = QJsonArray();
+  };
+  for (const CommandRow& command : CommandRows()) {
+    if (items.isEmpty() || command.menu != title) {
+      close();
+      title = command.menu;
+      menu = QJsonObject{{"title", Utf8(command.menu)},
+                         {"name", "menu_" + Text(command.menu).remove('&').remove(' ').toLower()}};
+    }
+    items.append(QJsonObject{{"name", Text(command.name)},
+                             {"text", Utf8(command.text)},
+                             {"keys", Text(command.keys)},
+                             {"keysText", KeysText(command.keys)},
+                             {"alsoKeys", Text(command.also_keys)},
+                             {"alsoKeysText", KeysText(command.also_keys)},
+                             {"button", Text(command.button)},
+                             {"separatorBefore", command.separator_before},
+                             {"checkable", command.checkable}});
+  }
+  close();
+  return menus;
+}
+
+// The English sources of what the window gives a control to be read out: the page
+// translates them as the window does.
+QJsonObject SpokenSources() {
+  QJsonObject out;
+  for (const LayoutRow& row : MainWindowDesign()) {
+    QJsonObject texts;
+    if (!row.accessible_name.empty()) texts["accessibleName"] = Utf8(row.accessible_name);
+    if (!row.accessible_description.empty()) texts["accessibleDescription"] = Utf8(row.accessible_description);
+    if (!row.grid.spoken_columns.empty()) texts["spokenColumns"] = Utf8(row.grid.spoken_columns);
+    if (!texts.isEmpty()) out[Text(row.name)] = texts;
+  }
+  return out;
+}
+
+QJsonObject HighContrast() {
+  QJsonArray pairs;
+  for (const ContrastPair& pair : HighContrastPairs())
+    pairs.append(QJsonObject{{"use", Text(pair.use)}, {"text", Colour(pair.text)}, {"ground", Colour(pair.ground)}});
+  QJsonArray replacements;
+  for (const auto& [design, contrast] : HighContrastSvgReplacements()) replacements.append(QJsonArray{design, contrast});
+  // What a design colour turns into, as text and as a drawn shape's fill.
+  QJsonObject text;
+  QJsonObject fill;
+  for (const QColor& design : {kBlack, kRed, kBlue, kYellow, kGrey, kSilver, kBusGreen, kDarkYellow, kLightBlue}) {
+    text[design.name()] = Colour(HighContrastText(design));
+    fill[design.name()] = Colour(HighContrastFill(design));
+  }
+  QJsonObject rows;
+  for (const auto& [name, role] : {std::pair{"plain", RowRole::kPlain}, std::pair{"shaded", RowRole::kShaded},
+                                   std::pair{"current", RowRole::kCurrent}, std::pair{"selected", RowRole::kSelected}}) {
+    const CellLook look = HighContrastCellLook(role);
+    rows[name] = QJsonObject{{"text", Colour(look.text)}, {"ground", Colour(look.ground)}, {"bold", look.bold},
+                             {"underline", look.underline}, {"frame", look.frame == Qt::SolidLine ? "solid"
+                                                                      : look.frame == Qt::DashLine ? "dashed" : "none"},
+                             {"marker", look.marker}};
+  }
+  return QJsonObject{
+      {"ground", Colour(kContrastGround)}, {"text", Colour(kContrastText)}, {"shade", Colour(kContrastShade)},
+      {"disabledText", Colour(kContrastDisabledText)}, {"lines", Colour(kContrastLines)},
+      {"current", Colour(kContrastCurrent)}, {"selected", Colour(kContrastSelected)},
+      {"markText", Colour(kContrastMarkText)}, {"iconFace", Colour(kContrastIconFace)},
+      {"red", Colour(kContrastRed)}, {"cyan", Colour(kContrastCyan)},
+      {"textFor", text}, {"fillFor", fill}, {"rows", rows}, {"pairs", pairs},
+      {"svgTexture", HighContrastSvgTexture()}, {"svgReplacements", replacements},
+  };
+}
+
+QJsonObject Shell() {
+  QJsonArray languages;
+  for (const Language& language : kLanguages)
+    languages.append(QJsonObject{{"code", Text(language.code)}, {"name", Utf8(language.name)}});
+  return QJsonObject{{"menus", Menus()}, {"languages", languages}, {"spoken", SpokenSources()},
+                     {"highContrast", HighContrast()}};
+}
+
 QJsonArray Ints(const auto& values) {
   QJsonArray out;
   for (int value : values) out.append(value);
@@ -269,8 +368,9 @@ int main(int argc, char** argv) {
   tobrin::TobrinApplication app(argc, argv);
   tobrin::KeepToolkitSettingsAway();
   const std::string_view mode = argc > 2 ? argv[1] : "";
-  if (!(mode == "layout" && argc == 3) && !(mode == "view" && argc == 5)) {
+  if (!((mode == "layout" || mode == "shell") && argc == 3) && !(mode == "view" && argc == 5)) {
     std::cerr << "usage: tobrin-page-data layout OUT.json\n"
+                 "       tobrin-page-data shell OUT.json\n"
                  "       tobrin-page-data view OUT.json PROGRAM.ram STEPS\n";
     return 2;
   }
@@ -281,9 +381,9 @@ int main(int argc, char** argv) {
     tobrin::Tfrm_gmain window(TOBRIN_DATA_SOURCE_DIR, settings);
     // Shown, as a person sees it: a grid scrolls by the rows its shown height holds.
     window.show();
-    const QJsonObject data = mode == "layout"
-                                 ? tobrin::Layout(window)
-                                 : tobrin::View(window, argv[3], std::atoi(argv[4]));
+    const QJsonObject data = mode == "layout"  ? tobrin::Layout(window)
+                             : mode == "shell" ? tobrin::Shell()
+                                               : tobrin::View(window, argv[3], std::atoi(argv[4]));
     QFile out(QString::fromLocal8Bit(argv[2]));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
       std::cerr << "cannot write " << argv[2] << "\n";

@@ -2,12 +2,16 @@
 """Turns the translators' files into a C++ table for builds without the toolkit.
 
     ts_table.py OUT.cpp CONTEXT[,CONTEXT...] tobrin_de.ts [tobrin_fr.ts ...]
+    ts_table.py --json CONTEXT[,CONTEXT...] tobrin_de.ts
+        the same entries of one language as JSON on standard output, for the web page:
+        {"context": {"source": "translation", ...}, ...}
 
 The .ts files stay the one source of the translations: the web build compiles them
 into sorted arrays that web/translator_table.cpp searches, taking what the toolkit's
 release tool takes (finished and unfinished entries that have a text, nothing dropped
 from the sources), so that both builds speak alike.
 """
+import json
 import os
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -49,7 +53,17 @@ def entries(path, contexts):
                 yield name, message.findtext("source") or "", text
 
 
+def json_table(contexts, path):
+    table = {}
+    for context, source, text in sorted(set(entries(path, contexts))):
+        table.setdefault(context, {})[source] = text
+    sys.stdout.write(json.dumps(table, ensure_ascii=False, sort_keys=True, separators=(",", ":")))
+
+
 def main():
+    if sys.argv[1] == "--json":
+        json_table(set(sys.argv[2].split(",")), sys.argv[3])
+        return
     out, contexts, files = sys.argv[1], set(sys.argv[2].split(",")), sys.argv[3:]
     lines = [
         "// Made by web/ts_table.py from the translators' files; edit those, not this.",

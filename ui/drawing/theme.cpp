@@ -30,10 +30,11 @@ double RelativeLuminance(const QColor& colour) {
          0.0722 * Linear(rgb.blue());
 }
 
-// The drawings' own colours and what the look draws in their place. An arrow gets a
-// light outline, so that its dark fill, which carries white names, stands out from the
-// black ground.
-std::vector<std::pair<QString, QString>> SvgReplacements() {
+}  // namespace
+
+// An arrow gets a light outline, so that its dark fill, which carries white names,
+// stands out from the black ground.
+std::vector<std::pair<QString, QString>> HighContrastSvgReplacements() {
   auto fill = [](const char* design) { return QStringLiteral("fill=\"%1\"").arg(design); };
   auto arrow = [](const QColor& ground) {
     return QStringLiteral("fill=\"%1\" stroke=\"#ffffff\" stroke-width=\"2\"").arg(ground.name());
@@ -68,8 +69,6 @@ std::vector<std::pair<QString, QString>> SvgReplacements() {
       {QStringLiteral("stroke=\"#c3cad2\""), QStringLiteral("stroke=\"#ffffff\"")},
   };
 }
-
-}  // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b) {
   const double la = RelativeLuminance(a);
@@ -177,12 +176,14 @@ std::span<const ContrastPair> HighContrastPairs() {
   return pairs;
 }
 
+QString HighContrastSvgTexture() { return QStringLiteral("<line [^>]*stroke-opacity=[^>]*/>"); }
+
 QByteArray HighContrastSvg(const QByteArray& svg) {
   QString text = QString::fromUtf8(svg);
   // The brushed-metal strokes are texture only.
-  static const QRegularExpression texture(QStringLiteral("<line [^>]*stroke-opacity=[^>]*/>"));
+  static const QRegularExpression texture(HighContrastSvgTexture());
   text.remove(texture);
-  for (const auto& [design, contrast] : SvgReplacements()) text.replace(design, contrast);
+  for (const auto& [design, contrast] : HighContrastSvgReplacements()) text.replace(design, contrast);
   return text.toUtf8();
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <span>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,10 @@ CellLook HighContrastCellLook(RowRole role);
 
 // The data path's drawings for the look: the same drawing with its colours replaced.
 QByteArray HighContrastSvg(const QByteArray& svg);
+// What that takes out (the brushed-metal texture, a regular expression) and the
+// drawings' own attributes with what the look writes in their place, in that order.
+QString HighContrastSvgTexture();
+std::vector<std::pair<QString, QString>> HighContrastSvgReplacements();
 
 // Whether a widget's window shows the high-contrast look.
 bool InHighContrast(const QWidget* widget);

@@ -3,6 +3,7 @@ import { fileURLToPath } from 'node:url';
 import { resolve } from 'node:path';
 import { defineConfig } from 'vite';
 import { sitePlugin } from './tools/site-plugin';
+import { pageTranslations } from './tools/translations-plugin';
 import { drawingAssets } from './src/drawing/assets_plugin';
 import { exercisesPlugin } from './tools/exercises-plugin';
 
@@ -27,6 +28,10 @@ export default defineConfig({
   plugins: [
     drawingAssets(),
     exercisesPlugin(resolve(here, '../../data/exercises')),
+    pageTranslations({
+      translations: resolve(here, '../../translations'),
+      tsTable: resolve(here, '../ts_table.py'),
+    }),
     sitePlugin({
       site,
       iconSvg: resolve(here, '../../ui/drawing/art/app_icon.svg'),

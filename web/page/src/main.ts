@@ -19,12 +19,14 @@ import { keepForOffline } from './offline';
 import { providePageFileCommands } from './page_commands';
 import { copyLink, LinkDialog, openSharedFragment, placeCopyLinkButton } from './sharing';
 import { TimelinePanel } from './timeline';
+import { startLanguage, startShell } from './shell';
 import { wireWindow } from './wiring';
 
 async function start(root: HTMLElement): Promise<void> {
   keepForOffline();
   const session = __CORE_BUILT__ ? await loadCore() : null;
   document.documentElement.dataset.core = session ? 'ready' : 'absent';
+  await startLanguage(session);
   if (session) {
     const layout = layoutData as unknown as Layout;
     const messages = new MessageBox(document.body);
@@ -57,8 +59,8 @@ async function start(root: HTMLElement): Promise<void> {
     const names = new NameDialog(document.body);
     const linkDialog = new LinkDialog(document.body);
     const files = new FileCommands({ session, controller, tell, askName: (question) => names.ask(question) });
-    const modalOpen = () =>
-      messages.isOpen() || names.isOpen() || linkDialog.isOpen() || editing.isOpen() || check.isOpen();
+    // Any of the page's dialogs (the message box, the editor, the checks, the help).
+    const modalOpen = () => editing.isOpen() || document.querySelector('dialog[open]') !== null;
     const wiring = wireWindow(drawing, layout, controller, {
       modalOpen,
       files,
@@ -69,6 +71,7 @@ async function start(root: HTMLElement): Promise<void> {
     // The session and the commands by name (as a menu calls them), for the page's own
     // tests and measurements.
     Object.assign(window, { tobrinSession: session, tobrinCommand: wiring.run });
+    startShell({ root, session, drawing, layout, wiring, messages });
     acceptDrops(document, (read) => files.openFiles(read), modalOpen);
     const share = () =>
       copyLink({

@@ -72,6 +72,11 @@ export class MessageBox {
     return this.dialog;
   }
 
+  // The button's word in the language in use.
+  setButtonText(text: string): void {
+    this.ok.textContent = text;
+  }
+
   isOpen(): boolean {
     return this.dialog.open;
   }
