@@ -6,10 +6,10 @@
 #include <map>
 #include <set>
 #include <system_error>
-#include <toml++/toml.h>
 #include <vector>
 
 #include "exercises/exercise_texts.h"
+#include "exercises/toml_reader.h"
 #include "files/file_error.h"
 #include "files/loading.h"
 #include "files/micro_code_files.h"
@@ -44,127 +44,24 @@ namespace {
 constexpr int kMaxCasePoints = 1'000'000;
 constexpr std::size_t kMaxCases = 1000;
 
-Message TypeName(const toml::node& node) {
+Message TypeName(const TomlNode& node) {
   switch (node.type()) {
-    case toml::node_type::table:
+    case TomlType::kTable:
       return MakeMessage<kTypeTable>();
-    case toml::node_type::array:
+    case TomlType::kArray:
       return MakeMessage<kTypeList>();
-    case toml::node_type::string:
+    case TomlType::kText:
       return MakeMessage<kTypeText>();
-    case toml::node_type::integer:
+    case TomlType::kInteger:
       return MakeMessage<kTypeWholeNumber>();
-    case toml::node_type::floating_point:
+    case TomlType::kFraction:
       return MakeMessage<kTypeFraction>();
-    case toml::node_type::boolean:
+    case TomlType::kBoolean:
       return MakeMessage<kTypeBoolean>();
-    default:
-      return MakeMessage<kTypeDateTime>();
+    case TomlType::kDateTime:
+      break;
   }
-}
-
-bool IsBareKeyCharacter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == '-';
-}
-
-// The TOML library reads some input that is no valid TOML in ways that are undefined:
-// a character outside ASCII where only ASCII may stand (outside a quoted text or a
-// comment, or after a line-ending backslash of a """ text) takes it to a point its code
-// assumes it never reaches, and so does a table header that begins with neither a name
-// nor a quote ("[[*case]]"). Such input is refused here, with its line, before the
-// library sees it; all other mistakes are left to the library, which reports them.
-// At a quote in a """ or ''' text: where the text ends, with the index of the last
-// quote of its end, and `in` set to kValue; or i itself when the text goes on. A run of
-// three quotes or more ends the text, and its first quotes (up to two) belong to the
-// text; more are left to the library to refuse.
-template <typename In>
-std::size_t PastLongTextEnd(std::string_view text, std::size_t i, In& in) {
-  const char quote = text[i];
-  std::size_t run = 0;
-  while (i + run < text.size() && text[i + run] == quote) ++run;
-  if (run < 3) return i + run - 1;
-  in = In::kValue;
-  return i + run - 1;
-}
-
-void RefuseWhatTomlReaderMishandles(std::string_view text, const std::string& path) {
-  enum class In { kValue, kComment, kText, kLiteral, kLongText, kLongLiteral };
-  In in = In::kValue;
-  int line = 1;
-  int brackets = 0;          // open [ of arrays and headers, outside texts
-  bool line_start = true;    // only blanks since the line began
-  const auto fail = [&](MessageArg what) { throw LineError(path, line, std::move(what)); };
-  const auto at = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    const bool ascii = static_cast<unsigned char>(c) < 0x80;
-    if (c == '\n') {
-      ++line;
-      line_start = true;
-      if (in == In::kComment || in == In::kText || in == In::kLiteral) in = In::kValue;
-      continue;
-    }
-    switch (in) {
-      case In::kValue:
-        if (!ascii) fail(MakeMessage<kNonAsciiOutsideText>());
-        if (c == '#') {
-          in = In::kComment;
-        } else if (c == '"' || c == '\'') {
-          const bool long_text = at(i + 1) == c && at(i + 2) == c;
-          if (long_text) i += 2;
-          in = c == '"' ? (long_text ? In::kLongText : In::kText)
-                        : (long_text ? In::kLongLiteral : In::kLiteral);
-        } else if (c == '[') {
-          // A [ that begins a line outside any array begins a table header.
-          if (line_start && brackets == 0) {
-            std::size_t name = i + 1;
-            if (at(name) == '[') ++name;
-            while (at(name) == ' ' || at(name) == '\t') ++name;
-            const char first = at(name);
-            if (!IsBareKeyCharacter(first) && first != '"' && first != '\'' && first != ']' &&
-                first != '[') {
-              fail(MakeMessage<kTableHeaderWithoutName>());
-            }
-          }
-          ++brackets;
-        } else if (c == ']') {
-          brackets = std::max(brackets - 1, 0);
-        }
-        break;
-      case In::kComment:
-        break;
-      case In::kText:
-      case In::kLongText:
-        if (c == '\\') {
-          // A line-ending backslash: blanks and line ends up to the text that goes on.
-          std::size_t next = i + 1;
-          while (at(next) == ' ' || at(next) == '\t' || at(next) == '\r' || at(next) == '\n') {
-            ++next;
-          }
-          if (in == In::kLongText && next > i + 1 && next < text.size() &&
-              static_cast<unsigned char>(text[next]) >= 0x80) {
-            line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(i),
-                                                text.begin() + static_cast<std::ptrdiff_t>(next),
-                                                '\n'));
-            fail(MakeMessage<kNonAsciiAfterLineEndingBackslash>());
-          }
-          if (at(i + 1) != '\n') ++i;  // the escaped character; a line end is counted above
-        } else if (c == '"' && in == In::kText) {
-          in = In::kValue;
-        } else if (c == '"') {
-          i = PastLongTextEnd(text, i, in);
-        }
-        break;
-      case In::kLiteral:
-        if (c == '\'') in = In::kValue;
-        break;
-      case In::kLongLiteral:
-        if (c == '\'') i = PastLongTextEnd(text, i, in);
-        break;
-    }
-    if (c != ' ' && c != '\t') line_start = false;
-  }
+  return MakeMessage<kTypeDateTime>();
 }
 
 class ExerciseParser {
@@ -172,17 +69,8 @@ class ExerciseParser {
   explicit ExerciseParser(const std::string& path) : path_(path) {}
 
   Exercise Parse(std::string_view text) {
-    // The library stops at the first byte that is not UTF-8 and says so; what comes
-    // before it is all it reads, so that is what the guard looks at. The library's own
-    // message names such a byte better than the guard's would.
-    RefuseWhatTomlReaderMishandles(text.substr(0, InvalidUtf8At(text)), path_);
-    toml::table root;
-    try {
-      root = toml::parse(text, path_);
-    } catch (const toml::parse_error& e) {
-      // The library quotes what it saw as it is, control characters too.
-      Fail(ErrorLine(text, e), PrintableText(e.description()));
-    }
+    const std::unique_ptr<TomlNode> tree = ReadToml(text, path_);
+    const TomlNode& root = *tree;
     Exercise exercise;
     exercise.path = path_;
     RefuseUnknownKeys(root,
@@ -207,7 +95,7 @@ class ExerciseParser {
     exercise.kind = kind == "program" ? ExerciseKind::kProgram : ExerciseKind::kMicroCode;
     const bool micro_code_kind = exercise.kind == ExerciseKind::kMicroCode;
 
-    if (const toml::node* micro = root.get("micro_code")) {
+    if (const TomlNode* micro = root.Find("micro_code")) {
       if (micro_code_kind) {
         Fail(Line(*micro), MakeMessage<kMicroCodeNotInMicroCodeExercise>());
       }
@@ -220,37 +108,36 @@ class ExerciseParser {
         exercise.micro_code_line = Line(*micro);
       }
     }
-    if (const toml::node* keep = root.get("keep_fetch")) {
+    if (const TomlNode* keep = root.Find("keep_fetch")) {
       if (!micro_code_kind) {
         Fail(Line(*keep), MakeMessage<kKeepFetchNotInProgramExercise>());
       }
       exercise.keep_fetch = Boolean(*keep, "keep_fetch");
     }
-    if (const toml::node* steps = root.get("max_steps")) {
+    if (const TomlNode* steps = root.Find("max_steps")) {
       exercise.max_steps = Integer(*steps, "max_steps", 1, kMaxStepsLimit);
     }
 
     std::string default_program;
     int default_program_line = 0;
-    if (const toml::node* program = root.get("program")) {
+    if (const TomlNode* program = root.Find("program")) {
       default_program = Program(*program, exercise);
       default_program_line = Line(*program);
     }
 
-    const toml::node* cases = root.get("case");
+    const TomlNode* cases = root.Find("case");
     if (cases == nullptr) {
       Fail(1, MakeMessage<kNoCase>());
     }
-    const toml::array* list = cases->as_array();
-    if (list == nullptr || !list->is_array_of_tables()) {
+    if (!cases->IsArrayOfTables()) {
       Fail(Line(*cases), MakeMessage<kCaseNotTables>());
     }
-    if (list->size() > kMaxCases) {
+    if (cases->items().size() > kMaxCases) {
       Fail(Line(*cases), MakeMessage<kTooManyCases>(std::to_string(kMaxCases)));
     }
     std::set<std::string> names;
-    for (const toml::node& node : *list) {
-      ExerciseCase c = Case(*node.as_table(), exercise, exercise.cases.size() + 1);
+    for (const auto& node : cases->items()) {
+      ExerciseCase c = Case(*node, exercise, exercise.cases.size() + 1);
       if (micro_code_kind && c.program.empty()) {
         if (default_program.empty()) {
           Fail(c.line, MakeMessage<kCaseWithoutProgram>(QuotedText(c.name)));
@@ -271,66 +158,56 @@ class ExerciseParser {
     throw LineError(path_, std::max(line, 1), std::move(what));
   }
 
-  // toml++ places a broken UTF-8 sequence at the character before it, which is on the
-  // line above when the sequence starts a line: the line is counted here instead.
-  static int ErrorLine(std::string_view text, const toml::parse_error& e) {
-    const int reported = static_cast<int>(e.source().begin.line);
-    if (e.description().find("utf-8") == std::string_view::npos) return reported;
-    const std::size_t bad = InvalidUtf8At(text);
-    if (bad == std::string_view::npos) return reported;
-    // Line ends as toml++ counts them: CR LF and LF.
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + bad, '\n'));
-  }
-
-  static int Line(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
-  static int Line(const toml::table& table, std::string_view key) {
-    const toml::node* node = table.get(key);
-    return node != nullptr ? Line(*node) : static_cast<int>(table.source().begin.line);
+  static int Line(const TomlNode& node) { return node.line(); }
+  static int Line(const TomlNode& table, std::string_view key) {
+    const TomlNode* node = table.Find(key);
+    return node != nullptr ? Line(*node) : table.line();
   }
 
   // A misspelt key would otherwise be a check that silently never happens. The keys of
   // a case name the line the case begins on.
-  void RefuseUnknownKeys(const toml::table& table, std::initializer_list<std::string_view> known,
+  void RefuseUnknownKeys(const TomlNode& table, std::initializer_list<std::string_view> known,
                          std::optional<int> case_line) const {
-    for (const auto& [key, node] : table) {
-      if (std::find(known.begin(), known.end(), key.str()) != known.end()) continue;
+    for (const TomlEntry& entry : table.entries()) {
+      const std::string& key = entry.key;
+      if (std::find(known.begin(), known.end(), key) != known.end()) continue;
       std::string list;
       for (const std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
-      const int line = static_cast<int>(key.source().begin.line);
+      const int line = entry.line;
       if (case_line) {
-        Fail(line, MakeMessage<kUnknownKeyInCase>(QuotedText(key.str()),
+        Fail(line, MakeMessage<kUnknownKeyInCase>(QuotedText(key),
                                                              std::to_string(*case_line), list));
       }
-      Fail(line, MakeMessage<kUnknownKey>(QuotedText(key.str()), list));
+      Fail(line, MakeMessage<kUnknownKey>(QuotedText(key), list));
     }
   }
 
   // `what` names the value: a key, or a nested message such as "expect of cell 20".
-  std::string Text(const toml::node& node, const MessageArg& what) const {
-    if (!node.is_string()) {
+  std::string Text(const TomlNode& node, const MessageArg& what) const {
+    if (node.type() != TomlType::kText) {
       Fail(Line(node), MakeMessage<kMustBeText>(what, TypeName(node)));
     }
-    return *node.value<std::string>();
+    return node.text();
   }
 
-  std::string RequiredText(const toml::table& table, std::string_view key, int line) const {
-    const toml::node* node = table.get(key);
+  std::string RequiredText(const TomlNode& table, std::string_view key, int line) const {
+    const TomlNode* node = table.Find(key);
     if (node == nullptr) Fail(line, MakeMessage<kKeyMissing>(key));
     return Text(*node, key);
   }
 
-  bool Boolean(const toml::node& node, const MessageArg& what) const {
-    if (!node.is_boolean()) {
+  bool Boolean(const TomlNode& node, const MessageArg& what) const {
+    if (node.type() != TomlType::kBoolean) {
       Fail(Line(node), MakeMessage<kMustBeBoolean>(what, TypeName(node)));
     }
-    return *node.value<bool>();
+    return node.boolean();
   }
 
-  int Integer(const toml::node& node, const MessageArg& what, int min, int max) const {
-    if (!node.is_integer()) {
+  int Integer(const TomlNode& node, const MessageArg& what, int min, int max) const {
+    if (node.type() != TomlType::kInteger) {
       Fail(Line(node), MakeMessage<kMustBeWholeNumber>(what, TypeName(node)));
     }
-    const std::int64_t value = *node.value<std::int64_t>();
+    const std::int64_t value = node.integer();
     if (value < min || value > max) {
       Fail(Line(node), MakeMessage<kOutsideRange>(
                            what, std::to_string(value), std::to_string(min), std::to_string(max)));
@@ -346,7 +223,7 @@ class ExerciseParser {
   }
 
   // The teacher's program of a micro code exercise, of the mode's kind.
-  std::string Program(const toml::node& node, const Exercise& exercise) const {
+  std::string Program(const TomlNode& node, const Exercise& exercise) const {
     if (exercise.kind == ExerciseKind::kProgram) {
       Fail(Line(node), MakeMessage<kProgramNotInProgramExercise>());
     }
@@ -372,12 +249,13 @@ class ExerciseParser {
   }
 
   // A table address = value; the cells come back in address order.
-  std::vector<CellAt> Cells(const toml::table& table, std::string_view what,
+  std::vector<CellAt> Cells(const TomlNode& table, std::string_view what,
                             std::optional<int>* acc, std::optional<int>* pc) const {
     std::map<int, int> cells;
-    for (const auto& [key, node] : table) {
-      const int line = static_cast<int>(key.source().begin.line);
-      const std::string name(key.str());
+    for (const TomlEntry& entry : table.entries()) {
+      const int line = entry.line;
+      const std::string& name = entry.key;
+      const TomlNode& node = *entry.node;
       // The keys as they are written in the file: "expect acc" is not a phrase.
       if (acc != nullptr && name == "acc") {
         *acc = Integer(node, std::string(what) + " acc", 0, kMaxValue);
@@ -408,40 +286,39 @@ class ExerciseParser {
     return list;
   }
 
-  const toml::table& Table(const toml::node& node, std::string_view what) const {
-    const toml::table* table = node.as_table();
-    if (table == nullptr) {
+  const TomlNode& Table(const TomlNode& node, std::string_view what) const {
+    if (!node.IsTable()) {
       Fail(Line(node), MakeMessage<kMustBeTableOfCells>(what, TypeName(node)));
     }
-    return *table;
+    return node;
   }
 
-  ExerciseCase Case(const toml::table& table, const Exercise& exercise, std::size_t number) const {
+  ExerciseCase Case(const TomlNode& table, const Exercise& exercise, std::size_t number) const {
     ExerciseCase c;
-    c.line = static_cast<int>(table.source().begin.line);
+    c.line = table.line();
     RefuseUnknownKeys(table, {"name", "set", "expect", "max_steps", "points", "hidden", "program"},
                       c.line);
     c.name = "case " + std::to_string(number);
-    if (const toml::node* name = table.get("name")) {
+    if (const TomlNode* name = table.Find("name")) {
       c.name = Text(*name, "name");
       if (c.name.empty()) Fail(Line(*name), MakeMessage<kKeyIsEmpty>("name"));
     }
-    if (const toml::node* set = table.get("set")) c.set = Cells(Table(*set, "set"), "set", nullptr, nullptr);
-    if (const toml::node* expect = table.get("expect")) {
+    if (const TomlNode* set = table.Find("set")) c.set = Cells(Table(*set, "set"), "set", nullptr, nullptr);
+    if (const TomlNode* expect = table.Find("expect")) {
       c.expect = Cells(Table(*expect, "expect"), "expect", &c.expect_acc, &c.expect_pc);
     }
     if (c.expect.empty() && !c.expect_acc && !c.expect_pc) {
       Fail(c.line, MakeMessage<kCaseChecksNothing>(QuotedText(c.name)));
     }
     c.max_steps = exercise.max_steps;
-    if (const toml::node* steps = table.get("max_steps")) {
+    if (const TomlNode* steps = table.Find("max_steps")) {
       c.max_steps = Integer(*steps, "max_steps", 1, kMaxStepsLimit);
     }
-    if (const toml::node* points = table.get("points")) {
+    if (const TomlNode* points = table.Find("points")) {
       c.points = Integer(*points, "points", 0, kMaxCasePoints);
     }
-    if (const toml::node* hidden = table.get("hidden")) c.hidden = Boolean(*hidden, "hidden");
-    if (const toml::node* program = table.get("program")) {
+    if (const TomlNode* hidden = table.Find("hidden")) c.hidden = Boolean(*hidden, "hidden");
+    if (const TomlNode* program = table.Find("program")) {
       c.program = Program(*program, exercise);
       c.program_line = Line(*program);
     }

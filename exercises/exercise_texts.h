@@ -75,10 +75,48 @@ inline constexpr MessageText kTooManyLines{
     TOBRIN_TEXT("Message", "%1 has more than %2 lines; is it an exercise file?")};
 inline constexpr MessageText kNonAsciiOutsideText{TOBRIN_TEXT(
     "Message", "a character that is not ASCII may stand only in a quoted text or a comment")};
-inline constexpr MessageText kNonAsciiAfterLineEndingBackslash{
-    TOBRIN_TEXT("Message",
-                "a character that is not ASCII follows a line-ending backslash in a \"\"\" "
-                "text")};
+// The file's own syntax, as far as the exercise format uses TOML.
+inline constexpr MessageText kTomlNotUtf8{
+    TOBRIN_TEXT("Message", "byte %1 is not part of a character: the file must be UTF-8 text")};
+inline constexpr MessageText kTomlEndOfLine{TOBRIN_TEXT("Message", "the end of the line")};
+inline constexpr MessageText kTomlEndOfFile{TOBRIN_TEXT("Message", "the end of the file")};
+inline constexpr MessageText kTomlExpectedKey{
+    TOBRIN_TEXT("Message", "a key is expected here, such as title or \"title\", not %1")};
+inline constexpr MessageText kTomlExpectedEquals{
+    TOBRIN_TEXT("Message", "= is expected after the key %1, not %2")};
+inline constexpr MessageText kTomlExpectedValue{
+    TOBRIN_TEXT("Message", "a value is expected here, not %1")};
+inline constexpr MessageText kTomlNotAValue{TOBRIN_TEXT(
+    "Message", "%1 is not a value: texts stand in quotes, numbers are written in digits, and "
+               "true and false in small letters")};
+inline constexpr MessageText kTomlNumberTooLarge{
+    TOBRIN_TEXT("Message", "the number %1 is too large")};
+inline constexpr MessageText kTomlAfterValue{
+    TOBRIN_TEXT("Message", "only a comment may follow on the line, not %1")};
+inline constexpr MessageText kTomlTextNotClosed{
+    TOBRIN_TEXT("Message", "the text is not closed on its line: it ends in the same quote it begins with")};
+inline constexpr MessageText kTomlLongTextNotClosed{
+    TOBRIN_TEXT("Message", "the text that begins here with %1 is never closed")};
+inline constexpr MessageText kTomlUnknownEscape{TOBRIN_TEXT(
+    "Message", "unknown escape %1 in a text (known: \\b \\t \\n \\f \\r \\\" \\\\ "
+               "\\uXXXX \\UXXXXXXXX)")};
+inline constexpr MessageText kTomlBadCodePoint{
+    TOBRIN_TEXT("Message", "%1 does not name a Unicode character")};
+inline constexpr MessageText kTomlControlCharacter{
+    TOBRIN_TEXT("Message", "the control character %1 may not stand in a text or a comment")};
+inline constexpr MessageText kTomlKeyTwice{TOBRIN_TEXT("Message", "key %1 is given twice")};
+inline constexpr MessageText kTomlTableTwice{
+    TOBRIN_TEXT("Message", "table %1 is given twice")};
+inline constexpr MessageText kTomlNotExtensible{
+    TOBRIN_TEXT("Message", "%1 is already given as a value; nothing can be added to it here")};
+inline constexpr MessageText kTomlHeaderNotClosed{
+    TOBRIN_TEXT("Message", "the table header must end in %1, not %2")};
+inline constexpr MessageText kTomlExpectedInList{
+    TOBRIN_TEXT("Message", "a comma or ] is expected in the list, not %1")};
+inline constexpr MessageText kTomlExpectedInInlineTable{TOBRIN_TEXT(
+    "Message", "a comma or } is expected in the table, not %1: a table in { } stands on one line")};
+inline constexpr MessageText kTomlNestedTooDeep{
+    TOBRIN_TEXT("Message", "lists and tables are nested more than %1 deep")};
 inline constexpr MessageText kTableHeaderWithoutName{
     TOBRIN_TEXT("Message", "a table header such as [[case]] begins with a name or a quoted name")};
 inline constexpr MessageText kTypeTable{TOBRIN_TEXT("Message", "a table")};

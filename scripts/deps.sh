@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   python3  # the tests read the grade reports back with Python's CSV, XML and JSON readers
-  nlohmann-json3-dev libtomlplusplus-dev
+  nlohmann-json3-dev
   # The translations compiled by the build, and the toolkit's own for its dialogs.
   qt6-l10n-tools qt6-translations-l10n
   fonts-liberation fonts-dejavu-core

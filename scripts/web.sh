@@ -17,7 +17,7 @@ install_missing() {
   # librsvg2-bin draws the page's icons from the desktop's SVG; googletest: GoogleTest's
   # source, built into the machine tests that run under Node; fonttools (pyftsubset) with
   # python3-brotli cuts the page's fonts to its characters as WOFF2.
-  local packages=(cmake make python3 emscripten nodejs nlohmann-json3-dev libtomlplusplus-dev librsvg2-bin
+  local packages=(cmake make python3 emscripten nodejs nlohmann-json3-dev librsvg2-bin
                   googletest fonttools python3-fonttools python3-brotli)
   local missing=() package
   for package in "${packages[@]}"; do

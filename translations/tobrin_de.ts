@@ -1201,10 +1201,6 @@
         <translation>ein Zeichen außerhalb von ASCII darf nur in einem Text in Anführungszeichen oder in einem Kommentar stehen</translation>
     </message>
     <message>
-        <source>a character that is not ASCII follows a line-ending backslash in a &quot;&quot;&quot; text</source>
-        <translation>auf einen Backslash am Zeilenende in einem &quot;&quot;&quot;-Text folgt ein Zeichen außerhalb von ASCII</translation>
-    </message>
-    <message>
         <source>a table header such as [[case]] begins with a name or a quoted name</source>
         <translation>eine Tabellenüberschrift wie [[case]] beginnt mit einem Namen oder einem Namen in Anführungszeichen</translation>
     </message>
@@ -1251,6 +1247,90 @@
     <message>
         <source>never runs: the fetch at 000 does not reach &quot;ins-&gt;mc&quot;</source>
         <translation>läuft nie: die Holphase ab 000 erreicht kein &quot;ins-&gt;mc&quot;</translation>
+    </message>
+    <message>
+        <source>byte %1 is not part of a character: the file must be UTF-8 text</source>
+        <translation>das Byte %1 gehört zu keinem Zeichen: die Datei muss UTF-8-Text sein</translation>
+    </message>
+    <message>
+        <source>the end of the line</source>
+        <translation>das Zeilenende</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation>das Dateiende</translation>
+    </message>
+    <message>
+        <source>a key is expected here, such as title or &quot;title&quot;, not %1</source>
+        <translation>hier wird ein Schlüssel wie title oder &quot;title&quot; erwartet, nicht %1</translation>
+    </message>
+    <message>
+        <source>= is expected after the key %1, not %2</source>
+        <translation>nach dem Schlüssel %1 wird = erwartet, nicht %2</translation>
+    </message>
+    <message>
+        <source>a value is expected here, not %1</source>
+        <translation>hier wird ein Wert erwartet, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a value: texts stand in quotes, numbers are written in digits, and true and false in small letters</source>
+        <translation>%1 ist kein Wert: Texte stehen in Anführungszeichen, Zahlen werden in Ziffern geschrieben, true und false klein</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large</source>
+        <translation>die Zahl %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>only a comment may follow on the line, not %1</source>
+        <translation>danach darf in der Zeile nur ein Kommentar folgen, nicht %1</translation>
+    </message>
+    <message>
+        <source>the text is not closed on its line: it ends in the same quote it begins with</source>
+        <translation>der Text wird in seiner Zeile nicht geschlossen: er endet mit demselben Anführungszeichen, mit dem er beginnt</translation>
+    </message>
+    <message>
+        <source>the text that begins here with %1 is never closed</source>
+        <translation>der Text, der hier mit %1 beginnt, wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>unknown escape %1 in a text (known: \b \t \n \f \r \&quot; \\ \uXXXX \UXXXXXXXX)</source>
+        <translation>unbekannte Escape-Sequenz %1 in einem Text (bekannt: \b \t \n \f \r \&quot; \\ \uXXXX \UXXXXXXXX)</translation>
+    </message>
+    <message>
+        <source>%1 does not name a Unicode character</source>
+        <translation>%1 bezeichnet kein Unicode-Zeichen</translation>
+    </message>
+    <message>
+        <source>the control character %1 may not stand in a text or a comment</source>
+        <translation>das Steuerzeichen %1 darf nicht in einem Text oder Kommentar stehen</translation>
+    </message>
+    <message>
+        <source>key %1 is given twice</source>
+        <translation>der Schlüssel %1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>table %1 is given twice</source>
+        <translation>die Tabelle %1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 is already given as a value; nothing can be added to it here</source>
+        <translation>%1 ist bereits als Wert angegeben; hier kann nichts hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>the table header must end in %1, not %2</source>
+        <translation>die Tabellenüberschrift muss mit %1 enden; hier steht %2</translation>
+    </message>
+    <message>
+        <source>a comma or ] is expected in the list, not %1</source>
+        <translation>in der Liste wird ein Komma oder ] erwartet, nicht %1</translation>
+    </message>
+    <message>
+        <source>a comma or } is expected in the table, not %1: a table in { } stands on one line</source>
+        <translation>in der Tabelle wird ein Komma oder } erwartet, nicht %1: eine Tabelle in { } steht in einer Zeile</translation>
+    </message>
+    <message>
+        <source>lists and tables are nested more than %1 deep</source>
+        <translation>Listen und Tabellen sind tiefer als %1 Ebenen verschachtelt</translation>
     </message>
 </context>
 <context>

@@ -1203,10 +1203,6 @@ control</translation>
         <translation>un carácter fuera de ASCII solo puede estar en un texto entre comillas o en un comentario</translation>
     </message>
     <message>
-        <source>a character that is not ASCII follows a line-ending backslash in a &quot;&quot;&quot; text</source>
-        <translation>un carácter fuera de ASCII sigue a una barra invertida de fin de línea en un texto &quot;&quot;&quot;</translation>
-    </message>
-    <message>
         <source>a table header such as [[case]] begins with a name or a quoted name</source>
         <translation>una cabecera de tabla como [[case]] empieza por un nombre, entre comillas o no</translation>
     </message>
@@ -1253,6 +1249,90 @@ control</translation>
     <message>
         <source>never runs: the fetch at 000 does not reach &quot;ins-&gt;mc&quot;</source>
         <translation>nunca se ejecuta: la fase de búsqueda desde 000 no llega a &quot;ins-&gt;mc&quot;</translation>
+    </message>
+    <message>
+        <source>byte %1 is not part of a character: the file must be UTF-8 text</source>
+        <translation>el byte %1 no forma parte de ningún carácter: el archivo debe ser texto UTF-8</translation>
+    </message>
+    <message>
+        <source>the end of the line</source>
+        <translation>el final de la línea</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation>el final del archivo</translation>
+    </message>
+    <message>
+        <source>a key is expected here, such as title or &quot;title&quot;, not %1</source>
+        <translation>aquí se espera una clave como title o &quot;title&quot;, no %1</translation>
+    </message>
+    <message>
+        <source>= is expected after the key %1, not %2</source>
+        <translation>se espera = tras la clave %1, no %2</translation>
+    </message>
+    <message>
+        <source>a value is expected here, not %1</source>
+        <translation>aquí se espera un valor, no %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a value: texts stand in quotes, numbers are written in digits, and true and false in small letters</source>
+        <translation>%1 no es un valor: los textos van entre comillas, los números se escriben con cifras, y true y false en minúsculas</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large</source>
+        <translation>el número %1 es demasiado grande</translation>
+    </message>
+    <message>
+        <source>only a comment may follow on the line, not %1</source>
+        <translation>en la línea solo puede seguir un comentario, no %1</translation>
+    </message>
+    <message>
+        <source>the text is not closed on its line: it ends in the same quote it begins with</source>
+        <translation>el texto no se cierra en su línea: termina con la misma comilla con la que empieza</translation>
+    </message>
+    <message>
+        <source>the text that begins here with %1 is never closed</source>
+        <translation>el texto que empieza aquí con %1 no se cierra nunca</translation>
+    </message>
+    <message>
+        <source>unknown escape %1 in a text (known: \b \t \n \f \r \&quot; \\ \uXXXX \UXXXXXXXX)</source>
+        <translation>secuencia de escape desconocida %1 en un texto (conocidas: \b \t \n \f \r \&quot; \\ \uXXXX \UXXXXXXXX)</translation>
+    </message>
+    <message>
+        <source>%1 does not name a Unicode character</source>
+        <translation>%1 no designa ningún carácter Unicode</translation>
+    </message>
+    <message>
+        <source>the control character %1 may not stand in a text or a comment</source>
+        <translation>el carácter de control %1 no puede figurar en un texto ni en un comentario</translation>
+    </message>
+    <message>
+        <source>key %1 is given twice</source>
+        <translation>la clave %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>table %1 is given twice</source>
+        <translation>la tabla %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>%1 is already given as a value; nothing can be added to it here</source>
+        <translation>%1 ya se ha dado como valor; aquí no se le puede añadir nada</translation>
+    </message>
+    <message>
+        <source>the table header must end in %1, not %2</source>
+        <translation>la cabecera de tabla debe terminar en %1, no en %2</translation>
+    </message>
+    <message>
+        <source>a comma or ] is expected in the list, not %1</source>
+        <translation>en la lista se espera una coma o ], no %1</translation>
+    </message>
+    <message>
+        <source>a comma or } is expected in the table, not %1: a table in { } stands on one line</source>
+        <translation>en la tabla se espera una coma o }, no %1: una tabla entre { } ocupa una sola línea</translation>
+    </message>
+    <message>
+        <source>lists and tables are nested more than %1 deep</source>
+        <translation>las listas y las tablas están anidadas a más de %1 niveles</translation>
     </message>
 </context>
 <context>

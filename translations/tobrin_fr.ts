@@ -1202,10 +1202,6 @@ commande</translation>
         <translation>un caractère hors ASCII ne peut figurer que dans un texte entre guillemets ou dans un commentaire</translation>
     </message>
     <message>
-        <source>a character that is not ASCII follows a line-ending backslash in a &quot;&quot;&quot; text</source>
-        <translation>un caractère hors ASCII suit une barre oblique inverse de fin de ligne dans un texte &quot;&quot;&quot;</translation>
-    </message>
-    <message>
         <source>a table header such as [[case]] begins with a name or a quoted name</source>
         <translation>un en-tête de table comme [[case]] commence par un nom, entre guillemets ou non</translation>
     </message>
@@ -1252,6 +1248,90 @@ commande</translation>
     <message>
         <source>never runs: the fetch at 000 does not reach &quot;ins-&gt;mc&quot;</source>
         <translation>ne s&apos;exécute jamais : la phase de recherche à partir de 000 n&apos;atteint pas &quot;ins-&gt;mc&quot;</translation>
+    </message>
+    <message>
+        <source>byte %1 is not part of a character: the file must be UTF-8 text</source>
+        <translation>l&apos;octet %1 ne fait partie d&apos;aucun caractère : le fichier doit être un texte UTF-8</translation>
+    </message>
+    <message>
+        <source>the end of the line</source>
+        <translation>la fin de la ligne</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation>la fin du fichier</translation>
+    </message>
+    <message>
+        <source>a key is expected here, such as title or &quot;title&quot;, not %1</source>
+        <translation>une clé comme title ou &quot;title&quot; est attendue ici, pas %1</translation>
+    </message>
+    <message>
+        <source>= is expected after the key %1, not %2</source>
+        <translation>= est attendu après la clé %1, pas %2</translation>
+    </message>
+    <message>
+        <source>a value is expected here, not %1</source>
+        <translation>une valeur est attendue ici, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a value: texts stand in quotes, numbers are written in digits, and true and false in small letters</source>
+        <translation>%1 n&apos;est pas une valeur : les textes sont entre guillemets, les nombres s&apos;écrivent en chiffres, true et false en minuscules</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large</source>
+        <translation>le nombre %1 est trop grand</translation>
+    </message>
+    <message>
+        <source>only a comment may follow on the line, not %1</source>
+        <translation>seul un commentaire peut suivre sur la ligne, pas %1</translation>
+    </message>
+    <message>
+        <source>the text is not closed on its line: it ends in the same quote it begins with</source>
+        <translation>le texte n&apos;est pas fermé sur sa ligne : il se termine par le guillemet par lequel il commence</translation>
+    </message>
+    <message>
+        <source>the text that begins here with %1 is never closed</source>
+        <translation>le texte qui commence ici par %1 n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>unknown escape %1 in a text (known: \b \t \n \f \r \&quot; \\ \uXXXX \UXXXXXXXX)</source>
+        <translation>séquence d&apos;échappement inconnue %1 dans un texte (connues : \b \t \n \f \r \&quot; \\ \uXXXX \UXXXXXXXX)</translation>
+    </message>
+    <message>
+        <source>%1 does not name a Unicode character</source>
+        <translation>%1 ne désigne aucun caractère Unicode</translation>
+    </message>
+    <message>
+        <source>the control character %1 may not stand in a text or a comment</source>
+        <translation>le caractère de contrôle %1 ne peut pas figurer dans un texte ou un commentaire</translation>
+    </message>
+    <message>
+        <source>key %1 is given twice</source>
+        <translation>la clé %1 est donnée deux fois</translation>
+    </message>
+    <message>
+        <source>table %1 is given twice</source>
+        <translation>la table %1 est donnée deux fois</translation>
+    </message>
+    <message>
+        <source>%1 is already given as a value; nothing can be added to it here</source>
+        <translation>%1 est déjà donné comme valeur ; rien ne peut y être ajouté ici</translation>
+    </message>
+    <message>
+        <source>the table header must end in %1, not %2</source>
+        <translation>l&apos;en-tête de table doit se terminer par %1, pas par %2</translation>
+    </message>
+    <message>
+        <source>a comma or ] is expected in the list, not %1</source>
+        <translation>une virgule ou ] est attendue dans la liste, pas %1</translation>
+    </message>
+    <message>
+        <source>a comma or } is expected in the table, not %1: a table in { } stands on one line</source>
+        <translation>une virgule ou } est attendue dans la table, pas %1 : une table entre { } tient sur une ligne</translation>
+    </message>
+    <message>
+        <source>lists and tables are nested more than %1 deep</source>
+        <translation>les listes et les tables sont imbriquées sur plus de %1 niveaux</translation>
     </message>
 </context>
 <context>

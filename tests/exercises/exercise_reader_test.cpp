@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "exercises/exercise_texts.h"
 #include "exercises_test_support.h"
@@ -249,7 +255,8 @@ TEST_P(ExerciseBrokenUtf8, IsReportedOnItsOwnLine) {
     FAIL() << "no error for:\n" << c.text;
   } catch (const FileError& e) {
     EXPECT_EQ(std::string(e.what()).rfind("ex/bad.toml" + prefix, 0), 0u) << e.what();
-    EXPECT_NE(std::string(e.what()).find("utf-8"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("the file must be UTF-8 text"), std::string::npos)
+        << e.what();
   }
   const std::string path = WriteText("bad.toml", c.text);
   try {
@@ -276,9 +283,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenUtf8{"overlong_form", kProgramHead + "\xc0\xaf = 1\n" + kCase, 5},
         BrokenUtf8{"last_line_without_line_end", kProgramHead + kCase + "# caf\xc3", 7}));
 
-// Input that the TOML library would take into undefined behaviour or a broken
-// assumption is refused before it reaches the library, with its line. The first rows
-// are inputs that found such faults.
+// A character outside ASCII where the file's structure stands, and a table header
+// without a name, are refused with their line and a sentence that says so. The rows
+// are inputs that once took an earlier reader into undefined behaviour.
 struct GuardedInput {
   const char* name;
   std::string text;
@@ -289,7 +296,7 @@ void PrintTo(const GuardedInput& e, std::ostream* os) { *os << e.name; }
 
 class ExerciseReaderGuard : public ::testing::TestWithParam<GuardedInput> {};
 
-TEST_P(ExerciseReaderGuard, RefusesWithTheLineBeforeTheTomlLibrarySeesIt) {
+TEST_P(ExerciseReaderGuard, RefusesWithTheLine) {
   const GuardedInput& c = GetParam();
   try {
     ParseExercise(c.text, "ex/bad.toml");
@@ -313,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kNoHeaderName},
         GuardedInput{"TableHeaderOfNoName", kProgramHead + kCase + "  [ *]\n", 7, kNoHeaderName},
         GuardedInput{"LetterAsKey", kProgramHead + "\xc3\x87 = 1\n" + kCase, 5, kNotAsciiOutside},
-        // The guard reads up to the first byte that is not UTF-8, where the library stops.
+        // A mistake before the first byte that is not UTF-8 is the one reported.
         GuardedInput{"LetterBeforeAByteThatIsNotUtf8",
                      kProgramHead + "\xc3\x87 = 1\n\xff = 2\n" + kCase, 5, kNotAsciiOutside},
         GuardedInput{"LetterAfterNumber", kProgramHead + kCase + "points = 1\xc3\x87\n", 7,
@@ -322,13 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kNotAsciiOutside},
         GuardedInput{"LetterAfterALongTextWithQuotesAtItsEnd",
                      kProgramHead + kCase + "name = \"\"\"x\"\"\"\"\xc3\x87\n", 7,
-                     kNotAsciiOutside},
-        GuardedInput{"LetterAfterALineEndingBackslash",
-                     "title = \"T\"\ntask = \"\"\"a\\\n\n   \xc3\x87\"\"\"\nmode = \"tobrin\"\n"
-                     "kind = \"program\"\n" + kCase,
-                     4,
-                     "a character that is not ASCII follows a line-ending backslash in a \"\"\" "
-                     "text"}),
+                     kNotAsciiOutside}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Outside ASCII is fine where TOML allows it: quoted texts and keys, comments; a [ in a
@@ -337,7 +338,7 @@ TEST(ExerciseReaderOutsideAscii, LetsThroughWhatTomlAllows) {
   const Exercise e = ParseExercise(
       "# \xc3\x89l\xc3\xa8ve [*]\n"
       "title = \"Fran\xc3\xa7" "ais\" # \xc3\x87\n"
-      "task = \"\"\"\n[*] \xc3\x87" "a \\\n   va \"\"\"\"\n"
+      "task = \"\"\"\n[*] \xc3\x87" "a \\\n   va \\\n\n   \xc3\xa0 \"\"\"\"\n"
       "mode = 'tobrin'\n"
       "kind = '''program'''\n"
       "[[case]]\n"
@@ -345,14 +346,276 @@ TEST(ExerciseReaderOutsideAscii, LetsThroughWhatTomlAllows) {
       "expect = { \"1\" = 1 }\n",
       "ex/ok.toml");
   EXPECT_EQ(e.title, "Fran\xc3\xa7" "ais");
-  EXPECT_EQ(e.task, "[*] \xc3\x87" "a va \"");
+  EXPECT_EQ(e.task, "[*] \xc3\x87" "a va \xc3\xa0 \"");
   ASSERT_EQ(e.cases.size(), 1u);
   EXPECT_EQ(e.cases[0].name, "\xc3\x87 [*");
 }
 
-// The TOML library's own message quotes what it saw; a control character in it is
-// shown as the program shows one anywhere, never as it is.
-TEST(ExerciseReader, TheLibrarysMessageShowsAControlCharacterVisibly) {
+// Mistakes in the file's syntax: each names its line and what was wrong in a sentence
+// of its own.
+struct SyntaxMistake {
+  const char* name;
+  std::string text;
+  int line;
+  std::string says;
+};
+void PrintTo(const SyntaxMistake& m, std::ostream* os) { *os << m.name; }
+
+class ExerciseSyntax : public ::testing::TestWithParam<SyntaxMistake> {};
+
+TEST_P(ExerciseSyntax, NamesTheLineAndTheMistake) {
+  const SyntaxMistake& c = GetParam();
+  try {
+    ParseExercise(c.text, "ex/bad.toml");
+    FAIL() << "no error for:\n" << c.text;
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), "ex/bad.toml, line " + std::to_string(c.line) + ": " + c.says);
+  }
+}
+
+const char kNotAValue[] =
+    " is not a value: texts stand in quotes, numbers are written in digits, and true and "
+    "false in small letters";
+// a.a.a…: a key of that many parts.
+std::string DottedName(int parts) {
+  std::string name = "a";
+  for (int i = 1; i < parts; ++i) name += ".a";
+  return name;
+}
+
+const char kNotClosed[] =
+    "the text is not closed on its line: it ends in the same quote it begins with";
+
+INSTANTIATE_TEST_SUITE_P(
+    , ExerciseSyntax,
+    ::testing::Values(
+        SyntaxMistake{"ValueMissing", kProgramHead + "[[case]]\nexpect = { 1 = }\n", 6,
+                      "a value is expected here, not \"}\""},
+        SyntaxMistake{"ValueMissingAtTheLineEnd", kProgramHead + kCase + "points =\n", 7,
+                      "a value is expected here, not the end of the line"},
+        SyntaxMistake{"EqualsMissing", "title \"T\"\n", 1,
+                      "= is expected after the key \"title\", not \"\"\""},
+        SyntaxMistake{"KeyMissing", kProgramHead + kCase + "= 5\n", 7,
+                      "a key is expected here, such as title or \"title\", not \"=\""},
+        SyntaxMistake{"KeyTwice", kProgramHead + "title = \"again\"\n" + kCase, 5,
+                      "key \"title\" is given twice"},
+        SyntaxMistake{"CellKeyTwiceInATable",
+                      kProgramHead + "[[case]]\nexpect = { 1 = 1, 1 = 2 }\n", 6,
+                      "key \"1\" is given twice"},
+        SyntaxMistake{"TextNotClosed", kProgramHead + kCase + "name = \"abc\n", 7, kNotClosed},
+        SyntaxMistake{"LiteralTextNotClosed", kProgramHead + kCase + "name = 'abc\npoints = 1\n",
+                      7, kNotClosed},
+        SyntaxMistake{"LongTextNeverClosed", "title = \"T\"\ntask = \"\"\"\nfirst\nsecond\n" + kCase,
+                      2, "the text that begins here with \"\"\" is never closed"},
+        SyntaxMistake{"LongLiteralTextNeverClosed", "title = \"T\"\ntask = '''a\n''\n", 2,
+                      "the text that begins here with ''' is never closed"},
+        SyntaxMistake{"UnknownEscape", kProgramHead + kCase + "name = \"a\\qb\"\n", 7,
+                      "unknown escape \"\\q\" in a text (known: \\b \\t \\n \\f \\r \\\" \\\\ "
+                      "\\uXXXX \\UXXXXXXXX)"},
+        SyntaxMistake{"EscapeOfASurrogate", kProgramHead + kCase + "name = \"\\uD800\"\n", 7,
+                      "\"\\uD800\" does not name a Unicode character"},
+        SyntaxMistake{"EscapeBeyondUnicode", kProgramHead + kCase + "name = \"\\U00110000\"\n", 7,
+                      "\"\\U00110000\" does not name a Unicode character"},
+        SyntaxMistake{"EscapeCutShort", kProgramHead + kCase + "name = \"\\u12\"\n", 7,
+                      "\"\\u12\" does not name a Unicode character"},
+        SyntaxMistake{"ControlCharacterInAText", kProgramHead + kCase + "name = \"a\x02\"\n", 7,
+                      "the control character \"\\x02\" may not stand in a text or a comment"},
+        SyntaxMistake{"ControlCharacterInAComment", kProgramHead + kCase + "# a\x7f\n", 7,
+                      "the control character \"\\x7F\" may not stand in a text or a comment"},
+        SyntaxMistake{"TableTwice", kProgramHead + kCase + "[x]\n[x]\n", 8,
+                      "table \"x\" is given twice"},
+        SyntaxMistake{"HeaderOverAnInlineTable", kProgramHead + kCase + "[case.expect]\n", 7,
+                      "table \"case.expect\" is given twice"},
+        SyntaxMistake{"DottedKeyIntoAText", kProgramHead + "title.x = 1\n" + kCase, 5,
+                      "\"title\" is already given as a value; nothing can be added to it here"},
+        SyntaxMistake{"ArrayHeaderOverAList", "case = []\n[[case]]\n", 2,
+                      "\"case\" is already given as a value; nothing can be added to it here"},
+        SyntaxMistake{"HeaderNotClosed", kProgramHead + "[[case]\nexpect = { 1 = 1 }\n", 5,
+                      "the table header must end in ]], not \"]\""},
+        SyntaxMistake{"ListWithoutComma", kProgramHead + kCase + "set = [1 2]\n", 7,
+                      "a comma or ] is expected in the list, not \"2\""},
+        SyntaxMistake{"ListNeverClosed", kProgramHead + kCase + "set = [1,\n2,\n", 9,
+                      "a value is expected here, not the end of the file"},
+        SyntaxMistake{"InlineTableOverTwoLines",
+                      kProgramHead + "[[case]]\nexpect = { 1 = 1\n}\n", 6,
+                      "a comma or } is expected in the table, not the end of the line: a table "
+                      "in { } stands on one line"},
+        SyntaxMistake{"InlineTableWithATrailingComma",
+                      kProgramHead + "[[case]]\nexpect = { 1 = 1, }\n", 6,
+                      "a key is expected here, such as title or \"title\", not \"}\""},
+        SyntaxMistake{"TwoValuesOnALine", kProgramHead + kCase + "points = 1 2\n", 7,
+                      "only a comment may follow on the line, not \"2\""},
+        SyntaxMistake{"LoneCarriageReturn", kProgramHead + kCase + "points = 1\rhidden = true\n",
+                      7, "only a comment may follow on the line, not \"\\x0D\""},
+        SyntaxMistake{"WordForABoolean", kProgramHead + kCase + "hidden = yes\n", 7,
+                      std::string("\"yes\"") + kNotAValue},
+        SyntaxMistake{"LeadingZero", kProgramHead + kCase + "points = 012\n", 7,
+                      std::string("\"012\"") + kNotAValue},
+        SyntaxMistake{"DoubledUnderscore", kProgramHead + kCase + "points = 1__0\n", 7,
+                      std::string("\"1__0\"") + kNotAValue},
+        SyntaxMistake{"FractionWithoutDigits", kProgramHead + kCase + "points = 1.\n", 7,
+                      std::string("\"1.\"") + kNotAValue},
+        SyntaxMistake{"NumberBeyondSixtyFourBits",
+                      kProgramHead + kCase + "points = 9223372036854775808\n", 7,
+                      "the number \"9223372036854775808\" is too large"},
+        SyntaxMistake{"LowestSixtyFourBitNumberIsANumber",
+                      kProgramHead + kCase + "points = -9223372036854775808\n", 7,
+                      "points is -9223372036854775808, outside 0..1000000"},
+        SyntaxMistake{"HexNumberBeyondSixtyFourBits",
+                      kProgramHead + kCase + "points = 0x8000000000000000\n", 7,
+                      "the number \"0x8000000000000000\" is too large"},
+        SyntaxMistake{"DateAsPoints", kProgramHead + kCase + "points = 1979-05-27 07:32:00Z\n", 7,
+                      "points must be a whole number, not a date or time"},
+        SyntaxMistake{"TimeAsPoints", kProgramHead + kCase + "points = 07:32:00.5\n", 7,
+                      "points must be a whole number, not a date or time"},
+        SyntaxMistake{"ExponentAsPoints", kProgramHead + kCase + "points = 1e3\n", 7,
+                      "points must be a whole number, not a number with a fraction"},
+        SyntaxMistake{"InfinityAsPoints", kProgramHead + kCase + "points = -inf\n", 7,
+                      "points must be a whole number, not a number with a fraction"},
+        SyntaxMistake{"ListsNestedTooDeep", kProgramHead + kCase + "set = " + std::string(200, '['),
+                      7, "lists and tables are nested more than 64 deep"},
+        SyntaxMistake{"DottedKeyTooDeep", kProgramHead + kCase + DottedName(5000) + " = 1\n", 7,
+                      "lists and tables are nested more than 64 deep"},
+        SyntaxMistake{"HeaderTooDeep", kProgramHead + kCase + "[" + DottedName(65) + "]\n", 7,
+                      "lists and tables are nested more than 64 deep"},
+        SyntaxMistake{"NotUtf8", kProgramHead + kCase + "name = \"\xff\"\n", 7,
+                      "byte 0xFF is not part of a character: the file must be UTF-8 text"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The forms TOML writes a whole number or a text in are all read; each row is the
+// value of a case's points, or of its name when it reads as a text.
+struct ValueForm {
+  const char* name;
+  std::string written;
+  int points;        // read from points = WRITTEN
+  const char* text;  // read from name = WRITTEN instead, when given
+};
+void PrintTo(const ValueForm& f, std::ostream* os) { *os << f.name; }
+
+class ExerciseValueForms : public ::testing::TestWithParam<ValueForm> {};
+
+TEST_P(ExerciseValueForms, AreRead) {
+  const ValueForm& f = GetParam();
+  const std::string key = f.text != nullptr ? "name" : "points";
+  const Exercise e =
+      ParseExercise(kProgramHead + kCase + key + " = " + f.written + "\n", "ex/ok.toml");
+  ASSERT_EQ(e.cases.size(), 1u);
+  if (f.text != nullptr) {
+    EXPECT_EQ(e.cases[0].name, f.text);
+  } else {
+    EXPECT_EQ(e.cases[0].points, f.points);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ExerciseValueForms,
+    ::testing::Values(ValueForm{"Decimal", "1234", 1234, nullptr},
+                      ValueForm{"Zero", "0", 0, nullptr},
+                      ValueForm{"WithSign", "+17", 17, nullptr},
+                      ValueForm{"NegativeZero", "-0", 0, nullptr},
+                      ValueForm{"Underscores", "1_000_000", 1000000, nullptr},
+                      ValueForm{"Hexadecimal", "0xFf_0", 4080, nullptr},
+                      ValueForm{"Octal", "0o755", 493, nullptr},
+                      ValueForm{"Binary", "0b1010", 10, nullptr},
+                      ValueForm{"WithAComment", "5 # five", 5, nullptr},
+                      ValueForm{"Escapes", R"("a\tb\"c\\d\n")", 0, "a\tb\"c\\d\n"},
+                      ValueForm{"ShortUnicodeEscape", R"("caf\u00E9")", 0, "caf\xc3\xa9"},
+                      ValueForm{"LongUnicodeEscape", R"("\U0001F600")", 0, "\xf0\x9f\x98\x80"},
+                      ValueForm{"Literal", R"('C:\path\n')", 0, "C:\\path\\n"},
+                      ValueForm{"LongTextWithTheFirstLineEndLeftOut", "\"\"\"\nab\ncd\"\"\"", 0,
+                                "ab\ncd"},
+                      ValueForm{"LongTextWithQuotesAtItsEnd", "\"\"\"say \"hi\"\"\"\"\"", 0,
+                                "say \"hi\"\""},
+                      ValueForm{"LongTextOverCrLf", "\"\"\"\r\na\r\nb\"\"\"", 0, "a\nb"},
+                      ValueForm{"LongLiteral", "'''\na\\b\n'''", 0, "a\\b\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Tables written in TOML's other ways come to the same exercise: cells as a table of
+// their own or through dotted keys, quoted keys, CR LF line ends, a byte order mark,
+// and every key and value keeps its line.
+TEST(ExerciseReader, ReadsTablesInEveryWayTomlWritesThem) {
+  const Exercise e = ParseExercise(
+      "\xEF\xBB\xBFtitle = \"T\"\r\n"
+      "\"task\" = ''\r\n"
+      "mode = \"tobrin\"\r\n"
+      "kind = \"program\"\r\n"
+      "[[case]]\r\n"
+      "expect.30 = 6\r\n"
+      "expect . \"31\" = 7\r\n"
+      "[case.set]\r\n"
+      "  1 = 2 # indented\r\n"
+      "[[ case ]]\r\n"
+      "name = \"two\"\r\n"
+      "expect = { acc = 3, \"5\" = 4 }\r\n",
+      "ex/ok.toml");
+  EXPECT_EQ(e.task, "");
+  ASSERT_EQ(e.cases.size(), 2u);
+  EXPECT_EQ(e.cases[0].line, 5);
+  EXPECT_EQ(e.cases[0].expect, (std::vector<CellAt>{{30, 6}, {31, 7}}));
+  EXPECT_EQ(e.cases[0].set, (std::vector<CellAt>{{1, 2}}));
+  EXPECT_EQ(e.cases[1].line, 10);
+  EXPECT_EQ(e.cases[1].name, "two");
+  EXPECT_EQ(e.cases[1].expect_acc, 3);
+  EXPECT_EQ(e.cases[1].expect, (std::vector<CellAt>{{5, 4}}));
+  try {
+    ParseExercise(
+        "title = \"T\"\ntask = \"\"\nmode = \"tobrin\"\nkind = \"program\"\n[[case]]\n"
+        "expect.30 = 6\n[case.set]\n\n  1 = 20000\n",
+        "ex/lines.toml");
+    FAIL() << "a value out of range in a sub-table was accepted";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), "ex/lines.toml, line 9: set of cell 1 is 20000, outside 0..19999");
+  }
+}
+
+// Every shipped exercise, bent at random (bytes changed, inserted, cut off), is read or
+// refused with a FileError, and never read outside its text: each text stands in a
+// buffer of exactly its size, which the sanitizer build watches.
+TEST(ExerciseReader, BentExercisesAreReadOrRefusedAndNeverOverrun) {
+  std::vector<std::string> shipped;
+  for (const char* name : {"multiply", "minzel_double", "add_to_memory"}) {
+    std::ifstream file(SourceDataDir() + "/exercises/" + name + ".toml", std::ios::binary);
+    shipped.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(shipped.back().empty()) << name;
+  }
+  std::mt19937 random(20261218);
+  const std::string interesting = "\"'[]{}=.,#\\\n\r\t 0x_+-e\xc3\x87\xff";
+  int refused = 0;
+  int read = 0;
+  for (const std::string& original : shipped) {
+    for (int round = 0; round < 3000; ++round) {
+      std::string text = original;
+      const int changes = 1 + static_cast<int>(random() % 4);
+      for (int i = 0; i < changes && !text.empty(); ++i) {
+        const std::size_t at = random() % text.size();
+        const char byte = random() % 2 == 0 ? interesting[random() % interesting.size()]
+                                            : static_cast<char>(random() % 256);
+        switch (random() % 4) {
+          case 0: text[at] = byte; break;
+          case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), byte); break;
+          case 2: text.erase(at, 1); break;
+          default: text.resize(at); break;
+        }
+      }
+      const auto exact = std::make_unique<char[]>(text.size());
+      std::copy(text.begin(), text.end(), exact.get());
+      try {
+        ParseExercise(std::string_view(exact.get(), text.size()), "bent.toml");
+        ++read;
+      } catch (const FileError& e) {
+        ++refused;
+        EXPECT_EQ(std::string(e.what()).rfind("bent.toml", 0), 0u) << e.what();
+      }
+    }
+  }
+  // Both ways out were taken, so the bending reached the reader's mistakes and its reading.
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(read, 0);
+}
+
+// A mistake quotes what it saw; a control character in it is shown as the program
+// shows one anywhere, never as it is.
+TEST(ExerciseReader, AMistakeShowsAControlCharacterVisibly) {
   try {
     ParseExercise(kProgramHead + kCase + "hidden = t\x01\n", "ex/bad.toml");
     FAIL() << "no error";

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string_view>
 
+#include "commands/session_commands.h"
 #include "exercises/exercise_reader.h"
 #include "files/file_error.h"
 #include "files/printable_text.h"
@@ -332,9 +333,9 @@ QDialog* CheckProgram(QWidget* parent, const MachineState& machine,
 
   // The cases run on machines of their own, built from a copy of what the window holds
   // exactly as grading builds them; the result says where the window differs from that.
-  const GradedOtherwise differs = HowGradingDiffers(*prepared, machine);
-  return new CheckProgress(parent, asker, std::move(*prepared), ContentOf(machine), machine.minzel_mode,
-                           differs.micro_code);
+  commands::Check check = commands::CheckOf(std::move(*prepared), machine);
+  return new CheckProgress(parent, asker, std::move(check.exercise), std::move(check.content),
+                           machine.minzel_mode, check.differs.micro_code);
 }
 
 }  // namespace tobrin

@@ -2,30 +2,21 @@
 
 #include <QCoreApplication>
 
+#include "commands/session_commands.h"
 #include "machine/editing.h"
-#include "machine/recording.h"
 #include "ui/dialogs/asker.h"
 #include "ui/panes/micro_program_pane.h"
 #include "ui/panes/ram_view_pane.h"
 
 namespace tobrin {
 
-void EditCommands::SetAddressBus(std::string_view typed) {
-  session_.Change(EntryKind::kEdit, [typed](MachineState& state) { tobrin::SetAddressBus(state, typed); });
-}
+void EditCommands::SetAddressBus(std::string_view typed) { commands::SetAddressBus(session_, typed); }
 
-void EditCommands::SetDataBus(std::string_view typed) {
-  session_.Change(EntryKind::kEdit, [typed](MachineState& state) { tobrin::SetDataBus(state, typed); });
-}
+void EditCommands::SetDataBus(std::string_view typed) { commands::SetDataBus(session_, typed); }
 
-void EditCommands::ClearProgram() {
-  session_.Change(EntryKind::kEdit, [](MachineState& state) { ClearRam(state); });
-}
+void EditCommands::ClearProgram() { commands::ClearProgram(session_); }
 
-void EditCommands::MarkInstruction(int address) {
-  session_.Change(EntryKind::kEdit,
-                  [address](MachineState& state) { tobrin::MarkInstruction(state, address); });
-}
+void EditCommands::MarkInstruction(int address) { commands::MarkInstruction(session_, address); }
 
 // A press marks the row, and the mark is shown while the editor is open; the write then
 // is an entry of its own, asked for before it is made.
@@ -36,11 +27,9 @@ void EditCommands::EditCell(int address) {
   const MachineState& state = session_.state();
   const std::optional<Tfrm_ramline::CellTexts> typed =
       asker_.EditCell(address, CellValue{state.ram_hi[address], state.ram_lo[address]});
-  session_.Change(EntryKind::kEdit, [address, &typed](MachineState& machine) {
-    if (typed) WriteRamCell(machine, address, typed->hi, typed->lo);
-    // The row stays marked, also after a cancel: running may have moved the mark meanwhile.
-    tobrin::MarkInstruction(machine, address);
-  });
+  // The row stays marked, also after a cancel.
+  commands::EditCell(session_, address,
+                     typed ? std::optional<commands::CellTyped>({typed->hi, typed->lo}) : std::nullopt);
 }
 
 void EditCommands::Remind() {
@@ -52,30 +41,16 @@ void EditCommands::Remind() {
 }
 
 void EditCommands::InsertCell(int address) {
-  if (!IsRamAddress(address)) return;
-  session_.Change(EntryKind::kEdit, [address](MachineState& state) { tobrin::InsertCell(state, address); });
-  Remind();
+  if (commands::InsertCell(session_, address)) Remind();
 }
 
 void EditCommands::DeleteCell(int address) {
-  if (!IsRamAddress(address)) return;
-  session_.Change(EntryKind::kEdit, [address](MachineState& state) { tobrin::DeleteCell(state, address); });
-  Remind();
+  if (commands::DeleteCell(session_, address)) Remind();
 }
 
 std::optional<std::string> EditCommands::ToggleRecording(int record_address,
                                                          std::string_view typed_name) {
-  session_.Pause();
-  std::optional<std::string> name;
-  session_.Change(EntryKind::kRecording, [&](MachineState& state) {
-    if (state.recording) {
-      // The cells not recorded keep their 0.
-      StopRecording(state);
-    } else {
-      name = StartRecording(state, record_address, typed_name);
-    }
-  });
-  return name;
+  return commands::ToggleRecording(session_, record_address, typed_name);
 }
 
 void EditCommands::ToggleRecording(MicroProgramPane& fields) {

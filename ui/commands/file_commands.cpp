@@ -3,12 +3,10 @@
 #include <QCoreApplication>
 #include <optional>
 
+#include "commands/session_commands.h"
 #include "files/file_error.h"
-#include "files/file_texts.h"
-#include "files/loading.h"
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
-#include "files/standard_sets.h"
 #include "translations/translator.h"
 #include "ui/dialogs/asker.h"
 
@@ -21,22 +19,18 @@ QString Text(std::string_view text) {
 
 QString Words(const char* text) { return QCoreApplication::translate("Tfrm_gmain", text); }
 
+Loaded Took(const commands::Opened& opened) { return {opened.taken, opened.micro_code}; }
+
 }  // namespace
 
-void FileCommands::LoadStartState() {
-  session_.Change(EntryKind::kLoad, [this](MachineState& state) {
-    PrepareStartState(state);
-    LoadStandardSet(state, executable_dir_);
-  });
-}
+void FileCommands::LoadStartState() { commands::LoadStartState(session_, executable_dir_); }
 
 // ---- micro code -----------------------------------------------------------------
 
 Loaded FileCommands::OpenMicroCodeFile(const std::string& path) {
-  MicroCodePair pair;
-  session_.Change(EntryKind::kLoad, [&](MachineState& state) { pair = LoadMicroCode(state, path); });
-  remember_file_(pair.mpc_path);
-  return {true, true};
+  const commands::Opened opened = commands::OpenMicroCode(session_, path);
+  remember_file_(opened.remembered);
+  return Took(opened);
 }
 
 Loaded FileCommands::OpenMicroCode() {
@@ -51,8 +45,8 @@ bool FileCommands::SaveMicroCode() {
   const std::optional<std::string> path = asker_.ChooseFile(FileChoice::kSaveMicroCode, session_.state().minzel_mode);
   if (!path) return false;
   const MicroCodePair pair = MicroCodePairPaths(*path);
-  if (IsProtectedMicroCodeName(pair.base)) {
-    asker_.Tell({Telling::kRefusal, Text(TranslatedText(kStandardMicroCodeProtected)),
+  if (const std::optional<Message> refusal = commands::MicroCodeSaveRefusal(pair)) {
+    asker_.Tell({Telling::kRefusal, Text(TranslatedText(*refusal)),
                  Words(QT_TRANSLATE_NOOP("Tfrm_gmain", "Message"))});
     return true;
   }
@@ -73,19 +67,14 @@ Loaded FileCommands::OpenProgram() {
 // Every file is read before anything changes: a file that fails leaves the program, the
 // mode and the micro code as they were.
 Loaded FileCommands::OpenProgramFile(const std::string& path) {
-  const bool was_minzel = session_.state().minzel_mode;
-  bool taken = false;
-  session_.Change(EntryKind::kLoad,
-                  [&](MachineState& state) { taken = LoadProgram(state, path, executable_dir_); });
-  if (!taken) return {};
-  remember_file_(path);
-  return {true, session_.state().minzel_mode != was_minzel};
+  const commands::Opened opened = commands::OpenProgram(session_, path, executable_dir_);
+  if (opened.taken) remember_file_(opened.remembered);
+  return Took(opened);
 }
 
 Loaded FileCommands::OpenFile(const std::string& path) {
-  const FileKind kind = FileKindOf(path);
-  if (kind == FileKind::kMicroCode) return OpenMicroCodeFile(path);
-  if (!IsProgram(kind)) {
+  const std::optional<commands::Opened> opened = commands::OpenFile(session_, path, executable_dir_);
+  if (!opened) {
     asker_.Tell(Telling::kRefusal,
                 Words(QT_TRANSLATE_NOOP("Tfrm_gmain",
                                         "Tobrin opens programs (.ram, .mit, .mma) and micro code "
@@ -93,7 +82,8 @@ Loaded FileCommands::OpenFile(const std::string& path) {
                     .arg(QString::fromStdString(QuotedPath(path))));
     return {};
   }
-  return OpenProgramFile(path);
+  if (opened->taken) remember_file_(opened->remembered);
+  return Took(*opened);
 }
 
 void FileCommands::SaveProgram() {
@@ -108,12 +98,7 @@ void FileCommands::SaveProgram() {
 
 void FileCommands::SaveMinzelProgram() {
   session_.Pause();
-  const MachineState& state = session_.state();
-  if (!state.minzel_mode) {
-    asker_.Tell(Telling::kRefusal, Text(TranslatedText(kMinzelModeOnly)));
-    return;
-  }
-  if (const std::optional<Message> refusal = MinzelProgramRefusal(state)) {
+  if (const std::optional<Message> refusal = commands::MinzelProgramSaveRefusal(session_.state())) {
     asker_.Tell(Telling::kRefusal, Text(TranslatedText(*refusal)));
     return;
   }
@@ -128,11 +113,9 @@ void FileCommands::SaveMinzelProgram() {
 Loaded FileCommands::ChooseMode() {
   const bool was_minzel = session_.state().minzel_mode;
   const std::optional<bool> minzel = asker_.ChooseMode(was_minzel);
-  if (!minzel || *minzel == was_minzel) return {};
   // The program of the old mode would mean nothing in the new one: the RAM is emptied
   // as New RAM does, and the new mode's standard set is loaded.
-  session_.Change(EntryKind::kMode,
-                  [&](MachineState& state) { SwitchMode(state, *minzel, executable_dir_); });
+  if (!minzel || !commands::ChooseMode(session_, *minzel, executable_dir_)) return {};
   return {true, true};
 }
 

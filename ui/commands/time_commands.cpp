@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "commands/session_commands.h"
 #include "machine/editing.h"
 #include "translations/translator.h"
 #include "ui/dialogs/asker.h"
@@ -37,10 +38,7 @@ TickOutcome TimeCommands::Tick() {
   return outcome;
 }
 
-void TimeCommands::Reset() {
-  session_.Pause();
-  session_.Change(EntryKind::kReset, [](MachineState& state) { ResetRegisters(state); });
-}
+void TimeCommands::Reset() { commands::Reset(session_); }
 
 void TimeCommands::TellDroppedOnce() {
   if (!session_.TakeDroppedNotice()) return;

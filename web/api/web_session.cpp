@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "commands/session_commands.h"
 #include "exercises/exercise_reader.h"
 #include "files/file_error.h"
-#include "files/file_texts.h"
 #include "files/loading.h"
 #include "files/micro_code_files.h"
 #include "files/program_files.h"
@@ -96,10 +96,7 @@ WebSession::WebSession(std::string data_dir, std::string upload_dir)
   // Handed-over files are read by their bare names, so that messages name them as the
   // user knows them.
   std::filesystem::current_path(upload_dir_);
-  session_.Change(EntryKind::kLoad, [this](MachineState& state) {
-    PrepareStartState(state);
-    LoadStandardSet(state, data_dir_);
-  });
+  commands::LoadStartState(session_, data_dir_);
   session_.RestartHistory();
 }
 
@@ -149,21 +146,16 @@ LoadReport WebSession::Open(const std::vector<NamedBytes>& files) {
   if (files.empty()) return report;
   session_.Pause();
   const std::string path = PutFiles(files).front();
-  const FileKind kind = FileKindOf(path);
-  const bool was_minzel = session_.state().minzel_mode;
-  if (kind == FileKind::kMicroCode) {
-    report.told = Guarded([&] {
-      session_.Change(EntryKind::kLoad, [&](MachineState& state) { LoadMicroCode(state, path); });
-      report.loaded = true;
-    });
-  } else if (IsProgram(kind)) {
-    report.told = Guarded([&] {
-      session_.Change(EntryKind::kLoad, [&](MachineState& state) {
-        report.loaded = LoadProgram(state, path, data_dir_);
-      });
-    });
-    report.mode_changed = session_.state().minzel_mode != was_minzel;
-  } else {
+  bool neither = false;
+  report.told = Guarded([&] {
+    const std::optional<commands::Opened> opened = commands::OpenFile(session_, path, data_dir_);
+    neither = !opened;
+    if (opened) {
+      report.loaded = opened->taken;
+      report.mode_changed = opened->mode_changed;
+    }
+  });
+  if (neither) {
     report.told.push_back(
         WindowText(Telling::kRefusal, "Tfrm_gmain", MakeMessage<kNeitherKind>(QuotedPath(path))));
   }
@@ -182,9 +174,7 @@ SaveReport WebSession::SaveMinzelProgram() {
   session_.Pause();
   SaveReport report;
   const MachineState& state = session_.state();
-  if (!state.minzel_mode) {
-    report.told.push_back({Telling::kRefusal, "Message", MakeMessage<kMinzelModeOnly>()});
-  } else if (std::optional<Message> refusal = MinzelProgramRefusal(state)) {
+  if (std::optional<Message> refusal = commands::MinzelProgramSaveRefusal(state)) {
     report.told.push_back({Telling::kRefusal, "Message", std::move(*refusal)});
   } else {
     report.told = Guarded([&] { report.files.push_back({"", MinzelProgramText(state)}); });
@@ -201,9 +191,8 @@ SaveReport WebSession::SaveMicroCode(const std::string& chosen_name) {
   // As the save dialog adds its suffix to a name without one.
   if (name.find(".mpc") == std::string::npos) name += ".mpc";
   const MicroCodePair pair = MicroCodePairPaths(name);
-  if (IsProtectedMicroCodeName(pair.base)) {
-    report.told.push_back(
-        {Telling::kRefusal, "Message", MakeMessage<kStandardMicroCodeProtected>()});
+  if (std::optional<Message> refusal = commands::MicroCodeSaveRefusal(pair)) {
+    report.told.push_back({Telling::kRefusal, "Message", std::move(*refusal)});
     return report;
   }
   report.told = Guarded([&] {
@@ -215,12 +204,9 @@ SaveReport WebSession::SaveMicroCode(const std::string& chosen_name) {
 
 LoadReport WebSession::ChooseMode(bool minzel_mode) {
   LoadReport report;
-  if (minzel_mode == session_.state().minzel_mode) return report;
   report.told = Guarded([&] {
-    session_.Change(EntryKind::kMode,
-                    [&](MachineState& state) { SwitchMode(state, minzel_mode, data_dir_); });
-    report.loaded = true;
-    report.mode_changed = true;
+    report.loaded = commands::ChooseMode(session_, minzel_mode, data_dir_);
+    report.mode_changed = report.loaded;
   });
   return report;
 }
@@ -318,67 +304,37 @@ StepReport WebSession::Tick() {
   return report;
 }
 
-void WebSession::Reset() {
-  session_.Pause();
-  session_.Change(EntryKind::kReset, [](MachineState& state) { ResetRegisters(state); });
-}
+void WebSession::Reset() { commands::Reset(session_); }
 
 // ---- edits ------------------------------------------------------------------------
 
-void WebSession::SetAddressBus(std::string_view typed) {
-  session_.Change(EntryKind::kEdit,
-                  [typed](MachineState& state) { tobrin::SetAddressBus(state, typed); });
-}
+void WebSession::SetAddressBus(std::string_view typed) { commands::SetAddressBus(session_, typed); }
 
-void WebSession::SetDataBus(std::string_view typed) {
-  session_.Change(EntryKind::kEdit,
-                  [typed](MachineState& state) { tobrin::SetDataBus(state, typed); });
-}
+void WebSession::SetDataBus(std::string_view typed) { commands::SetDataBus(session_, typed); }
 
-void WebSession::ClearProgram() {
-  session_.Change(EntryKind::kEdit, [](MachineState& state) { ClearRam(state); });
-}
+void WebSession::ClearProgram() { commands::ClearProgram(session_); }
 
-void WebSession::MarkInstruction(int address) {
-  session_.Change(EntryKind::kEdit,
-                  [address](MachineState& state) { tobrin::MarkInstruction(state, address); });
-}
+void WebSession::MarkInstruction(int address) { commands::MarkInstruction(session_, address); }
 
 void WebSession::EditCell(int address,
                           const std::optional<std::pair<std::string, std::string>>& typed) {
-  if (!IsRamAddress(address)) return;
-  session_.Change(EntryKind::kEdit, [address, &typed](MachineState& state) {
-    if (typed) WriteRamCell(state, address, typed->first, typed->second);
-    // The row stays marked, also after a cancel: running may have moved the mark meanwhile.
-    tobrin::MarkInstruction(state, address);
-  });
+  commands::EditCell(session_, address,
+                     typed ? std::optional<commands::CellTyped>({typed->first, typed->second})
+                           : std::nullopt);
 }
 
 std::vector<Told> WebSession::InsertCell(int address) {
-  if (!IsRamAddress(address)) return {};
-  session_.Change(EntryKind::kEdit,
-                  [address](MachineState& state) { tobrin::InsertCell(state, address); });
+  if (!commands::InsertCell(session_, address)) return {};
   return {WindowText(Telling::kReminder, "Tfrm_gmain", MakeMessage<kCheckReferences>())};
 }
 
 std::vector<Told> WebSession::DeleteCell(int address) {
-  if (!IsRamAddress(address)) return {};
-  session_.Change(EntryKind::kEdit,
-                  [address](MachineState& state) { tobrin::DeleteCell(state, address); });
+  if (!commands::DeleteCell(session_, address)) return {};
   return {WindowText(Telling::kReminder, "Tfrm_gmain", MakeMessage<kCheckReferences>())};
 }
 
 std::optional<std::string> WebSession::ToggleRecording(int address, std::string_view name) {
-  session_.Pause();
-  std::optional<std::string> stored;
-  session_.Change(EntryKind::kRecording, [&](MachineState& state) {
-    if (state.recording) {
-      StopRecording(state);
-    } else {
-      stored = StartRecording(state, address, name);
-    }
-  });
-  return stored;
+  return commands::ToggleRecording(session_, address, name);
 }
 
 std::vector<Told> WebSession::TakeDroppedNotice() {
@@ -424,8 +380,9 @@ GradeReport WebSession::Grade(std::string_view exercise_text, const std::string&
     if (c.expect_acc) expected.push_back({CheckedValue::Where::kAcc, 0, *c.expect_acc, 0});
     if (c.expect_pc) expected.push_back({CheckedValue::Where::kPc, 0, *c.expect_pc, 0});
   }
-  report.differs = HowGradingDiffers(*prepared, session_.state());
-  report.result = GradeContent(*prepared, ContentOf(session_.state()), which);
+  const commands::Check check = commands::CheckOf(std::move(*prepared), session_.state());
+  report.differs = check.differs;
+  report.result = GradeContent(check.exercise, check.content, which);
   return report;
 }
 
