@@ -187,7 +187,8 @@ class ExerciseParser {
     exercise.path = path_;
     RefuseUnknownKeys(root,
                       {"title", "task", "mode", "kind", "micro_code", "program", "keep_fetch",
-                       "max_steps", "case"},
+                       "max_steps", "at_most_micro_steps", "at_most_instructions",
+                       "at_most_micro_steps_per_instruction", "case"},
                       std::nullopt);
     exercise.title = RequiredText(root, "title", 1);
     if (exercise.title.empty()) {
@@ -229,6 +230,7 @@ class ExerciseParser {
     if (const toml::node* steps = root.get("max_steps")) {
       exercise.max_steps = Integer(*steps, "max_steps", 1, kMaxStepsLimit);
     }
+    exercise.at_most = Costs(root, exercise, CostLimits{});
 
     std::string default_program;
     int default_program_line = 0;
@@ -408,6 +410,25 @@ class ExerciseParser {
     return list;
   }
 
+  // The cost limits a table gives, each in place of the one in `defaults`. A macro step
+  // never runs more micro-operations than the sequencer allows it.
+  CostLimits Costs(const toml::table& table, const Exercise& exercise, CostLimits defaults) const {
+    if (const toml::node* n = table.get("at_most_micro_steps")) {
+      defaults.micro_steps = Integer(*n, "at_most_micro_steps", 1, kMaxStepsLimit);
+    }
+    if (const toml::node* n = table.get("at_most_instructions")) {
+      defaults.instructions = Integer(*n, "at_most_instructions", 1, kMaxStepsLimit);
+    }
+    if (const toml::node* n = table.get("at_most_micro_steps_per_instruction")) {
+      if (exercise.kind != ExerciseKind::kMicroCode) {
+        Fail(Line(*n), MakeMessage<kPerInstructionNotInProgramExercise>());
+      }
+      defaults.micro_steps_per_instruction = Integer(*n, "at_most_micro_steps_per_instruction",
+                                                     1, kMaxMicroOpsPerMacroStep);
+    }
+    return defaults;
+  }
+
   const toml::table& Table(const toml::node& node, std::string_view what) const {
     const toml::table* table = node.as_table();
     if (table == nullptr) {
@@ -419,7 +440,10 @@ class ExerciseParser {
   ExerciseCase Case(const toml::table& table, const Exercise& exercise, std::size_t number) const {
     ExerciseCase c;
     c.line = static_cast<int>(table.source().begin.line);
-    RefuseUnknownKeys(table, {"name", "set", "expect", "max_steps", "points", "hidden", "program"},
+    RefuseUnknownKeys(table,
+                      {"name", "set", "expect", "max_steps", "at_most_micro_steps",
+                       "at_most_instructions", "at_most_micro_steps_per_instruction", "points",
+                       "hidden", "program"},
                       c.line);
     c.name = "case " + std::to_string(number);
     if (const toml::node* name = table.get("name")) {
@@ -437,6 +461,7 @@ class ExerciseParser {
     if (const toml::node* steps = table.get("max_steps")) {
       c.max_steps = Integer(*steps, "max_steps", 1, kMaxStepsLimit);
     }
+    c.at_most = Costs(table, exercise, exercise.at_most);
     if (const toml::node* points = table.get("points")) {
       c.points = Integer(*points, "points", 0, kMaxCasePoints);
     }
