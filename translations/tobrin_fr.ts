@@ -1204,7 +1204,7 @@ commande</translation>
     </message>
     <message>
         <source>at_most_micro_steps_per_instruction belongs to micro code exercises: it counts the micro-operations of the instructions the pupils record</source>
-        <translation>at_most_micro_steps_per_instruction appartient aux exercices de micro-code : il compte les micro-opérations des instructions que les élèves enregistrent</translation>
+        <translation>at_most_micro_steps_per_instruction est réservé aux exercices de microcode : il compte les micro-opérations des instructions que les élèves enregistrent</translation>
     </message>
 </context>
 <context>
