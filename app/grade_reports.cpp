@@ -30,11 +30,20 @@ std::string Address(int address) {
   return text;
 }
 
-std::string Word(int value) {
-  const CellValue word = CellValue::FromValue(std::clamp(value, 0, kMaxValue));
-  char text[32];
-  std::snprintf(text, sizeof text, "%d (%2.2d %3.3d)", value, word.hi, word.lo);
+std::string Word(std::int64_t value) {
+  const CellValue word =
+      CellValue::FromValue(static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaxValue)));
+  char text[48];
+  std::snprintf(text, sizeof text, "%lld (%2.2d %3.3d)", static_cast<long long>(value), word.hi,
+                word.lo);
   return text;
+}
+
+// What a case took, e.g. "203/25": micro-operations and instructions; "-" when it did
+// not run.
+std::string Counts(const CaseResult& c) {
+  if (c.outcome == CaseOutcome::kNotRun) return "-";
+  return std::to_string(c.micro_steps) + "/" + std::to_string(c.instructions);
 }
 
 // PrintableText is valid UTF-8: every byte but a continuation byte starts a character.
@@ -63,8 +72,22 @@ int PassedCount(const std::vector<SubmissionResult>& results) {
 }  // namespace
 
 std::string CheckText(const CheckedValue& check) {
+  const std::string got = std::to_string(check.got);
+  const std::string at_most = std::to_string(check.expected);
+  switch (check.where) {
+    case CheckedValue::Where::kMicroSteps:
+      return Fill(Tr("Runner", "took %1 micro-operations, at most %2"), {got, at_most});
+    case CheckedValue::Where::kInstructions:
+      return Fill(Tr("Runner", "took %1 instructions, at most %2"), {got, at_most});
+    case CheckedValue::Where::kMicroStepsPerInstruction:
+      return Fill(Tr("Runner", "a recorded instruction took %1 micro-operations, at most %2"),
+                  {got, at_most});
+    default:
+      break;
+  }
   if (check.where == CheckedValue::Where::kPc) {
-    return Fill(Tr("Runner", "pc expected %1, got %2"), {Address(check.expected), Address(check.got)});
+    return Fill(Tr("Runner", "pc expected %1, got %2"),
+                {Address(static_cast<int>(check.expected)), Address(static_cast<int>(check.got))});
   }
   if (check.where == CheckedValue::Where::kCell) {
     return Fill(Tr("Runner", "cell %1 expected %2, got %3"),
@@ -131,6 +154,21 @@ void PrintGradeTable(const Exercise& exercise, const std::vector<SubmissionResul
     out << "  " << results[s].points << "/" << max_points << "\n";
   }
 
+  // What each case took, in a table of the same shape.
+  std::size_t counts_column = column;
+  for (const SubmissionResult& r : results) {
+    for (const CaseResult& c : r.cases) counts_column = std::max(counts_column, Counts(c).size());
+  }
+  out << "\n" << Tr("Runner", "micro-operations/instructions:") << "\n";
+  out << Padded(submission_heading, name_width);
+  for (std::size_t i = 0; i < cases; ++i) out << "  " << Padded(std::to_string(i + 1), counts_column);
+  out << "\n";
+  for (std::size_t s = 0; s < results.size(); ++s) {
+    out << Padded(names[s], name_width);
+    for (const CaseResult& c : results[s].cases) out << "  " << Padded(Counts(c), counts_column);
+    out << "\n";
+  }
+
   out << "\n" << Tr("Runner", "cases:") << "\n";
   for (std::size_t i = 0; i < cases; ++i) {
     const ExerciseCase& c = exercise.cases[i];
@@ -192,6 +230,11 @@ std::string GradeCsv(const Exercise& exercise, const std::vector<SubmissionResul
   std::vector<std::string> header{"submission", "path"};
   for (const ExerciseCase& c : exercise.cases) header.push_back(CsvText(c.name));
   for (const char* name : {"points", "max_points", "passed", "error"}) header.push_back(name);
+  // What each case took, after the columns that were there before them.
+  for (const ExerciseCase& c : exercise.cases) {
+    header.push_back(CsvText(c.name + ": micro_steps"));
+    header.push_back(CsvText(c.name + ": instructions"));
+  }
   row(header);
   const std::string max_points = std::to_string(MaxPoints(exercise));
   for (const SubmissionResult& r : results) {
@@ -202,6 +245,11 @@ std::string GradeCsv(const Exercise& exercise, const std::vector<SubmissionResul
     fields.push_back(max_points);
     fields.push_back(r.passed() ? "yes" : "no");
     fields.push_back(CsvText(EnglishOf(r.error)));
+    for (const CaseResult& c : r.cases) {
+      const bool ran = c.outcome != CaseOutcome::kNotRun;
+      fields.push_back(ran ? std::to_string(c.micro_steps) : "");
+      fields.push_back(ran ? std::to_string(c.instructions) : "");
+    }
     row(fields);
   }
   return csv;
@@ -242,13 +290,15 @@ std::string GradeJson(const Exercise& exercise, const std::vector<SubmissionResu
       one["points"] = c.points;
       one["max_points"] = exercise_case.points;
       one["steps"] = c.steps;
+      one["micro_steps"] = c.micro_steps;
+      one["instructions"] = c.instructions;
       if (c.error) one["error"] = ValidUtf8Text(EnglishText(*c.error));
       Json& checks = one["checks"] = Json::array();
       for (const CheckedValue& v : c.checks) {
         Json check;
         check["what"] = WhereName(v.where);
         if (v.where == CheckedValue::Where::kCell) check["address"] = v.address;
-        check["expected"] = v.expected;
+        check[v.IsCost() ? "at_most" : "expected"] = v.expected;
         check["got"] = v.got;
         check["met"] = v.met();
         checks.push_back(std::move(check));
@@ -308,12 +358,14 @@ std::string GradeJunit(const Exercise& exercise, const std::vector<SubmissionRes
     for (const CaseResult& c : r.cases) {
       const ExerciseCase& exercise_case = exercise.cases[c.case_index];
       cases += "    <testcase name=\"" + XmlText(exercise_case.name) + "\" classname=\"" +
-               suite_name + "\"";
+               suite_name + "\">\n";
+      const std::string took = "steps: " + std::to_string(c.steps) +
+                               "\nmicro_steps: " + std::to_string(c.micro_steps) +
+                               "\ninstructions: " + std::to_string(c.instructions) + "\n";
       if (c.outcome == CaseOutcome::kPassed) {
-        cases += "/>\n";
+        cases += "      <system-out>" + took + "</system-out>\n    </testcase>\n";
         continue;
       }
-      cases += ">\n";
       const bool error = c.outcome == CaseOutcome::kNotRun;
       (error ? suite_errors : suite_failures) += 1;
       const std::string element = error ? "error" : "failure";
@@ -326,7 +378,7 @@ std::string GradeJunit(const Exercise& exercise, const std::vector<SubmissionRes
         if (!v.met()) details += XmlText(CheckText(v)) + "\n";
       }
       if (details.empty()) details = XmlText(message) + "\n";
-      details += "steps: " + std::to_string(c.steps) + "\n";
+      details += took;
       cases += details + "</" + element + ">\n    </testcase>\n";
     }
     tests += static_cast<int>(r.cases.size());

@@ -389,8 +389,9 @@ Options:
                      accumulator after it, e.g. "pc 003  05 010 JMP  acc 00 042"
                      (with --json these lines go to standard error)
   --json             print the final state as one JSON object instead: program,
-                     mode, micro_code, outcome, halted, steps, error (only for
-                     an error), registers (pc, ab, db, ins_op, ins_ad, acc,
+                     mode, micro_code, outcome, halted, steps, micro_steps and
+                     instructions (what the run took), error (only for an
+                     error), registers (pc, ab, db, ins_op, ins_ad, acc,
                      mpc_op, mpc_mc; words as hi * 1000 + lo), ram (the cells
                      not 0: address, value, hi, lo) and expectations (address,
                      expected, got, met). The outcome is one of
@@ -433,7 +434,8 @@ whose micro code fails is a failed entry with the reason.
                      error
   --json FILE        also write every result as JSON: the exercise, and one
                      object per submission with each case's outcome, steps,
-                     points and every checked value, expected and got
+                     micro_steps, instructions, points and every checked
+                     value, expected (at_most for a cost) and got
   --junit FILE       also write JUnit XML: one test suite per submission, one
                      test case per case
   --jobs N           grade on N threads (default: one for each core)

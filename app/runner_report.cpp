@@ -100,6 +100,9 @@ void PrintState(const MachineState& state, const RunResult& result, std::ostream
     }
     out << "\n";
   }
+  out << Fill(Tr("Runner", "instructions %1, micro-operations %2"),
+              {std::to_string(state.instructions), std::to_string(state.micro_steps)})
+      << "\n";
 }
 
 void PrintJson(const MachineState& state, const RunnerOptions& options, const RunResult& result,
@@ -111,6 +114,8 @@ void PrintJson(const MachineState& state, const RunnerOptions& options, const Ru
   json["outcome"] = OutcomeName(result.outcome);
   json["halted"] = result.outcome == Outcome::kHalted;
   json["steps"] = result.steps;
+  json["micro_steps"] = state.micro_steps;
+  json["instructions"] = state.instructions;
   if (result.outcome == Outcome::kError) json["error"] = ValidUtf8Text(result.error);
   json["registers"] = {
       {"pc", state.pc},         {"ab", state.ab},         {"db", state.DataBus().Value()},

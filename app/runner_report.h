@@ -26,7 +26,7 @@ int LongestName(const MachineState& state);
 std::string TraceLine(const MachineState& state, int instruction_address, int name_width);
 
 // How the run ended, the registers and every RAM cell that is not 0, with the
-// instruction it reads as.
+// instruction it reads as; last the counts of the run (instructions, micro-operations).
 void PrintState(const MachineState& state, const RunResult& result, std::ostream& out);
 
 // The same as one JSON object (keys listed in RunnerHelpText).

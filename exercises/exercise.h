@@ -20,6 +20,16 @@ struct CellAt {
   friend bool operator==(const CellAt&, const CellAt&) = default;
 };
 
+// What a run that halts may cost at most; a limit not given is not checked. The micro
+// steps of one instruction are counted for micro code exercises only, for each
+// instruction whose micro code differs from the mode's standard set.
+struct CostLimits {
+  std::optional<int> micro_steps;
+  std::optional<int> instructions;
+  std::optional<int> micro_steps_per_instruction;
+  friend bool operator==(const CostLimits&, const CostLimits&) = default;
+};
+
 struct ExerciseCase {
   std::string name;
   int line = 0;                // of its [[case]] header, for messages about it
@@ -28,6 +38,7 @@ struct ExerciseCase {
   std::optional<int> expect_acc;
   std::optional<int> expect_pc;
   int max_steps = kDefaultMaxSteps;  // the case's own or the exercise's
+  CostLimits at_most;                // each the case's own or the exercise's
   int points = 1;
   bool hidden = false;  // graded, but never shown to pupils
   // Micro code exercises: the teacher's program this case runs, a path as resolved
@@ -49,6 +60,7 @@ struct Exercise {
   int micro_code_line = 0;
   bool keep_fetch = false;  // micro code exercises: block 0 must be the standard one
   int max_steps = kDefaultMaxSteps;
+  CostLimits at_most;  // for every case that gives no limit of its own
   std::vector<ExerciseCase> cases;
 
   int MaxPoints() const;

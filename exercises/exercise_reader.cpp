@@ -75,7 +75,8 @@ class ExerciseParser {
     exercise.path = path_;
     RefuseUnknownKeys(root,
                       {"title", "task", "mode", "kind", "micro_code", "program", "keep_fetch",
-                       "max_steps", "case"},
+                       "max_steps", "at_most_micro_steps", "at_most_instructions",
+                       "at_most_micro_steps_per_instruction", "case"},
                       std::nullopt);
     exercise.title = RequiredText(root, "title", 1);
     if (exercise.title.empty()) {
@@ -117,6 +118,7 @@ class ExerciseParser {
     if (const TomlNode* steps = root.Find("max_steps")) {
       exercise.max_steps = Integer(*steps, "max_steps", 1, kMaxStepsLimit);
     }
+    exercise.at_most = Costs(root, exercise, CostLimits{});
 
     std::string default_program;
     int default_program_line = 0;
@@ -286,6 +288,25 @@ class ExerciseParser {
     return list;
   }
 
+  // The cost limits a table gives, each in place of the one in `defaults`. A macro step
+  // never runs more micro-operations than the sequencer allows it.
+  CostLimits Costs(const TomlNode& table, const Exercise& exercise, CostLimits defaults) const {
+    if (const TomlNode* n = table.Find("at_most_micro_steps")) {
+      defaults.micro_steps = Integer(*n, "at_most_micro_steps", 1, kMaxStepsLimit);
+    }
+    if (const TomlNode* n = table.Find("at_most_instructions")) {
+      defaults.instructions = Integer(*n, "at_most_instructions", 1, kMaxStepsLimit);
+    }
+    if (const TomlNode* n = table.Find("at_most_micro_steps_per_instruction")) {
+      if (exercise.kind != ExerciseKind::kMicroCode) {
+        Fail(Line(*n), MakeMessage<kPerInstructionNotInProgramExercise>());
+      }
+      defaults.micro_steps_per_instruction = Integer(*n, "at_most_micro_steps_per_instruction",
+                                                     1, kMaxMicroOpsPerMacroStep);
+    }
+    return defaults;
+  }
+
   const TomlNode& Table(const TomlNode& node, std::string_view what) const {
     if (!node.IsTable()) {
       Fail(Line(node), MakeMessage<kMustBeTableOfCells>(what, TypeName(node)));
@@ -296,7 +317,10 @@ class ExerciseParser {
   ExerciseCase Case(const TomlNode& table, const Exercise& exercise, std::size_t number) const {
     ExerciseCase c;
     c.line = table.line();
-    RefuseUnknownKeys(table, {"name", "set", "expect", "max_steps", "points", "hidden", "program"},
+    RefuseUnknownKeys(table,
+                      {"name", "set", "expect", "max_steps", "at_most_micro_steps",
+                       "at_most_instructions", "at_most_micro_steps_per_instruction", "points",
+                       "hidden", "program"},
                       c.line);
     c.name = "case " + std::to_string(number);
     if (const TomlNode* name = table.Find("name")) {
@@ -314,6 +338,7 @@ class ExerciseParser {
     if (const TomlNode* steps = table.Find("max_steps")) {
       c.max_steps = Integer(*steps, "max_steps", 1, kMaxStepsLimit);
     }
+    c.at_most = Costs(table, exercise, exercise.at_most);
     if (const TomlNode* points = table.Find("points")) {
       c.points = Integer(*points, "points", 0, kMaxCasePoints);
     }

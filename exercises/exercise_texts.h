@@ -19,6 +19,10 @@ inline constexpr MessageText kMicroCodeMustBe{
     TOBRIN_TEXT("Message",
                 "micro_code must be \"standard\" or a file NAME.mpc (its names in NAME.nam "
                 "beside it), not %1")};
+inline constexpr MessageText kPerInstructionNotInProgramExercise{
+    TOBRIN_TEXT("Message",
+                "at_most_micro_steps_per_instruction belongs to micro code exercises: it counts "
+                "the micro-operations of the instructions the pupils record")};
 inline constexpr MessageText kKeepFetchNotInProgramExercise{
     TOBRIN_TEXT("Message",
                 "keep_fetch belongs to micro code exercises: in a program exercise the micro "

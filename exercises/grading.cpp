@@ -58,7 +58,28 @@ std::vector<CheckedValue> Checks(const ExerciseCase& c, const MachineState& stat
     checks.push_back({CheckedValue::Where::kAcc, 0, *c.expect_acc, state.Acc().Value()});
   }
   if (c.expect_pc) checks.push_back({CheckedValue::Where::kPc, 0, *c.expect_pc, state.pc});
+  if (c.at_most.micro_steps) {
+    checks.push_back({CheckedValue::Where::kMicroSteps, 0, *c.at_most.micro_steps, state.micro_steps});
+  }
+  if (c.at_most.instructions) {
+    checks.push_back(
+        {CheckedValue::Where::kInstructions, 0, *c.at_most.instructions, state.instructions});
+  }
   return checks;
+}
+
+// The operations whose micro code differs from the standard set's: the instructions the
+// pupils recorded. Block 0 is the fetch routine, which every instruction runs.
+std::array<bool, kOpCount> RecordedOperations(const MachineState& state,
+                                              const std::array<std::int32_t, kMpmSize>& standard) {
+  std::array<bool, kOpCount> recorded{};
+  for (int op = 1; op < kOpCount; ++op) {
+    const int first = op * kStepsPerOp;
+    recorded[static_cast<std::size_t>(op)] =
+        !std::equal(state.mpm.begin() + first, state.mpm.begin() + first + kStepsPerOp,
+                    standard.begin() + first);
+  }
+  return recorded;
 }
 
 // Steps run between two questions whether to stop: a few milliseconds of running.
@@ -66,11 +87,13 @@ constexpr int kStepsBetweenStopChecks = 1 << 16;
 
 // RunToHalt in parts, so that a run of up to two thousand million steps can be stopped;
 // the steps and the end are those of one whole run. Nothing when stopped.
-std::optional<RunRecord> RunStoppably(MachineState& state, int max_steps,
-                                      const std::function<bool()>& stop_requested) {
+std::optional<RunRecord> RunStoppably(
+    MachineState& state, int max_steps, const std::function<bool()>& stop_requested,
+    const std::function<void(const MachineState&, int)>& after_step) {
   int steps = 0;
   for (;;) {
-    RunRecord part = RunToHalt(state, std::min(kStepsBetweenStopChecks, max_steps - steps));
+    RunRecord part =
+        RunToHalt(state, std::min(kStepsBetweenStopChecks, max_steps - steps), after_step);
     steps += part.steps;
     if (part.end != RunEnd::kStepLimit || steps >= max_steps) {
       part.steps = steps;
@@ -84,12 +107,28 @@ std::optional<CaseResult> RunCase(const PreparedExercise& prepared, const Submis
                                   std::size_t index, const std::function<bool()>& stop_requested) {
   const ExerciseCase& c = prepared.exercise.cases[index];
   MachineState state = CaseStartState(prepared, content, index);
-  const std::optional<RunRecord> ran = RunStoppably(state, c.max_steps, stop_requested);
+  // The most micro-operations one of the pupils' instructions took, watched only when
+  // the case limits it: watching costs a call per instruction.
+  std::function<void(const MachineState&, int)> watch;
+  std::int64_t most_per_instruction = 0;
+  if (c.at_most.micro_steps_per_instruction) {
+    watch = [recorded = RecordedOperations(state, prepared.standard_mpm), before = std::int64_t{0},
+             &most_per_instruction](const MachineState& after, int) mutable {
+      const std::int64_t took = after.micro_steps - before;
+      before = after.micro_steps;
+      if (recorded[static_cast<std::size_t>(after.ins_op)]) {
+        most_per_instruction = std::max(most_per_instruction, took);
+      }
+    };
+  }
+  const std::optional<RunRecord> ran = RunStoppably(state, c.max_steps, stop_requested, watch);
   if (!ran) return std::nullopt;
   const RunRecord& run = *ran;
   CaseResult result;
   result.case_index = index;
   result.steps = run.steps;
+  result.micro_steps = state.micro_steps;
+  result.instructions = state.instructions;
   switch (run.end) {
     case RunEnd::kRefused:
       result.outcome = CaseOutcome::kMicroCodeError;
@@ -103,6 +142,10 @@ std::optional<CaseResult> RunCase(const PreparedExercise& prepared, const Submis
       break;
   }
   result.checks = Checks(c, state);
+  if (c.at_most.micro_steps_per_instruction) {
+    result.checks.push_back({CheckedValue::Where::kMicroStepsPerInstruction, 0,
+                             *c.at_most.micro_steps_per_instruction, most_per_instruction});
+  }
   const bool all_met = std::all_of(result.checks.begin(), result.checks.end(),
                                    [](const CheckedValue& v) { return v.met(); });
   result.outcome = all_met ? CaseOutcome::kPassed : CaseOutcome::kWrong;
@@ -194,10 +237,9 @@ PreparedExercise PrepareExercise(Exercise exercise, const std::string& executabl
       }
       prepared.programs.push_back(found->second);
     }
-    if (exercise.keep_fetch) {
-      const MicroCodeSet standard = StandardSet(exercise.minzel_mode, executable_dir);
-      std::copy_n(standard.mpm.begin(), kStepsPerOp, prepared.standard_fetch.begin());
-    }
+    const MicroCodeSet standard = StandardSet(exercise.minzel_mode, executable_dir);
+    std::copy_n(standard.mpm.begin(), kStepsPerOp, prepared.standard_fetch.begin());
+    prepared.standard_mpm = standard.mpm;
   }
   prepared.exercise = std::move(exercise);
   return prepared;
@@ -336,6 +378,12 @@ std::string_view WhereName(CheckedValue::Where where) {
       return "acc";
     case CheckedValue::Where::kPc:
       return "pc";
+    case CheckedValue::Where::kMicroSteps:
+      return "micro_steps";
+    case CheckedValue::Where::kInstructions:
+      return "instructions";
+    case CheckedValue::Where::kMicroStepsPerInstruction:
+      return "micro_steps_per_instruction";
   }
   return "cell";
 }

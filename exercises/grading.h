@@ -24,6 +24,9 @@ struct PreparedExercise {
   MicroCodeSet micro_code;             // program exercises: the set programs run on
   std::vector<RamImage> programs;      // micro code exercises: each case's program
   std::array<std::int32_t, kStepsPerOp> standard_fetch{};  // block 0 of the mode's standard set
+  // Micro code exercises: the mode's standard set, against which the instructions the
+  // pupils recorded are told apart.
+  std::array<std::int32_t, kMpmSize> standard_mpm{};
 };
 
 // Reads the micro code and the programs the exercise names, and the standard set of its
@@ -77,22 +80,30 @@ inline constexpr std::array<CaseOutcomeWords, 5> kCaseOutcomes = {{
 const CaseOutcomeWords& WordsFor(CaseOutcome outcome);
 inline std::string_view CaseOutcomeName(CaseOutcome outcome) { return WordsFor(outcome).name; }
 
-// One value a case checks, as expected and as found after the halt.
+// One value a case checks, as expected and as found after the halt. A value of the
+// machine (a cell, acc, pc) must be as expected; a cost (the micro-operations and
+// instructions the run took, the most micro-operations one of the pupils' instructions
+// took) must be at most the limit, which `expected` holds.
 struct CheckedValue {
-  enum class Where { kCell, kAcc, kPc };
+  enum class Where { kCell, kAcc, kPc, kMicroSteps, kInstructions, kMicroStepsPerInstruction };
   Where where = Where::kCell;
   int address = 0;  // cells only
-  int expected = 0;
-  int got = 0;
-  bool met() const { return expected == got; }
+  std::int64_t expected = 0;
+  std::int64_t got = 0;
+  bool IsCost() const { return where >= Where::kMicroSteps; }
+  bool met() const { return IsCost() ? got <= expected : expected == got; }
 };
-// The word a report gives the place: "cell", "acc" or "pc".
+// The word a report gives the place: "cell", "acc", "pc", "micro_steps", "instructions"
+// or "micro_steps_per_instruction".
 std::string_view WhereName(CheckedValue::Where where);
 
 struct CaseResult {
   std::size_t case_index = 0;  // into exercise.cases
   CaseOutcome outcome = CaseOutcome::kNotRun;
   int steps = 0;
+  // What the run took, however it ended (0 when it did not run).
+  std::int64_t micro_steps = 0;
+  std::int64_t instructions = 0;
   std::optional<Message> error;       // the machine's message, or why it did not run
   std::vector<CheckedValue> checks;  // after a halt: every value the case checks
   int points = 0;                    // the case's points when passed, else 0

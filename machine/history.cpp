@@ -129,6 +129,7 @@ void History::Replay(const Chunk& chunk, MachineState& state, std::int64_t p,
         const int code = state.mpm[state.MpcAddress()];
         ApplyMicroOp(state, code, OpSource::kMicroCode);
         AdvanceMicroCounter(state, code);
+        CountSequencerMicroOp(state);
         ++n;
       }
       if (upto == count) {
@@ -162,6 +163,7 @@ void History::Replay(const Chunk& chunk, MachineState& state, std::int64_t p,
     visit(n, Stored::kClicked, low == kEscape ? -1 : code, state,
           static_cast<const Diff*>(nullptr));
     ApplyMicroOp(state, code, OpSource::kClicked);
+    ++state.micro_steps;
   }
 }
 

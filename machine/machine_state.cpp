@@ -21,6 +21,8 @@ void ResetRegisters(MachineState& state) {
   state.ins_ad = 0;
   state.acc_hi = 0;
   state.acc_lo = 0;
+  state.micro_steps = 0;
+  state.instructions = 0;
 }
 
 void PrepareStartState(MachineState& state, bool minzel_mode) {

@@ -66,6 +66,13 @@ struct MachineState {
   int rec_addr = 0;
   int last_macro = 0;
   bool minzel_mode = false;
+  // Counted since Reset (which alone sets them back to 0; loading, New RAM and a mode
+  // switch leave them, as they leave the registers): every micro-operation executed, by
+  // the control unit or clicked, and every instruction the control unit completed, that
+  // is every micro-operation of its that left the micro program counter at 000. They
+  // belong to the state, so going back in time takes them back too.
+  std::int64_t micro_steps = 0;
+  std::int64_t instructions = 0;
 
   CellValue Ram(int address) const { return {ram_hi[address], ram_lo[address]}; }
   void SetRam(int address, CellValue v) {
@@ -89,8 +96,8 @@ constexpr bool IsRamAddress(int address) { return address >= 0 && address < kRam
 // Sets both parts of all 1000 cells to 0; nothing else.
 void ClearRam(MachineState& state);
 
-// The register part of Reset: registers, buses and both counters to 0, and the
-// instruction mark removed.
+// The register part of Reset: registers, buses, both counters and the counts to 0, and
+// the instruction mark removed.
 void ResetRegisters(MachineState& state);
 
 // The state before the standard set of the mode is loaded, the same for the window

@@ -11,7 +11,10 @@
 namespace tobrin {
 namespace {
 
-void AdvanceAfter(MachineState& s, int code) { AdvanceMicroCounter(s, code); }
+void AdvanceAfter(MachineState& s, int code) {
+  AdvanceMicroCounter(s, code);
+  CountSequencerMicroOp(s);
+}
 
 // Steps are written once for every recorder: NoRecorder compiles to nothing, so the
 // calls without a history run as fast as before. HistoryRecorder (history_recorder.h)
@@ -200,6 +203,7 @@ StepOutcome MacroStep(MachineState& state, MicroOpObserver& observer, History* h
 
 ClickOutcome ExecuteManual(MachineState& state, int code) {
   ApplyMicroOp(state, code, OpSource::kClicked);
+  ++state.micro_steps;
   ClickOutcome outcome;
   outcome.halted = code == STOPP;
   if (state.recording) outcome.recording_ended = !RecordClicked(state, code);

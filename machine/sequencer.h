@@ -157,5 +157,11 @@ StepOutcome MacroStep(MachineState& state, MicroOpObserver& observer, History* h
 // How the micro program counter moves on after a code the sequencer read: "ins->mc"
 // and "mc:=0" place it themselves, every other code moves it on by one.
 void AdvanceMicroCounter(MachineState& state, int code);
+// Counts a micro-operation the control unit ran, once the counter has moved on: an
+// instruction is complete when it left the counter at 000.
+inline void CountSequencerMicroOp(MachineState& state) {
+  ++state.micro_steps;
+  if (state.MpcAddress() == 0) ++state.instructions;
+}
 
 }  // namespace tobrin

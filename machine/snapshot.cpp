@@ -48,6 +48,11 @@ class Writer {
     const auto u = static_cast<std::uint32_t>(v);
     for (int shift = 0; shift < 32; shift += 8) U8(static_cast<std::uint8_t>(u >> shift));
   }
+  void I64(std::int64_t v) {
+    const auto u = static_cast<std::uint64_t>(v);
+    I32(static_cast<std::int32_t>(static_cast<std::uint32_t>(u)));
+    I32(static_cast<std::int32_t>(static_cast<std::uint32_t>(u >> 32)));
+  }
   void Text(const std::string& text) {
     I32(static_cast<std::int32_t>(text.size()));
     out_.insert(out_.end(), text.begin(), text.end());
@@ -99,6 +104,18 @@ class Reader {
     return v;
   }
   bool Flag(const char* what) { return Ranged(what, 0, 1) != 0; }
+  // A count: never negative.
+  std::int64_t Count(const char* what) {
+    const auto low = static_cast<std::uint32_t>(I32(what));
+    const auto high = static_cast<std::uint32_t>(I32(what));
+    const auto v = static_cast<std::int64_t>((std::uint64_t{high} << 32) | low);
+    if (v < 0) {
+      throw Refusal{MakeMessage<kSnapshotOutOfRange>(
+          Named(what), std::to_string(v), "0",
+          std::to_string(std::numeric_limits<std::int64_t>::max()))};
+    }
+    return v;
+  }
   std::string Text(const std::string& what) {
     const auto size = static_cast<std::size_t>(Ranged(
         [&] { return what + ".size"; }, 0, static_cast<std::int32_t>(kSnapshotNameBytes)));
@@ -145,6 +162,10 @@ Snapshot ReadFields(Reader& in) {
   s.rec_addr = in.Ranged("rec_addr", 0, kMpmSize);
   s.last_macro = in.Ranged("last_macro", 0, kMpmSize - 1);
   s.minzel_mode = in.Flag("minzel_mode");
+  if (format >= 2) {
+    s.micro_steps = in.Count("micro_steps");
+    s.instructions = in.Count("instructions");
+  }
   const auto marks = in.Bytes((kRamSize + 7) / 8, "breakpoints");
   for (int a = 0; a < kRamSize; ++a) {
     if (marks[static_cast<std::size_t>(a / 8)] & (1u << (a % 8))) snap.breakpoints.Set(a, true);
@@ -172,6 +193,8 @@ std::vector<std::uint8_t> SnapshotBytes(const MachineState& s, const Breakpoints
   out.I32(s.rec_addr);
   out.I32(s.last_macro);
   out.I32(s.minzel_mode ? 1 : 0);
+  out.I64(s.micro_steps);
+  out.I64(s.instructions);
   std::array<std::uint8_t, (kRamSize + 7) / 8> marks{};
   for (int a = 0; a < kRamSize; ++a) {
     if (breakpoints.IsMarked(a)) marks[static_cast<std::size_t>(a / 8)] |= static_cast<std::uint8_t>(1u << (a % 8));

@@ -22,7 +22,8 @@
 namespace tobrin {
 
 // The format written now; one written later is refused with kSnapshotNewer.
-inline constexpr std::uint16_t kSnapshotFormat = 1;
+// Format 2 added the counts after the mode; a snapshot of format 1 is read with them at 0.
+inline constexpr std::uint16_t kSnapshotFormat = 2;
 // Far more than any name typed or read from a file (a name file keeps 1024 bytes of a
 // line); it only bounds what a tampered snapshot can make the reader allocate.
 inline constexpr std::size_t kSnapshotNameBytes = 65536;

@@ -26,14 +26,38 @@ std::int32_t* FieldOf(MachineState& s, std::int32_t field) {
   }
 }
 
+// The count a field is half of, or null.
+std::int64_t* CountOf(MachineState& s, std::int32_t field) {
+  switch (field) {
+    case kFieldMicroStepsLow:
+    case kFieldMicroStepsHigh: return &s.micro_steps;
+    case kFieldInstructionsLow:
+    case kFieldInstructionsHigh: return &s.instructions;
+    default: return nullptr;
+  }
+}
+bool IsHighHalf(std::int32_t field) {
+  return field == kFieldMicroStepsHigh || field == kFieldInstructionsHigh;
+}
+
 std::int32_t GetField(const MachineState& s, std::int32_t field) {
+  if (const std::int64_t* count = CountOf(const_cast<MachineState&>(s), field)) {
+    const auto bits = static_cast<std::uint64_t>(*count);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(IsHighHalf(field) ? bits >> 32 : bits));
+  }
   if (field == kFieldRecording) return s.recording ? 1 : 0;
   if (field == kFieldMinzelMode) return s.minzel_mode ? 1 : 0;
   return *FieldOf(const_cast<MachineState&>(s), field);
 }
 
 void SetField(MachineState& s, std::int32_t field, std::int32_t value) {
-  if (field == kFieldRecording) {
+  if (std::int64_t* count = CountOf(s, field)) {
+    const auto half = static_cast<std::uint64_t>(static_cast<std::uint32_t>(value));
+    auto bits = static_cast<std::uint64_t>(*count);
+    bits = IsHighHalf(field) ? (bits & 0xFFFFFFFFu) | (half << 32)
+                             : (bits & ~std::uint64_t{0xFFFFFFFFu}) | half;
+    *count = static_cast<std::int64_t>(bits);
+  } else if (field == kFieldRecording) {
     s.recording = value != 0;
   } else if (field == kFieldMinzelMode) {
     s.minzel_mode = value != 0;

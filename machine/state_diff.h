@@ -19,6 +19,8 @@ enum DiffField : std::int32_t {
   kFieldAb, kFieldDbHi, kFieldDbLo, kFieldInsOp, kFieldInsAd, kFieldPc, kFieldMpcOp,
   kFieldMpcMc, kFieldAccHi, kFieldAccLo, kFieldInstructionMark, kFieldDataMark,
   kFieldRecording, kFieldRecAddr, kFieldLastMacro, kFieldMinzelMode,
+  // The counts are 64 bits wide, each kept as its low and high half.
+  kFieldMicroStepsLow, kFieldMicroStepsHigh, kFieldInstructionsLow, kFieldInstructionsHigh,
   kScalarFieldCount
 };
 inline constexpr std::int32_t kFieldRamHiBase = 1000;

@@ -170,6 +170,26 @@
         <source>Checking the program: %1 of %2 cases done.</source>
         <translation>Das Programm wird geprüft: %1 von %2 Testfällen fertig.</translation>
     </message>
+    <message>
+        <source>micro-operations</source>
+        <translation>Mikrooperationen</translation>
+    </message>
+    <message>
+        <source>instructions</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>micro-operations of a recorded instruction</source>
+        <translation>Mikrooperationen eines aufgezeichneten Befehls</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>höchstens %1</translation>
+    </message>
+    <message>
+        <source>failed: took more than its limit</source>
+        <translation>nicht bestanden: mehr gebraucht als erlaubt</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -841,6 +861,10 @@
         <source>&amp;Instruction Set</source>
         <translation>Befehls&amp;satz</translation>
     </message>
+    <message>
+        <source>Co&amp;unts Line</source>
+        <translation>Zäh&amp;lzeile</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1332,6 +1356,10 @@
         <source>lists and tables are nested more than %1 deep</source>
         <translation>Listen und Tabellen sind tiefer als %1 Ebenen verschachtelt</translation>
     </message>
+    <message>
+        <source>at_most_micro_steps_per_instruction belongs to micro code exercises: it counts the micro-operations of the instructions the pupils record</source>
+        <translation>at_most_micro_steps_per_instruction gehört zu Mikrocode-Aufgaben: es zählt die Mikrooperationen der Befehle, die die Schüler aufzeichnen</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>
@@ -1456,8 +1484,9 @@ Options:
                      accumulator after it, e.g. &quot;pc 003  05 010 JMP  acc 00 042&quot;
                      (with --json these lines go to standard error)
   --json             print the final state as one JSON object instead: program,
-                     mode, micro_code, outcome, halted, steps, error (only for
-                     an error), registers (pc, ab, db, ins_op, ins_ad, acc,
+                     mode, micro_code, outcome, halted, steps, micro_steps and
+                     instructions (what the run took), error (only for an
+                     error), registers (pc, ab, db, ins_op, ins_ad, acc,
                      mpc_op, mpc_mc; words as hi * 1000 + lo), ram (the cells
                      not 0: address, value, hi, lo) and expectations (address,
                      expected, got, met). The outcome is one of
@@ -1500,7 +1529,8 @@ whose micro code fails is a failed entry with the reason.
                      error
   --json FILE        also write every result as JSON: the exercise, and one
                      object per submission with each case&apos;s outcome, steps,
-                     points and every checked value, expected and got
+                     micro_steps, instructions, points and every checked
+                     value, expected (at_most for a cost) and got
   --junit FILE       also write JUnit XML: one test suite per submission, one
                      test case per case
   --jobs N           grade on N threads (default: one for each core)
@@ -1551,9 +1581,11 @@ Optionen:
                      danach, z. B. &quot;pc 003  05 010 JMP  acc 00 042&quot;
                      (mit --json gehen die Zeilen auf die Standardfehlerausgabe)
   --json             stattdessen den Endzustand als ein JSON-Objekt ausgeben:
-                     program, mode, micro_code, outcome, halted, steps, error
-                     (nur bei einem Fehler), registers (pc, ab, db, ins_op,
-                     ins_ad, acc, mpc_op, mpc_mc; Wörter als hi * 1000 + lo),
+                     program, mode, micro_code, outcome, halted, steps,
+                     micro_steps und instructions (was der Lauf brauchte),
+                     error (nur bei einem Fehler), registers (pc, ab, db,
+                     ins_op, ins_ad, acc, mpc_op, mpc_mc; Wörter als
+                     hi * 1000 + lo),
                      ram (die Zellen ungleich 0: address, value, hi, lo) und
                      expectations (address, expected, got, met). outcome ist
                      eines von %1.
@@ -1600,8 +1632,9 @@ Eintrag mit Angabe des Grundes.
                      Abgabe, eine Spalte je Testfall (sein Ergebnis), points,
                      max_points, passed, error
   --json FILE        zusätzlich jedes Ergebnis als JSON schreiben: die Aufgabe
-                     und ein Objekt je Abgabe mit outcome, steps und points
-                     jedes Testfalls sowie jedem geprüften Wert, expected und
+                     und ein Objekt je Abgabe mit outcome, steps, micro_steps,
+                     instructions und points jedes Testfalls sowie jedem
+                     geprüften Wert, expected (at_most bei einem Aufwand) und
                      got
   --junit FILE       zusätzlich JUnit-XML schreiben: eine Testsuite je Abgabe,
                      ein JUnit-Testcase je Testfall
@@ -1901,6 +1934,26 @@ nicht gelesen werden kann.
         <source>No instruction has a name.</source>
         <translation>Kein Befehl hat einen Namen.</translation>
     </message>
+    <message>
+        <source>took %1 micro-operations, at most %2</source>
+        <translation>brauchte %1 Mikrooperationen, höchstens %2</translation>
+    </message>
+    <message>
+        <source>took %1 instructions, at most %2</source>
+        <translation>brauchte %1 Befehle, höchstens %2</translation>
+    </message>
+    <message>
+        <source>a recorded instruction took %1 micro-operations, at most %2</source>
+        <translation>ein aufgezeichneter Befehl brauchte %1 Mikrooperationen, höchstens %2</translation>
+    </message>
+    <message>
+        <source>micro-operations/instructions:</source>
+        <translation>Mikrooperationen/Befehle:</translation>
+    </message>
+    <message>
+        <source>instructions %1, micro-operations %2</source>
+        <translation>Befehle %1, Mikrooperationen %2</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_gmain</name>
@@ -2027,6 +2080,22 @@ Erstellt mit Qt %2, verwendet unter der GNU Lesser General Public License Versio
     <message>
         <source>CSV file (*.csv)</source>
         <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>Instructions %1 · micro-operations %2</source>
+        <translation>Befehle %1 · Mikrooperationen %2</translation>
+    </message>
+    <message>
+        <source>Instructions %1 · micro-operations %2 · %3 per instruction</source>
+        <translation>Befehle %1 · Mikrooperationen %2 · %3 je Befehl</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Zählerstände</translation>
+    </message>
+    <message>
+        <source>Instructions and micro-operations since Reset</source>
+        <translation>Befehle und Mikrooperationen seit dem Zurücksetzen</translation>
     </message>
 </context>
 <context>

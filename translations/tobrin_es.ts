@@ -171,6 +171,26 @@ direcciones</translation>
         <source>Checking the program: %1 of %2 cases done.</source>
         <translation>Comprobando el programa: %1 de %2 casos terminados.</translation>
     </message>
+    <message>
+        <source>micro-operations</source>
+        <translation>microoperaciones</translation>
+    </message>
+    <message>
+        <source>instructions</source>
+        <translation>instrucciones</translation>
+    </message>
+    <message>
+        <source>micro-operations of a recorded instruction</source>
+        <translation>microoperaciones de una instrucción grabada</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>como máximo %1</translation>
+    </message>
+    <message>
+        <source>failed: took more than its limit</source>
+        <translation>no superado: usó más de su límite</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -843,6 +863,10 @@ control</translation>
         <source>&amp;Instruction Set</source>
         <translation>&amp;Juego de instrucciones</translation>
     </message>
+    <message>
+        <source>Co&amp;unts Line</source>
+        <translation>Línea de recue&amp;ntos</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1334,6 +1358,10 @@ control</translation>
         <source>lists and tables are nested more than %1 deep</source>
         <translation>las listas y las tablas están anidadas a más de %1 niveles</translation>
     </message>
+    <message>
+        <source>at_most_micro_steps_per_instruction belongs to micro code exercises: it counts the micro-operations of the instructions the pupils record</source>
+        <translation>at_most_micro_steps_per_instruction pertenece a los ejercicios de microcódigo: cuenta las microoperaciones de las instrucciones que graban los alumnos</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>
@@ -1458,8 +1486,9 @@ Options:
                      accumulator after it, e.g. &quot;pc 003  05 010 JMP  acc 00 042&quot;
                      (with --json these lines go to standard error)
   --json             print the final state as one JSON object instead: program,
-                     mode, micro_code, outcome, halted, steps, error (only for
-                     an error), registers (pc, ab, db, ins_op, ins_ad, acc,
+                     mode, micro_code, outcome, halted, steps, micro_steps and
+                     instructions (what the run took), error (only for an
+                     error), registers (pc, ab, db, ins_op, ins_ad, acc,
                      mpc_op, mpc_mc; words as hi * 1000 + lo), ram (the cells
                      not 0: address, value, hi, lo) and expectations (address,
                      expected, got, met). The outcome is one of
@@ -1502,7 +1531,8 @@ whose micro code fails is a failed entry with the reason.
                      error
   --json FILE        also write every result as JSON: the exercise, and one
                      object per submission with each case&apos;s outcome, steps,
-                     points and every checked value, expected and got
+                     micro_steps, instructions, points and every checked
+                     value, expected (at_most for a cost) and got
   --junit FILE       also write JUnit XML: one test suite per submission, one
                      test case per case
   --jobs N           grade on N threads (default: one for each core)
@@ -1553,8 +1583,9 @@ Opciones:
                      después de ella, p. ej. &quot;pc 003  05 010 JMP  acc 00 042&quot;
                      (con --json estas líneas van a la salida de error estándar)
   --json             mostrar en su lugar el estado final como un objeto JSON:
-                     program, mode, micro_code, outcome, halted, steps, error
-                     (solo si hay un error), registers (pc, ab, db, ins_op,
+                     program, mode, micro_code, outcome, halted, steps,
+                     micro_steps e instructions (lo que usó la ejecución),
+                     error (solo si hay un error), registers (pc, ab, db, ins_op,
                      ins_ad, acc, mpc_op, mpc_mc; palabras como hi * 1000 + lo),
                      ram (las celdas distintas de 0: address, value, hi, lo) y
                      expectations (address, expected, got, met). outcome es
@@ -1602,8 +1633,9 @@ con el motivo.
                      una columna por caso (su resultado), points, max_points,
                      passed, error
   --json FILE        escribir también cada resultado como JSON: el ejercicio, y
-                     un objeto por entrega con outcome, steps y points de cada
-                     caso y cada valor comprobado, expected y got
+                     un objeto por entrega con outcome, steps, micro_steps,
+                     instructions y points de cada caso y cada valor
+                     comprobado, expected (at_most para un coste) y got
   --junit FILE       escribir también XML de JUnit: una suite de pruebas por
                      entrega, un caso de prueba JUnit por caso
   --jobs N           calificar con N hilos (por defecto: uno por núcleo)
@@ -1899,6 +1931,26 @@ incorrecto o un archivo de microcódigo que no se puede leer.
         <source>No instruction has a name.</source>
         <translation>Ninguna instrucción tiene nombre.</translation>
     </message>
+    <message>
+        <source>took %1 micro-operations, at most %2</source>
+        <translation>usó %1 microoperaciones, como máximo %2</translation>
+    </message>
+    <message>
+        <source>took %1 instructions, at most %2</source>
+        <translation>usó %1 instrucciones, como máximo %2</translation>
+    </message>
+    <message>
+        <source>a recorded instruction took %1 micro-operations, at most %2</source>
+        <translation>una instrucción grabada usó %1 microoperaciones, como máximo %2</translation>
+    </message>
+    <message>
+        <source>micro-operations/instructions:</source>
+        <translation>microoperaciones/instrucciones:</translation>
+    </message>
+    <message>
+        <source>instructions %1, micro-operations %2</source>
+        <translation>instrucciones %1, microoperaciones %2</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_gmain</name>
@@ -2025,6 +2077,22 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
     <message>
         <source>CSV file (*.csv)</source>
         <translation>Archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Instructions %1 · micro-operations %2</source>
+        <translation>Instrucciones %1 · microoperaciones %2</translation>
+    </message>
+    <message>
+        <source>Instructions %1 · micro-operations %2 · %3 per instruction</source>
+        <translation>Instrucciones %1 · microoperaciones %2 · %3 por instrucción</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Recuentos</translation>
+    </message>
+    <message>
+        <source>Instructions and micro-operations since Reset</source>
+        <translation>Instrucciones y microoperaciones desde el restablecimiento</translation>
     </message>
 </context>
 <context>

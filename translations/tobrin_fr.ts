@@ -170,6 +170,26 @@
         <source>Checking the program: %1 of %2 cases done.</source>
         <translation>Vérification du programme : %1 cas sur %2 terminés.</translation>
     </message>
+    <message>
+        <source>micro-operations</source>
+        <translation>micro-opérations</translation>
+    </message>
+    <message>
+        <source>instructions</source>
+        <translation>instructions</translation>
+    </message>
+    <message>
+        <source>micro-operations of a recorded instruction</source>
+        <translation>micro-opérations d&apos;une instruction enregistrée</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>au plus %1</translation>
+    </message>
+    <message>
+        <source>failed: took more than its limit</source>
+        <translation>échec : a pris plus que sa limite</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -842,6 +862,10 @@ commande</translation>
         <source>&amp;Instruction Set</source>
         <translation>&amp;Jeu d&apos;instructions</translation>
     </message>
+    <message>
+        <source>Co&amp;unts Line</source>
+        <translation>Ligne des co&amp;mptes</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1333,6 +1357,10 @@ commande</translation>
         <source>lists and tables are nested more than %1 deep</source>
         <translation>les listes et les tables sont imbriquées sur plus de %1 niveaux</translation>
     </message>
+    <message>
+        <source>at_most_micro_steps_per_instruction belongs to micro code exercises: it counts the micro-operations of the instructions the pupils record</source>
+        <translation>at_most_micro_steps_per_instruction est réservé aux exercices de microcode : il compte les micro-opérations des instructions que les élèves enregistrent</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>
@@ -1457,8 +1485,9 @@ Options:
                      accumulator after it, e.g. &quot;pc 003  05 010 JMP  acc 00 042&quot;
                      (with --json these lines go to standard error)
   --json             print the final state as one JSON object instead: program,
-                     mode, micro_code, outcome, halted, steps, error (only for
-                     an error), registers (pc, ab, db, ins_op, ins_ad, acc,
+                     mode, micro_code, outcome, halted, steps, micro_steps and
+                     instructions (what the run took), error (only for an
+                     error), registers (pc, ab, db, ins_op, ins_ad, acc,
                      mpc_op, mpc_mc; words as hi * 1000 + lo), ram (the cells
                      not 0: address, value, hi, lo) and expectations (address,
                      expected, got, met). The outcome is one of
@@ -1501,7 +1530,8 @@ whose micro code fails is a failed entry with the reason.
                      error
   --json FILE        also write every result as JSON: the exercise, and one
                      object per submission with each case&apos;s outcome, steps,
-                     points and every checked value, expected and got
+                     micro_steps, instructions, points and every checked
+                     value, expected (at_most for a cost) and got
   --junit FILE       also write JUnit XML: one test suite per submission, one
                      test case per case
   --jobs N           grade on N threads (default: one for each core)
@@ -1552,8 +1582,9 @@ Options :
                      après celle-ci, p. ex. &quot;pc 003  05 010 JMP  acc 00 042&quot;
                      (avec --json, ces lignes vont sur la sortie d&apos;erreur)
   --json             afficher plutôt l&apos;état final comme un seul objet JSON :
-                     program, mode, micro_code, outcome, halted, steps, error
-                     (seulement en cas d&apos;erreur), registers (pc, ab, db,
+                     program, mode, micro_code, outcome, halted, steps,
+                     micro_steps et instructions (ce qu&apos;a pris l&apos;exécution),
+                     error (seulement en cas d&apos;erreur), registers (pc, ab, db,
                      ins_op, ins_ad, acc, mpc_op, mpc_mc ; mots sous la forme
                      hi * 1000 + lo), ram (les cellules non nulles : address,
                      value, hi, lo) et expectations (address, expected, got,
@@ -1605,7 +1636,8 @@ entrée en échec, avec la raison.
                      passed, error
   --json FILE        écrire aussi chaque résultat en JSON : l&apos;exercice, et un
                      objet par rendu avec, pour chaque cas, outcome, steps,
-                     points et chaque valeur vérifiée, expected et got
+                     micro_steps, instructions, points et chaque valeur
+                     vérifiée, expected (at_most pour un coût) et got
   --junit FILE       écrire aussi du XML JUnit : une suite de tests par rendu,
                      un cas de test JUnit par cas
   --jobs N           noter sur N threads (par défaut : un par cœur)
@@ -1904,6 +1936,26 @@ fichier de microcode illisible.
         <source>No instruction has a name.</source>
         <translation>Aucune instruction n&apos;a de nom.</translation>
     </message>
+    <message>
+        <source>took %1 micro-operations, at most %2</source>
+        <translation>a pris %1 micro-opérations, au plus %2</translation>
+    </message>
+    <message>
+        <source>took %1 instructions, at most %2</source>
+        <translation>a pris %1 instructions, au plus %2</translation>
+    </message>
+    <message>
+        <source>a recorded instruction took %1 micro-operations, at most %2</source>
+        <translation>une instruction enregistrée a pris %1 micro-opérations, au plus %2</translation>
+    </message>
+    <message>
+        <source>micro-operations/instructions:</source>
+        <translation>micro-opérations/instructions :</translation>
+    </message>
+    <message>
+        <source>instructions %1, micro-operations %2</source>
+        <translation>instructions %1, micro-opérations %2</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_gmain</name>
@@ -2030,6 +2082,22 @@ Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public 
     <message>
         <source>CSV file (*.csv)</source>
         <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Instructions %1 · micro-operations %2</source>
+        <translation>Instructions %1 · micro-opérations %2</translation>
+    </message>
+    <message>
+        <source>Instructions %1 · micro-operations %2 · %3 per instruction</source>
+        <translation>Instructions %1 · micro-opérations %2 · %3 par instruction</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Compteurs</translation>
+    </message>
+    <message>
+        <source>Instructions and micro-operations since Reset</source>
+        <translation>Instructions et micro-opérations depuis la réinitialisation</translation>
     </message>
 </context>
 <context>

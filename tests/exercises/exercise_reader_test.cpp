@@ -109,6 +109,37 @@ expect = { 2 = 2 }
   EXPECT_EQ(e.SubmissionExtensions(), std::vector<std::string>{".mpc"});
 }
 
+// The limits of the exercise hold for every case that gives none of its own; a case
+// overrides each on its own.
+TEST(ExerciseReader, CostLimitsOfTheExerciseAreTheDefaultsOfItsCases) {
+  const Exercise e = ParseExercise(R"(title = "T"
+task = ""
+mode = "tobrin"
+kind = "micro_code"
+program = "p.ram"
+at_most_micro_steps = 150
+at_most_micro_steps_per_instruction = 12
+
+[[case]]
+expect = { 1 = 1 }
+
+[[case]]
+expect = { 1 = 1 }
+at_most_micro_steps = 90
+at_most_instructions = 7
+)",
+                                   "x.toml");
+  ASSERT_EQ(e.cases.size(), 2u);
+  EXPECT_EQ(e.at_most, (CostLimits{150, std::nullopt, 12}));
+  EXPECT_EQ(e.cases[0].at_most, (CostLimits{150, std::nullopt, 12}));
+  EXPECT_EQ(e.cases[1].at_most, (CostLimits{90, 7, 12}));
+  // Without any, nothing is limited.
+  const Exercise plain = ParseExercise(
+      "title = \"T\"\ntask = \"\"\nmode = \"tobrin\"\nkind = \"program\"\n[[case]]\nexpect = { 1 = 1 }\n",
+      "x.toml");
+  EXPECT_EQ(plain.cases[0].at_most, CostLimits{});
+}
+
 TEST(ExerciseReader, ModesTakeTheirOwnProgramKinds) {
   const std::string head = "title = \"t\"\ntask = \"\"\nkind = \"program\"\n";
   const std::string one_case = "[[case]]\nexpect = { 1 = 1 }\n";
@@ -232,7 +263,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "points is -1, outside 0..1000000"},
         ReaderError{"hidden_not_boolean", kProgramHead + kCase + "hidden = \"yes\"\n", 7,
                     "hidden must be true or false, not a text"},
-        ReaderError{"not_utf8", kProgramHead + kCase + "name = \"\xff\"\n", 7, ""}));
+        ReaderError{"not_utf8", kProgramHead + kCase + "name = \"\xff\"\n", 7, ""},
+        ReaderError{"at_most_micro_steps_zero", kProgramHead + "at_most_micro_steps = 0\n" + kCase,
+                    5, "at_most_micro_steps is 0, outside 1..2000000000"},
+        ReaderError{"at_most_micro_steps_negative",
+                    kProgramHead + kCase + "at_most_micro_steps = -5\n", 7,
+                    "at_most_micro_steps is -5, outside 1..2000000000"},
+        ReaderError{"at_most_instructions_huge",
+                    kProgramHead + kCase + "at_most_instructions = 9223372036854775807\n", 7,
+                    "at_most_instructions is 9223372036854775807, outside 1..2000000000"},
+        ReaderError{"at_most_instructions_text",
+                    kProgramHead + "at_most_instructions = \"25\"\n" + kCase, 5,
+                    "at_most_instructions must be a whole number, not a text"},
+        ReaderError{"at_most_micro_steps_fraction",
+                    kProgramHead + kCase + "at_most_micro_steps = 1.5\n", 7,
+                    "at_most_micro_steps must be a whole number, not a number with a fraction"},
+        ReaderError{"per_instruction_in_program_exercise",
+                    kProgramHead + kCase + "at_most_micro_steps_per_instruction = 9\n", 7,
+                    "at_most_micro_steps_per_instruction belongs to micro code exercises"},
+        ReaderError{"per_instruction_past_the_step_limit",
+                    kMicroHead + "program = \"p.ram\"\nat_most_micro_steps_per_instruction = 10001\n" +
+                        kCase,
+                    6, "at_most_micro_steps_per_instruction is 10001, outside 1..10000"},
+        ReaderError{"at_most_misspelt", kProgramHead + kCase + "at_most_microsteps = 5\n", 7,
+                    "unknown key \"at_most_microsteps\""}));
 
 // A byte that is not UTF-8 is reported on its own line, wherever on the line it stands,
 // whether the text comes from a file or not.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -18,7 +19,9 @@
 #include "exercises_test_support.h"
 #include "files/file_error.h"
 #include "files/file_texts.h"
+#include "files/micro_code_files.h"
 #include "message_printing.h"
+#include "machine/micro_ops.h"
 #include "machine/running_texts.h"
 #include "machine/sequencer.h"
 
@@ -254,6 +257,116 @@ INSTANTIATE_TEST_SUITE_P(
         MicroRow{"changed_fetch_allowed", false, With(kAddm, {{4, 0}, {5, 5}}), O::kPassed, std::nullopt},
         MicroRow{"changed_fetch_refused", true, With(kAddm, {{4, 0}, {5, 5}}), O::kNotRun,
                  MakeMessage<kFetchRoutineChanged>("004", "0", "5")}));
+
+// Counts every micro-operation a run shows, the oracle the cost checks are held against.
+struct MicroOpTally : MicroOpObserver {
+  std::int64_t count = 0;
+  void AfterMicroOp(const MachineState&, int, int, int) override { ++count; }
+};
+
+struct CostRow {
+  const char* name;
+  const char* key;  // at_most_...
+  CheckedValue::Where where;
+};
+
+void PrintTo(const CostRow& row, std::ostream* os) { *os << row.name; }
+
+class CostLimit : public ExerciseFilesTest, public ::testing::WithParamInterface<CostRow> {};
+
+// A run that halts with the right values passes a limit of exactly what it took and
+// fails one below it, with what it took and the limit in the check; the values
+// themselves are still checked and met. The cost is found without the grading: the
+// micro-operations by watching the run, its instructions as its macro steps, and the
+// recorded ADDM as the standard fetch routine up to "ins->mc" and its own six cells.
+TEST_P(CostLimit, PassesAtWhatTheRunTookAndFailsOneBelow) {
+  const CostRow& row = GetParam();
+  WriteRam("addm.ram", {{0, 1020}, {1, 11021}, {2, 10000}});
+  const PreparedExercise unlimited =
+      PrepareExercise(ParseExercise(kAddmExercise, PathOf("addm.toml")), SourceDataDir());
+  const SubmissionContent content{
+      {}, LoadMicroCodeFiles(WriteMicroCode("pupil", kAddm), PathOf("pupil.nam"))};
+  MachineState machine = CaseStartState(unlimited, content, 0);
+  MicroOpTally tally;
+  RunHooks hooks;
+  hooks.observer = &tally;
+  const RunRecord run = RunToHalt(machine, 20, hooks);
+  ASSERT_EQ(run.end, RunEnd::kHalted);
+  const int fetch = static_cast<int>(
+      std::find(unlimited.standard_mpm.begin(), unlimited.standard_mpm.end(), MPC_FIN) -
+      unlimited.standard_mpm.begin());
+  std::int64_t took = 0;
+  switch (row.where) {
+    case CheckedValue::Where::kMicroSteps: took = tally.count; break;
+    case CheckedValue::Where::kInstructions: took = run.steps; break;
+    default: took = fetch + 1 + static_cast<std::int64_t>(kAddm.size()); break;
+  }
+
+  for (const std::int64_t limit : {took, took - 1}) {
+    SCOPED_TRACE("at most " + std::to_string(limit));
+    std::string text = kAddmExercise;
+    text.insert(text.find("[[case]]"), std::string(row.key) + " = " + std::to_string(limit) + "\n");
+    const PreparedExercise prepared =
+        PrepareExercise(ParseExercise(text, PathOf("addm.toml")), SourceDataDir());
+    const SubmissionResult r = GradeContent(prepared, content, WhichCases::kAll);
+    ASSERT_EQ(r.cases.size(), 1u);
+    const CaseResult& c = r.cases[0];
+    EXPECT_EQ(c.micro_steps, tally.count);
+    EXPECT_EQ(c.instructions, run.steps);
+    EXPECT_EQ(c.outcome, limit == took ? O::kPassed : O::kWrong);
+    ASSERT_FALSE(c.checks.empty());
+    const CheckedValue& cost = c.checks.back();
+    EXPECT_EQ(cost.where, row.where);
+    EXPECT_EQ(cost.expected, limit);
+    EXPECT_EQ(cost.got, took);
+    EXPECT_EQ(cost.met(), limit == took);
+    for (std::size_t i = 0; i + 1 < c.checks.size(); ++i) EXPECT_TRUE(c.checks[i].met()) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CostLimit,
+    ::testing::Values(
+        CostRow{"micro_steps", "at_most_micro_steps", CheckedValue::Where::kMicroSteps},
+        CostRow{"instructions", "at_most_instructions", CheckedValue::Where::kInstructions},
+        CostRow{"micro_steps_per_instruction", "at_most_micro_steps_per_instruction",
+                CheckedValue::Where::kMicroStepsPerInstruction}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only the instructions whose micro code differs from the standard set count for the
+// limit per instruction: a run of standard ones alone took nothing of it, and a LOAD
+// made longer than the standard one counts.
+TEST_F(ExerciseFilesTest, TheLimitPerInstructionCountsOnlyTheRecordedOnes) {
+  WriteRam("addm.ram", {{0, 1020}, {1, 11021}, {2, 10000}});
+  WriteRam("plain.ram", {{0, 1020}, {1, 10000}});
+  const SubmissionContent content{
+      {}, LoadMicroCodeFiles(WriteMicroCode("pupil", kAddm), PathOf("pupil.nam"))};
+  // LOAD with six "  ---  " before its "mc:=0": fetch 5, then 10.
+  const SubmissionContent longer_load{
+      {}, LoadMicroCodeFiles(WriteMicroCode("slow", With(kAddm, {{13, 0}, {14, 0}, {15, 0},
+                                                                 {16, 0}, {17, 0}, {18, 0},
+                                                                 {19, 7}})),
+                             PathOf("slow.nam"))};
+  std::string text = kAddmExercise;
+  text.insert(text.find("[[case]]"), "at_most_micro_steps_per_instruction = 11\n");
+  text += "\n[[case]]\nname = \"no ADDM\"\nprogram = \"plain.ram\"\nset = { 20 = 2 }\n"
+          "expect = { acc = 2 }\n";
+  const PreparedExercise prepared =
+      PrepareExercise(ParseExercise(text, PathOf("addm.toml")), SourceDataDir());
+
+  const SubmissionResult passes = GradeContent(prepared, content, WhichCases::kAll);
+  ASSERT_EQ(passes.cases.size(), 2u);
+  EXPECT_EQ(Outcomes(passes), (std::vector<O>{O::kPassed, O::kPassed}));
+  EXPECT_EQ(passes.cases[0].checks.back().got, 11);
+  EXPECT_EQ(passes.cases[1].checks.back().where, CheckedValue::Where::kMicroStepsPerInstruction);
+  EXPECT_EQ(passes.cases[1].checks.back().got, 0);
+  EXPECT_GT(passes.cases[1].micro_steps, 0);
+
+  const SubmissionResult slow = GradeContent(prepared, longer_load, WhichCases::kAll);
+  EXPECT_EQ(Outcomes(slow), (std::vector<O>{O::kWrong, O::kWrong}));
+  EXPECT_EQ(slow.cases[0].checks.back().got, 15);
+  EXPECT_EQ(slow.cases[1].checks.back().got, 15);
+}
 
 TEST_F(ExerciseFilesTest, AMicroCodeSubmissionNeedsItsNamesBesideIt) {
   WriteRam("addm.ram", {{0, 1020}, {1, 11021}, {2, 10000}});

@@ -32,6 +32,8 @@ TEST_F(ExecuteManualTest, ExecutesWithoutMovingTheCounter) {
   s.mpc_mc = 3;
   MachineState expected = s;
   expected.acc_lo = 501;
+  // A click is a micro-operation of its own, but never completes an instruction.
+  expected.micro_steps = 1;
 
   EXPECT_EQ(ExecuteManual(s, ACC_INC), kNothingToTell);
 
@@ -47,6 +49,7 @@ TEST_F(ExecuteManualTest, ClickedTransferInTheFetchCycleMovesTheDataMark) {
   MachineState expected = s;
   expected.SetRam(7, {3, 45});
   expected.data_mark = 7;
+  expected.micro_steps = 1;
 
   ExecuteManual(s, RAM_FDB);
   EXPECT_EQ(Differences(s, expected), kNoDifferences);
@@ -64,6 +67,7 @@ TEST_F(ExecuteManualTest, RecordingStoresTheCodeAtRecAddrAfterExecutingIt) {
   expected.acc_lo = 501;
   expected.mpm[70] = ACC_INC;
   expected.rec_addr = 71;
+  expected.micro_steps = 1;
 
   EXPECT_EQ(ExecuteManual(s, ACC_INC), kNothingToTell);
 
@@ -100,6 +104,7 @@ TEST_F(ExecuteManualTest, ClickAfterTheLastCellExecutesButEndsRecording) {
   MachineState expected = s;
   expected.acc_lo = 502;
   expected.recording = false;
+  expected.micro_steps = 2;
 
   const ClickOutcome full = ExecuteManual(s, ACC_INC);
 
@@ -109,12 +114,14 @@ TEST_F(ExecuteManualTest, ClickAfterTheLastCellExecutesButEndsRecording) {
 
   // Recording is over: the next click is only executed.
   expected.acc_lo = 503;
+  expected.micro_steps = 3;
   EXPECT_EQ(ExecuteManual(s, ACC_INC), kNothingToTell);
   EXPECT_EQ(Differences(s, expected), kNoDifferences);
 }
 
-TEST_F(ExecuteManualTest, StoppClickHaltsAndChangesNothing) {
-  const MachineState before = s;
+TEST_F(ExecuteManualTest, StoppClickHaltsAndChangesNothingButItsCount) {
+  MachineState before = s;
+  before.micro_steps = 1;
 
   const ClickOutcome outcome = ExecuteManual(s, STOPP);
 

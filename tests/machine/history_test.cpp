@@ -81,6 +81,9 @@ MachineState RandomState(std::mt19937& rng) {
   for (int k = 0; k < kOpCount; ++k) s.op_names[k] = pick(0, 1) ? "N" + std::to_string(k) : "";
   s.instruction_mark = pick(-1, 999);
   s.data_mark = pick(0, 999);
+  // Counts past 32 bits now and then, so that a reset's undo must restore both halves.
+  s.micro_steps = pick(0, 1) ? pick(0, 1000) : (std::int64_t{pick(1, 9)} << 32) + pick(0, 1000);
+  s.instructions = pick(0, 1) ? pick(0, 100) : (std::int64_t{pick(1, 9)} << 32) + pick(0, 100);
   s.rec_addr = pick(10, 190);
   s.last_macro = pick(0, 19) * 10;
   s.minzel_mode = pick(0, 1) == 1;

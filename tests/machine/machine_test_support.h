@@ -78,6 +78,8 @@ inline std::vector<std::string> Differences(const MachineState& actual,
   field("rec_addr", actual.rec_addr, expected.rec_addr);
   field("last_macro", actual.last_macro, expected.last_macro);
   field("minzel_mode", actual.minzel_mode, expected.minzel_mode);
+  field("micro_steps", actual.micro_steps, expected.micro_steps);
+  field("instructions", actual.instructions, expected.instructions);
   return out;
 }
 

@@ -183,6 +183,10 @@ TEST_P(MicroStepAdvance, ExecutesOneCellAndMovesTheCounter) {
   ApplyMicroOp(expected, c.code);
   expected.mpc_op = c.end_op;
   expected.mpc_mc = c.end_mc;
+  // Every cell executed counts; one that leaves the counter at 000 completes an
+  // instruction.
+  expected.micro_steps = s.micro_steps + 1;
+  expected.instructions = s.instructions + (c.end_op == 0 && c.end_mc == 0 ? 1 : 0);
 
   EXPECT_EQ(ShapeForMicroStep(s, false), c.shape);
   const StepOutcome outcome = MicroStep(s);
@@ -259,6 +263,9 @@ TEST_F(MacroStepTest, FetchesAndExecutesOneInstructionWithoutAnimation) {
   // The next instruction is marked; its own operand access moved the data mark.
   expected.instruction_mark = 1;
   expected.data_mark = 10;
+  // The fetch's five cells and LOAD's four.
+  expected.micro_steps = 9;
+  expected.instructions = 1;
 
   EXPECT_EQ(MacroStep(s), kCompleted);
 
@@ -275,6 +282,8 @@ TEST_F(MacroStepTest, StartingAtMcResetExecutesOnlyThatOperation) {
   expected.mpc_op = 0;
   expected.mpc_mc = 0;
   expected.instruction_mark = 41;
+  expected.micro_steps = 1;
+  expected.instructions = 1;
 
   EXPECT_EQ(MacroStep(s), kCompleted);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "machine/editing.h"
+#include "machine/machine_state.h"
 #include "machine_test_support.h"
 #include "machine/micro_ops.h"
 
@@ -457,6 +458,82 @@ TEST(SessionSteps, RestartHistoryStartsAtTheStateAsItIs) {
   EXPECT_FALSE(session.Undo());
   EXPECT_EQ(Differences(session.state(), now), kNoDifferences);
   EXPECT_EQ(Differences(session.history().StateAt(0), now), kNoDifferences);
+}
+
+// The counts follow the state: every micro-operation, by the control unit or clicked;
+// an instruction when one of the control unit's micro-operations leaves the counter at
+// 000, whether micro steps or a macro step ran it; back with every way back in time;
+// zero after Reset. In SmallProgram the fetch runs 5 micro-operations, LOAD and ADD 4
+// more, HALT 2 more.
+TEST(SessionCounts, FollowStepsClicksResetAndEveryWayThroughTheHistory) {
+  Session session(SmallProgram());
+  struct Action {
+    const char* what;
+    std::function<void(Session&)> act;
+    std::int64_t micro_steps;
+    std::int64_t instructions;
+  };
+  const auto micro_steps = [](int n) {
+    return [n](Session& s) {
+      for (int i = 0; i < n; ++i) s.MicroStep();
+    };
+  };
+  const std::vector<Action> actions = {
+      {"four micro steps inside the fetch", micro_steps(4), 4, 0},
+      {"the fetch's last, on to LOAD's block", micro_steps(1), 5, 0},
+      {"LOAD by micro steps back to 000", micro_steps(4), 9, 1},
+      {"ADD as one macro step", [](Session& s) { s.MacroStep(); }, 18, 2},
+      {"a click", [](Session& s) { s.Click(ACC_INC); }, 19, 2},
+      {"a micro step into the fetch", micro_steps(1), 20, 2},
+      {"mc:=0 clicked completes nothing", [](Session& s) { s.Click(MPC_RST); }, 21, 2},
+      {"undo", [](Session& s) { ASSERT_TRUE(s.Undo()); }, 20, 2},
+      {"undo again", [](Session& s) { ASSERT_TRUE(s.Undo()); }, 19, 2},
+      {"macro step back to ADD's start", [](Session& s) { ASSERT_TRUE(s.MacroUndo()); }, 9, 1},
+      {"jump to the start", [](Session& s) { ASSERT_TRUE(s.JumpTo(0)); }, 0, 0},
+      {"redo", [](Session& s) { ASSERT_TRUE(s.Redo()); }, 1, 0},
+      {"jump to the end",
+       [](Session& s) { ASSERT_TRUE(s.JumpTo(s.history().EndPosition())); }, 21, 2},
+      {"reset",
+       [](Session& s) {
+         s.Change(EntryKind::kReset, [](MachineState& m) { ResetRegisters(m); });
+       },
+       0, 0},
+      {"undo of the reset", [](Session& s) { ASSERT_TRUE(s.Undo()); }, 21, 2},
+      {"run to the halt: ADD at 002 again, then HALT",
+       [](Session& s) {
+         s.Run();
+         TickUntilStopped(s);
+       },
+       37, 4},
+      {"the timeline's own replay agrees",
+       [](Session& s) { ASSERT_TRUE(s.JumpTo(s.history().Position() - 7)); }, 30, 3},
+  };
+  for (const Action& action : actions) {
+    SCOPED_TRACE(action.what);
+    action.act(session);
+    EXPECT_EQ(session.state().micro_steps, action.micro_steps);
+    EXPECT_EQ(session.state().instructions, action.instructions);
+    EXPECT_EQ(session.history().StateAt(session.history().Position()).micro_steps,
+              action.micro_steps);
+  }
+}
+
+TEST(SessionCounts, AStepThatFailsCountsWhatRanButNoInstruction) {
+  MachineState start = SmallProgram();
+  // The last cell of the micro program, whose next is outside it.
+  start.mpc_op = 19;
+  start.mpc_mc = 9;
+  start.mpm[199] = NOP;
+  Session session(start);
+  EXPECT_TRUE(session.MacroStep().Failed());
+  EXPECT_EQ(session.state().MpcAddress(), 0);
+  EXPECT_EQ(session.state().micro_steps, 1);
+  EXPECT_EQ(session.state().instructions, 0);
+  ASSERT_TRUE(session.Undo());
+  EXPECT_EQ(session.state().micro_steps, 0);
+  ASSERT_TRUE(session.Redo());
+  EXPECT_EQ(session.state().micro_steps, 1);
+  EXPECT_EQ(session.state().instructions, 0);
 }
 
 }  // namespace

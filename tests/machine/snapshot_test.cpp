@@ -16,13 +16,16 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // Where the writer puts the fixed fields: mark and format, ten registers, then RAM as
-// pairs. The fields after the names are found from the end, before the breakpoints.
+// pairs. The fields after the names are found from the end, before the two counts and
+// the breakpoints.
 constexpr std::size_t kRegistersAt = 6;
 constexpr std::size_t kRamAt = kRegistersAt + 10 * 4;
 constexpr std::size_t kBreakpointBytes = 125;
+constexpr std::size_t kCountBytes = 16;
 std::size_t FromEnd(const Bytes& b, int field_from_last) {
-  return b.size() - kBreakpointBytes - 4 * static_cast<std::size_t>(field_from_last);
+  return b.size() - kBreakpointBytes - kCountBytes - 4 * static_cast<std::size_t>(field_from_last);
 }
+std::size_t CountsAt(const Bytes& b) { return b.size() - kBreakpointBytes - kCountBytes; }
 
 void PutI32(Bytes& b, std::size_t at, std::int32_t v) {
   const auto u = static_cast<std::uint32_t>(v);
@@ -34,6 +37,8 @@ Snapshot Sample() {
   snap.state.op_names[0] = "";
   snap.state.op_names[5] = "ZÄHLE ÷ ✓";  // bytes above 127 and several per character
   snap.state.recording = true;
+  snap.state.micro_steps = (std::int64_t{1} << 40) + 7;  // both halves in use
+  snap.state.instructions = 123;
   for (int a : {0, 7, 8, 500, 999}) snap.breakpoints.Set(a, true);
   return snap;
 }
@@ -95,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         Tampered{"empty", [](Bytes& b) { b.clear(); }, "it ends before magic."},
         Tampered{"another mark", [](Bytes& b) { b[0] = 'X'; }, "it is not a saved session."},
         Tampered{"format 0", [](Bytes& b) { b[4] = 0; }, "it is not a saved session."},
-        Tampered{"a later format", [](Bytes& b) { b[4] = 2; },
-                 "it was saved in format 2; this version reads format 1."},
+        Tampered{"a later format", [](Bytes& b) { b[4] = 3; },
+                 "it was saved in format 3; this version reads format 2."},
         Tampered{"cut in the registers", [](Bytes& b) { b.resize(kRegistersAt + 5); },
                  "it ends before db_hi."},
         Tampered{"cut in a name", [](Bytes& b) { b.resize(FromEnd(b, 6) - 1); },
@@ -135,7 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
         Tampered{"last macro 200", [](Bytes& b) { PutI32(b, FromEnd(b, 2), 200); },
                  "last_macro is 200, outside 0 to 199."},
         Tampered{"mode 255", [](Bytes& b) { PutI32(b, FromEnd(b, 1), 255); },
-                 "minzel_mode is 255, outside 0 to 1."}),
+                 "minzel_mode is 255, outside 0 to 1."},
+        Tampered{"micro steps negative", [](Bytes& b) { PutI32(b, CountsAt(b) + 4, -1); },
+                 "micro_steps is -4294967289, outside 0 to 9223372036854775807."},
+        Tampered{"instructions negative",
+                 [](Bytes& b) { PutI32(b, CountsAt(b) + 12, -2147483647 - 1); },
+                 "instructions is -9223372036854775685, outside 0 to 9223372036854775807."},
+        Tampered{"cut in the counts", [](Bytes& b) { b.resize(CountsAt(b) + 10); },
+                 "it ends before instructions."}),
     [](const testing::TestParamInfo<Tampered>& info) {
       std::string name;
       for (const char* c = info.param.what; *c != '\0'; ++c) {
@@ -143,6 +155,22 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
+
+// A snapshot written before the counts were kept restores with both at 0.
+TEST(Snapshot, TheFormerFormatIsReadWithTheCountsAtZero) {
+  const Snapshot sample = Sample();
+  Bytes bytes = SnapshotBytes(sample.state, sample.breakpoints);
+  const std::size_t counts = CountsAt(bytes);
+  bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(counts),
+              bytes.begin() + static_cast<std::ptrdiff_t>(counts + kCountBytes));
+  bytes[4] = 1;
+  const auto read = ReadSnapshot(bytes);
+  ASSERT_TRUE(std::holds_alternative<Snapshot>(read)) << EnglishText(std::get<Message>(read));
+  Snapshot expected = sample;
+  expected.state.micro_steps = 0;
+  expected.state.instructions = 0;
+  ExpectSame(std::get<Snapshot>(read), expected);
+}
 
 TEST(Snapshot, EveryShorterPrefixIsRefused) {
   const Snapshot sample = Sample();

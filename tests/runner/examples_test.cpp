@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
 #include "app/runner.h"
 #include "files/loading.h"
 #include "files/program_files.h"
@@ -138,6 +141,42 @@ TEST_P(Example, OtherInputsGiveAnotherResult) {
   std::vector<std::string> args = WithOptions("--expect", row.then_expect);
   args.push_back(ExamplePath(row.file));
   EXPECT_EQ(RunRunner(args).code, kExitExpectationFailed);
+}
+
+// The counts a run reports are its trace's: one row per micro-operation, and the last
+// row's macro step is the number of instructions (every step of a halting run
+// completes), for the documented inputs and the other ones.
+TEST_P(Example, CountsAreTheRowsOfItsTrace) {
+  const ExampleRow& row = GetParam();
+  const std::string trace = (std::filesystem::temp_directory_path() /
+                             ("tobrin_counts_" + std::to_string(getpid()) + "_" + row.file + ".csv"))
+                                .string();
+  for (const bool other_inputs : {false, true}) {
+    SCOPED_TRACE(other_inputs ? "other inputs" : "as documented");
+    std::vector<std::string> args = other_inputs ? WithOptions("--set", row.try_set)
+                                                 : std::vector<std::string>{};
+    for (const std::string word : {"--json", "--trace-csv"}) args.push_back(word);
+    args.push_back(trace);
+    args.push_back(ExamplePath(row.file));
+    const RunOutput run = RunRunner(args);
+    ASSERT_EQ(run.code, kExitHalted) << run.err;
+    const nlohmann::json json = nlohmann::json::parse(run.out);
+
+    std::ifstream csv(trace, std::ios::binary);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(csv, line);) rows.push_back(line);
+    std::filesystem::remove(trace);
+    ASSERT_GE(rows.size(), 2u);
+    const std::string& last = rows.back();
+    const std::size_t first_comma = last.find(',');
+    const std::int64_t last_macro_step =
+        std::stoll(last.substr(first_comma + 1, last.find(',', first_comma + 1) - first_comma - 1));
+
+    EXPECT_EQ(json.at("micro_steps").get<std::int64_t>(),
+              static_cast<std::int64_t>(rows.size()) - 1);  // the header
+    EXPECT_EQ(json.at("instructions").get<std::int64_t>(), last_macro_step);
+    EXPECT_EQ(json.at("instructions").get<std::int64_t>(), json.at("steps").get<std::int64_t>());
+  }
 }
 
 // Minzel programs are meant for the small machine too: they must pass the export check

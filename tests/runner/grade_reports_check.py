@@ -139,6 +139,16 @@ class GradeReports(unittest.TestCase):
             self.assertEqual(got["points"], points, name)
             self.assertEqual(got["passed"], outcomes == [P, P, P], name)
             self.assertEqual("error" in got, outcomes == [N, N, N], name)
+            for case, outcome in zip(got["cases"], outcomes):
+                # What each case took: nothing when it did not run; a run that halted
+                # completed every macro step it ran.
+                self.assertIsInstance(case["micro_steps"], int)
+                self.assertIsInstance(case["instructions"], int)
+                self.assertEqual(case["micro_steps"] == 0, outcome == N, (name, case))
+                if outcome != N:
+                    self.assertGreater(case["micro_steps"], case["instructions"], (name, case))
+                if outcome in (P, W):
+                    self.assertEqual(case["instructions"], case["steps"], (name, case))
         ben = report["submissions"][2]["cases"][1]
         self.assertEqual(ben["checks"], [{"what": "cell", "address": 32, "expected": 0, "got": 5,
                                           "met": False}])
@@ -150,15 +160,24 @@ class GradeReports(unittest.TestCase):
         self.assertTrue(raw.endswith(b"\r\n"))
         self.assertNotIn(b"\n", raw.replace(b"\r\n", b""), "every line ends in CR LF")
         rows = list(csv.reader(io.StringIO(raw.decode("utf-8"), newline="")))
+        took = [name + suffix for name in CASES_CSV for suffix in (": micro_steps", ": instructions")]
         self.assertEqual(rows[0], ["submission", "path"] + CASES_CSV +
-                         ["points", "max_points", "passed", "error"])
+                         ["points", "max_points", "passed", "error"] + took)
+        with open(self.reports["json"], "rb") as f:
+            from_json = json.load(f)["submissions"]
         self.assertEqual(len(rows), 1 + len(SUBMISSIONS))
-        for row, (_, _, _, name, outcomes, points) in zip(rows[1:], SUBMISSIONS):
+        for row, graded, (_, _, _, name, outcomes, points) in zip(rows[1:], from_json, SUBMISSIONS):
             self.assertEqual(len(row), len(rows[0]), row)
             self.assertEqual(row[0], name)
             self.assertEqual(row[2:5], outcomes, name)
             self.assertEqual(row[5:8], [str(points), "4", "yes" if outcomes == [P, P, P] else "no"])
             self.assertEqual(row[8] != "", outcomes == [N, N, N], row)
+            # The same counts as the JSON's, empty for a case that did not run.
+            counts = []
+            for case in graded["cases"]:
+                ran = case["outcome"] != N
+                counts += [str(case["micro_steps"]) if ran else "", str(case["instructions"]) if ran else ""]
+            self.assertEqual(row[9:], counts, row)
         self.assertIn("line 1", rows[4][8])
 
     def test_junit(self):
@@ -184,6 +203,8 @@ class GradeReports(unittest.TestCase):
                 if outcome == P:
                     self.assertIsNone(failure)
                     self.assertIsNone(error)
+                    self.assertRegex(case.find("system-out").text,
+                                     r"^steps: \d+\nmicro_steps: \d+\ninstructions: \d+\n$")
                 else:
                     element = error if outcome == N else failure
                     self.assertIsNotNone(element, (name, outcome))
@@ -192,6 +213,73 @@ class GradeReports(unittest.TestCase):
         ben_failure = suites[2].findall("testcase")[1].find("failure")
         self.assertEqual(ben_failure.get("message"), "cell 032 expected 0 (00 000), got 5 (00 005)")
         self.assertIn("steps: ", ben_failure.text)
+        self.assertIn("micro_steps: ", ben_failure.text)
+
+
+# A limit of what a run may cost, one below what the solution takes: every report tells
+# the check that failed with what the run took.
+COST_EXERCISE = '''
+title = "Costly"
+task = "Multiply."
+mode = "tobrin"
+kind = "program"
+max_steps = 20000
+
+[[case]]
+name = "six times seven"
+set = { 30 = 6, 31 = 7 }
+expect = { 32 = 42 }
+at_most_instructions = %d
+'''
+
+
+class CostReports(unittest.TestCase):
+    def grade(self, limit):
+        folder = tempfile.mkdtemp(prefix="tobrin_cost_reports_")
+        self.addCleanup(shutil.rmtree, folder)
+        with open(os.path.join(folder, "cost.toml"), "w", encoding="utf-8") as f:
+            f.write(COST_EXERCISE % limit)
+        shutil.copy(os.path.join(DATA_DIR, "exercises/multiply/solution.ram"), folder)
+        reports = {kind: os.path.join(folder, "report." + kind) for kind in ("csv", "json", "xml")}
+        run = subprocess.run(
+            [TOBRIN_RUN, "grade", "cost.toml", "solution.ram", "--csv", reports["csv"],
+             "--json", reports["json"], "--junit", reports["xml"]],
+            capture_output=True, cwd=folder)
+        with open(reports["json"], "rb") as f:
+            report = json.load(f)
+        with open(reports["csv"], encoding="utf-8", newline="") as f:
+            rows = list(csv.reader(f))
+        return run, report, rows, ET.parse(reports["xml"]).getroot()
+
+    def test_passes_at_what_it_took_and_fails_one_below(self):
+        run, report, _, _ = self.grade(1000000)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        case = report["submissions"][0]["cases"][0]
+        took = case["instructions"]
+        self.assertEqual(case["checks"][-1], {"what": "instructions", "at_most": 1000000, "got": took,
+                                              "met": True})
+
+        run, report, _, _ = self.grade(took)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertEqual(report["submissions"][0]["cases"][0]["outcome"], "passed")
+
+        run, report, rows, junit = self.grade(took - 1)
+        self.assertEqual(run.returncode, 1, run.stderr)
+        case = report["submissions"][0]["cases"][0]
+        self.assertEqual(case["outcome"], "wrong")
+        self.assertEqual(case["checks"], [
+            {"what": "cell", "address": 32, "expected": 42, "got": 42, "met": True},
+            {"what": "instructions", "at_most": took - 1, "got": took, "met": False}])
+        told = "took %d instructions, at most %d" % (took, took - 1)
+        self.assertIn(told, run.stdout.decode("utf-8"))
+        self.assertEqual(rows[0][2], "six times seven")
+        self.assertEqual(rows[1][2], "wrong")
+        self.assertEqual(rows[1][-1], str(took))
+        self.assertEqual(rows[1][-2], str(case["micro_steps"]))
+        failure = junit.find("testsuite").find("testcase").find("failure")
+        self.assertEqual(failure.get("type"), "wrong")
+        self.assertEqual(failure.get("message"), told)
+        self.assertIn("instructions: %d" % took, failure.text)
 
 
 if __name__ == "__main__":

@@ -139,9 +139,13 @@ TEST_F(GradeCommand, RegistersAreCheckedAndReportedByName) {
                                    PathOf("r.json")});
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   const Json checks = Json::parse(ReadFile(PathOf("r.json")))["submissions"][0]["cases"][0]["checks"];
-  ASSERT_EQ(checks.size(), 4u);
+  ASSERT_EQ(checks.size(), 5u);
   EXPECT_EQ(checks[2], Json::parse(R"({"what": "acc", "expected": 5, "got": 5, "met": true})"));
   EXPECT_EQ(checks[3], Json::parse(R"({"what": "pc", "expected": 3, "got": 3, "met": true})"));
+  // The exercise's limit for ADDM, which the solution meets exactly: the fetch's five
+  // micro-operations and its own six.
+  EXPECT_EQ(checks[4], Json::parse(R"({"what": "micro_steps_per_instruction", "at_most": 11,
+                                       "got": 11, "met": true})"));
 }
 
 struct UsageRow {

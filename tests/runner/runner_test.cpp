@@ -268,6 +268,8 @@ TEST(RunnerOutput, ShowsRegistersAndNonZeroCellsWithTheirInstructions) {
       "020: 00 017",
       "021: 00 025",
       "022: 00 042",
+      // Four fetches of five micro-operations; LOAD, ADD and STO four each, HALT two.
+      "instructions 4, micro-operations 34",
   };
   EXPECT_EQ(Lines(run.out), expected);
 }
@@ -443,7 +445,8 @@ TEST_F(RunnerWithFixtures, JsonKeysComeInTheDocumentedOrder) {
   const nlohmann::ordered_json halted = parsed(RunRunner({"--json", ExamplePath("add.ram")}));
   EXPECT_EQ(keys(halted),
             (std::vector<std::string>{"program", "mode", "micro_code", "outcome", "halted", "steps",
-                                      "registers", "ram", "expectations"}));
+                                      "micro_steps", "instructions", "registers", "ram",
+                                      "expectations"}));
   EXPECT_EQ(
       keys(halted.at("registers")),
       (std::vector<std::string>{"pc", "ab", "db", "ins_op", "ins_ad", "acc", "mpc_op", "mpc_mc"}));
@@ -455,7 +458,8 @@ TEST_F(RunnerWithFixtures, JsonKeysComeInTheDocumentedOrder) {
   const nlohmann::ordered_json failed = parsed(RunRunner({"--json", "--micro", micro, program}));
   EXPECT_EQ(keys(failed),
             (std::vector<std::string>{"program", "mode", "micro_code", "outcome", "halted", "steps",
-                                      "error", "registers", "ram", "expectations"}));
+                                      "micro_steps", "instructions", "error", "registers", "ram",
+                                      "expectations"}));
 }
 
 // --- JSON when there is no run -----------------------------------------------------------

@@ -220,7 +220,9 @@ expect = { 0 = 5001 }
                        "the sum of three|failed: a checked value differs"}
         << "two and three"
         << QStringList{"cell 020|ok|2 (00 002)|2 (00 002)", "cell 021|wrong|5 (00 005)|3 (00 003)",
-                       "acc|ok|5 (00 005)|5 (00 005)", "pc|ok|003|003"}
+                       "acc|ok|5 (00 005)|5 (00 005)", "pc|ok|003|003",
+                       // The exercise's limit for the recorded ADDM, which this one meets.
+                       "micro-operations of a recorded instruction|ok|at most 11|9"}
         << "0 of 3 cases passed, 0 of 4 points.\n1 hidden case not shown.";
   }
 
@@ -262,6 +264,39 @@ expect = { 0 = 5001 }
 
     QVERIFY(window_->machine() == before);
     QCOMPARE(Label(*window_, "lb_ACC_AC")->text(), acc_shown);
+    result->close();
+  }
+
+  // Right values that took more than a cost limit fail that check, told apart from a
+  // wrong value; the check's row gives the limit and what the run took.
+  void aCostLimitIsACheckWithWhatTheRunTook() {
+    QFile file(dir_->filePath("quick_addm.toml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QString(R"(title = "Quick ADDM"
+task = "ADDM in ten."
+mode = "tobrin"
+kind = "micro_code"
+program = "%1add_to_memory/programs/add_once.ram"
+at_most_micro_steps_per_instruction = 10
+
+[[case]]
+name = "two and three"
+set = { 20 = 2, 21 = 3 }
+expect = { 21 = 5 }
+at_most_instructions = 3
+)")
+                   .arg(kExercises)
+                   .toUtf8());
+    file.close();
+    LoadMicroCode(kExercises + "add_to_memory/solution.mpc");
+    Choose(file.fileName());
+    CheckResultDialog* result = Check();
+    QVERIFY(result);
+    const Shown shown = ShownIn(result->cases);
+    QCOMPARE(shown.cases, QStringList{"two and three|failed: took more than its limit"});
+    QCOMPARE(shown.checks.value("two and three"),
+             (QStringList{"cell 021|ok|5 (00 005)|5 (00 005)", "instructions|ok|at most 3|3",
+                          "micro-operations of a recorded instruction|wrong|at most 10|11"}));
     result->close();
   }
 

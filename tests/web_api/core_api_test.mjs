@@ -70,6 +70,8 @@ test('macro steps to the halt end in the native runner\'s state, with its halt m
     assert.equal(steps, native.steps, name);
     assert.deepEqual(asRunnerJson(session.state()), { registers: native.registers, ram: native.ram }, name);
     assert.equal(session.state().minzelMode, native.mode === 'minzel', name);
+    assert.equal(session.state().microSteps, native.micro_steps, `${name}: micro steps as the native run's`);
+    assert.equal(session.state().instructions, native.instructions, `${name}: instructions as the native run's`);
     assert.deepEqual(result.messages.map((m) => [m.kind, m.id]), [['notice', HALTED]], name);
     session.dispose();
   }
@@ -282,6 +284,10 @@ test('grading the machine\'s content against an exercise\'s text passes and fail
     assert.equal(all.passed, passes, `${exercise} ${files[0].name}`);
     assert.equal(all.points, graded.points, `${exercise} ${files[0].name}: points as the native grading's`);
     assert.deepEqual(all.cases.map((c) => c.outcome), graded.cases.map((c) => c.outcome), exercise);
+    assert.deepEqual(all.cases.map((c) => [c.microSteps, c.instructions]),
+      graded.cases.map((c) => [c.micro_steps, c.instructions]), `${exercise}: counts as the native grading's`);
+    assert.deepEqual(all.cases.map((c) => c.checks.map((k) => [k.where, k.got, k.met])),
+      graded.cases.map((c) => c.checks.map((k) => [k.what, k.got, k.met])), `${exercise}: checks as the native grading's`);
     assert.ok(visible.cases.every((c) => !c.hidden), `${exercise}: Check Program shows no hidden case`);
     assert.deepEqual(visible.cases.map((c) => c.name), all.cases.filter((c) => !c.hidden).map((c) => c.name), exercise);
     if (!passes) {

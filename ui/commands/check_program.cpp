@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -73,12 +75,26 @@ QString CheckName(const CheckedValue& check) {
       return CheckWords::tr("acc");
     case CheckedValue::Where::kPc:
       return CheckWords::tr("pc");
+    case CheckedValue::Where::kMicroSteps:
+      return CheckWords::tr("micro-operations");
+    case CheckedValue::Where::kInstructions:
+      return CheckWords::tr("instructions");
+    case CheckedValue::Where::kMicroStepsPerInstruction:
+      return CheckWords::tr("micro-operations of a recorded instruction");
   }
   return {};
 }
 
-QString CheckValue(const CheckedValue& check, int value) {
-  return check.where == CheckedValue::Where::kPc ? Text(ZeroPadded(value, 3)) : WordValue(value);
+QString CheckValue(const CheckedValue& check, std::int64_t value) {
+  if (check.IsCost()) return QString::number(value);
+  const int word = static_cast<int>(value);
+  return check.where == CheckedValue::Where::kPc ? Text(ZeroPadded(word, 3)) : WordValue(word);
+}
+
+// The expected value, or for a cost the limit: "at most 150".
+QString ExpectedValue(const CheckedValue& check) {
+  return check.IsCost() ? CheckWords::tr("at most %1").arg(check.expected)
+                        : CheckValue(check, check.expected);
 }
 
 // What a case checks, with nothing found: for a run that never halted.
@@ -89,6 +105,16 @@ std::vector<CheckedValue> Expected(const ExerciseCase& c) {
   }
   if (c.expect_acc) checks.push_back({CheckedValue::Where::kAcc, 0, *c.expect_acc, 0});
   if (c.expect_pc) checks.push_back({CheckedValue::Where::kPc, 0, *c.expect_pc, 0});
+  if (c.at_most.micro_steps) {
+    checks.push_back({CheckedValue::Where::kMicroSteps, 0, *c.at_most.micro_steps, 0});
+  }
+  if (c.at_most.instructions) {
+    checks.push_back({CheckedValue::Where::kInstructions, 0, *c.at_most.instructions, 0});
+  }
+  if (c.at_most.micro_steps_per_instruction) {
+    checks.push_back({CheckedValue::Where::kMicroStepsPerInstruction, 0,
+                      *c.at_most.micro_steps_per_instruction, 0});
+  }
   return checks;
 }
 
@@ -96,8 +122,13 @@ QString Outcome(const CaseResult& c, const SubmissionResult& result) {
   switch (c.outcome) {
     case CaseOutcome::kPassed:
       return CheckWords::tr("passed");
-    case CaseOutcome::kWrong:
-      return CheckWords::tr("failed: a checked value differs");
+    case CaseOutcome::kWrong: {
+      // Right values that took too long are told apart from wrong ones.
+      const bool values_met = std::all_of(c.checks.begin(), c.checks.end(),
+                                          [](const CheckedValue& v) { return v.IsCost() || v.met(); });
+      return values_met ? CheckWords::tr("failed: took more than its limit")
+                        : CheckWords::tr("failed: a checked value differs");
+    }
     case CaseOutcome::kStepLimit:
       return CheckWords::tr("failed: step limit, %1").arg(ErrorOf(c.error));
     case CaseOutcome::kMicroCodeError:
@@ -158,7 +189,7 @@ void AddCase(QTreeWidget* tree, const Exercise& exercise, const SubmissionResult
     const QString met = !halted ? CheckWords::tr("not halted")
                         : check.met() ? CheckWords::tr("ok")
                                       : CheckWords::tr("wrong");
-    new QTreeWidgetItem(item, {CheckName(check), met, CheckValue(check, check.expected),
+    new QTreeWidgetItem(item, {CheckName(check), met, ExpectedValue(check),
                                halted ? CheckValue(check, check.got) : QStringLiteral("-")});
   }
   item->setExpanded(c.outcome != CaseOutcome::kPassed);

@@ -86,6 +86,8 @@ constexpr std::array kCommands = {
         Records::kNothing, QUIET(on.shell.ShowTimeline())),
     Row({QT_TRANSLATE_NOOP("Menu", "&View"), "act_narration", QT_TRANSLATE_NOOP("Menu", "&Narration Line"), "Ctrl+Shift+N", {}, true, true},
         Records::kNothing, QUIET(on.view.ShowNarrationLine(checked))),
+    Row({QT_TRANSLATE_NOOP("Menu", "&View"), "act_counts", QT_TRANSLATE_NOOP("Menu", "Co&unts Line"), "Ctrl+Shift+K", {}, true, true},
+        Records::kNothing, QUIET(on.view.ShowCountsLine(checked))),
     // Many keyboards type plus with Shift only, so "=" on the same key zooms in as well.
     Row({.menu = QT_TRANSLATE_NOOP("Menu", "&View"), .name = "act_zoom_in", .text = QT_TRANSLATE_NOOP("Menu", "Zoom &In"), .keys = "Ctrl++",
                .separator_before = true, .also_keys = "Ctrl+="},
@@ -265,6 +267,7 @@ void ShowMenuMarks(QMenuBar* bar, const MenuMarks& marks) {
   };
   check("act_show_control_unit", marks.control_unit);
   check("act_narration", marks.narration);
+  check("act_counts", marks.counts);
   check("act_high_contrast", marks.high_contrast);
   check("act_language_" + QString::fromStdString(CurrentLanguage()), true);
 }

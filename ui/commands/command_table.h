@@ -94,6 +94,7 @@ void ApplyMenuTexts(QMenuBar* bar, QWidget* drawn_area);
 struct MenuMarks {
   bool control_unit = false;
   bool narration = false;
+  bool counts = false;
   bool high_contrast = false;
 };
 void ShowMenuMarks(QMenuBar* bar, const MenuMarks& marks);

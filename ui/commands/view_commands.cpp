@@ -12,6 +12,7 @@ namespace tobrin {
 
 void ViewCommands::ShowRemembered() {
   shell_.ShowNarrationLine(settings_.NarrationShown());
+  shell_.ShowCountsLine(settings_.CountsShown());
   // At the design's size nothing is placed twice.
   if (settings_.Zoom() != shell_.Zoom()) shell_.SetZoom(settings_.Zoom());
   shell_.ShowHighContrast(settings_.HighContrast());
@@ -35,6 +36,12 @@ void ViewCommands::ActualSize() {
 void ViewCommands::Present() {
   shell_.Present();
   settings_.SetZoom(shell_.Zoom());
+}
+
+void ViewCommands::ShowCountsLine(bool shown) {
+  if (shown == shell_.CountsLineShown()) return;
+  shell_.ShowCountsLine(shown);
+  settings_.SetCountsShown(shown);
 }
 
 void ViewCommands::ShowNarrationLine(bool shown) {

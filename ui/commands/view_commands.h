@@ -26,6 +26,7 @@ class ViewCommands {
   void ActualSize();
   void Present();
   void ShowNarrationLine(bool shown);
+  void ShowCountsLine(bool shown);
   void ShowHighContrast(bool on);
   // Every text of the program in that language at once ("en", "de", "fr", "es").
   void ChooseLanguage(const std::string& code);

@@ -15,6 +15,7 @@ namespace tobrin {
 namespace {
 
 const QString kNarrationKey = QStringLiteral("view/narration_line");
+const QString kCountsKey = QStringLiteral("view/counts_line");
 const QString kLanguageKey = QStringLiteral("view/language");
 const QString kZoomKey = QStringLiteral("view/zoom");
 const QString kHighContrastKey = QStringLiteral("view/high_contrast");
@@ -60,6 +61,7 @@ void Settings::Load() {
   if (!Notice().isEmpty()) return;
   const QSettings stored(Path(), QSettings::IniFormat);
   narration_line_ = stored.value(kNarrationKey, false).toBool();
+  counts_line_ = stored.value(kCountsKey, false).toBool();
   language_ = stored.value(kLanguageKey).toString().toStdString();
   bool is_number = false;
   const double zoom = stored.value(kZoomKey, 1.0).toDouble(&is_number);
@@ -72,6 +74,7 @@ void Settings::Save() const {
   if (!Notice().isEmpty()) return;
   QSettings stored(Path(), QSettings::IniFormat);
   stored.setValue(kNarrationKey, narration_line_);
+  stored.setValue(kCountsKey, counts_line_);
   // No language chosen: the next start takes the desktop's.
   if (!language_.empty()) stored.setValue(kLanguageKey, QString::fromStdString(language_));
   stored.setValue(kZoomKey, zoom_);
@@ -89,6 +92,12 @@ void Settings::SetNarrationShown(bool shown) {
   if (shown == narration_line_) return;
   narration_line_ = shown;
   Store(Item::kNarration);
+}
+
+void Settings::SetCountsShown(bool shown) {
+  if (shown == counts_line_) return;
+  counts_line_ = shown;
+  Store(Item::kCounts);
 }
 
 void Settings::SetLanguage(const std::string& code) {

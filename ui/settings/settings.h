@@ -20,7 +20,7 @@ class Settings : public QObject {
   Q_OBJECT
 
  public:
-  enum class Item { kNarration, kLanguage, kZoom, kHighContrast, kRecentFiles };
+  enum class Item { kNarration, kCounts, kLanguage, kZoom, kHighContrast, kRecentFiles };
   Q_ENUM(Item)
 
   static constexpr int kMostRecentFiles = 8;
@@ -42,6 +42,7 @@ class Settings : public QObject {
   static QString Notice();
 
   bool NarrationShown() const { return narration_line_; }
+  bool CountsShown() const { return counts_line_; }
   // A language code of the program's ("en", "de", ...); empty: the desktop's language.
   const std::string& Language() const { return language_; }
   // The drawn window's zoom factor, 1.0 to 3.0.
@@ -51,6 +52,7 @@ class Settings : public QObject {
   const QStringList& RecentFiles() const { return recent_files_; }
 
   void SetNarrationShown(bool shown);
+  void SetCountsShown(bool shown);
   void SetLanguage(const std::string& code);
   // Clamped to the zoom's range.
   void SetZoom(double zoom);
@@ -72,6 +74,7 @@ class Settings : public QObject {
   void Store(Item item);
 
   bool narration_line_ = false;
+  bool counts_line_ = false;
   std::string language_;
   double zoom_ = 1.0;
   bool high_contrast_ = false;

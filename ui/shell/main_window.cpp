@@ -19,6 +19,7 @@
 #include "ui/drawing/value_label.h"
 #include "ui/panes/data_path_pane.h"
 #include "ui/panes/micro_program_pane.h"
+#include "ui/panes/counts_line.h"
 #include "ui/panes/narration.h"
 #include "ui/panes/pane_support.h"
 #include "ui/panes/ram_view_pane.h"
@@ -120,6 +121,7 @@ void Tfrm_gmain::BuildPanes() {
       [this](const CommandRow& row, bool checked) { runner_->Perform(row, checked); },
       [this](const std::string& code) { targets_->view.ChooseLanguage(code); });
   lb_narration = MakeNarrationLine(this);
+  lb_counts = MakeCountsLine(this);
   toolbar_ = std::make_unique<ToolbarPane>(controls_);
   data_path_ = std::make_unique<DataPathPane>(controls_);
   ram_view_ = std::make_unique<RamViewPane>(controls_, this);
@@ -195,6 +197,8 @@ void Tfrm_gmain::visualize() {
   micro_program_->Refresh(machine());
   toolbar_->Refresh(machine());
   if (instruction_set_) instruction_set_->ShowMachine(machine());
+  // Hidden, the line still follows, so that it shows the counts the moment it is shown.
+  lb_counts->SetValue(CountsText(machine()));
 }
 
 void Tfrm_gmain::OpenFile(const std::string& path) {
@@ -249,6 +253,7 @@ void Tfrm_gmain::changeEvent(QEvent* event) {
     ApplyLayoutTexts(controls_, MainWindowDesign());
     ApplyMenuTexts(menu_bar_, drawn_area_);
     RetranslateNarrationLine(*lb_narration);
+    RetranslateCountsLine(*lb_counts);
     if (ram_view_) ram_view_->RetranslateMenu();
     ShowChecks();
     visualize();
@@ -260,6 +265,7 @@ void Tfrm_gmain::ShowChecks() {
   if (!menu_bar_) return;
   ShowMenuMarks(menu_bar_, {.control_unit = data_path_ && !ControlUnitHidden(),
                             .narration = NarrationLineShown(),
+                            .counts = CountsLineShown(),
                             .high_contrast = HighContrastShown()});
 }
 
@@ -269,10 +275,14 @@ void Tfrm_gmain::resizeEvent(QResizeEvent* event) {
   // toolbar spans its width.
   if (!drawn_area_ || !menu_bar_) return;
   const int menu_height = menu_bar_->sizeHint().height();
-  const int narration_height = NarrationLineShown() ? lb_narration->sizeHint().height() : 0;
+  const int narration_height = NarrationHeight(*lb_narration);
+  const int counts_height = NarrationHeight(*lb_counts);
   menu_bar_->setGeometry(0, 0, width(), menu_height);
-  drawn_area_->setGeometry(0, menu_height, width(), height() - menu_height - narration_height);
-  lb_narration->setGeometry(0, height() - narration_height, width(), narration_height);
+  drawn_area_->setGeometry(0, menu_height, width(),
+                           height() - menu_height - narration_height - counts_height);
+  lb_narration->setGeometry(0, height() - narration_height - counts_height, width(),
+                            narration_height);
+  lb_counts->setGeometry(0, height() - counts_height, width(), counts_height);
   toolbar_->StretchTo(drawn_area_->width());
 }
 
@@ -289,6 +299,13 @@ bool Tfrm_gmain::NarrationLineShown() const { return lb_narration && !lb_narrati
 
 void Tfrm_gmain::ShowNarrationLine(bool shown) {
   tobrin::ShowNarrationLine(*this, *lb_narration, shown);
+  ShowChecks();
+}
+
+bool Tfrm_gmain::CountsLineShown() const { return lb_counts && !lb_counts->isHidden(); }
+
+void Tfrm_gmain::ShowCountsLine(bool shown) {
+  tobrin::ShowNarrationLine(*this, *lb_counts, shown);
   ShowChecks();
 }
 
@@ -319,7 +336,8 @@ ZoomedWindow Tfrm_gmain::ZoomedParts() {
           .drawn_area = *drawn_area_,
           .controls = controls_,
           .menu_bar = *menu_bar_,
-          .narration = *lb_narration};
+          .narration = *lb_narration,
+          .counts = *lb_counts};
 }
 
 }  // namespace tobrin

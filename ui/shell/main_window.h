@@ -87,6 +87,9 @@ class Tfrm_gmain : public QWidget {
   // The narration line under the drawn area tells in words what each command did.
   void ShowNarrationLine(bool shown);
   bool NarrationLineShown() const;
+  // The counts line below it: instructions and micro-operations since Reset.
+  void ShowCountsLine(bool shown);
+  bool CountsLineShown() const;
   // The drawn window's zoom factor (1.0: the design's size, up to 3.0); SetZoom places
   // every control anew at that factor and sizes the window around it, storing nothing.
   double Zoom() const { return zoom_; }
@@ -126,6 +129,7 @@ class Tfrm_gmain : public QWidget {
   InstructionSetWindow* instruction_set_ = nullptr;
   QMenuBar* menu_bar_ = nullptr;
   ValueLabel* lb_narration = nullptr;
+  ValueLabel* lb_counts = nullptr;
   QWidget* drawn_area_ = nullptr;
   QHash<QString, QWidget*> controls_;
   std::unique_ptr<ToolbarPane> toolbar_;

@@ -30,15 +30,17 @@ void ApplyZoom(const ZoomedWindow& parts, double zoom) {
   parts.menu_bar.setFont(desktop);
   for (QMenu* menu : parts.window.findChildren<QMenu*>()) menu->setFont(desktop);
   parts.narration.setFont(desktop);
+  parts.counts.setFont(desktop);
   parts.window.resize(ZoomedLength(kMainWindow.w, zoom),
                       ZoomedLength(kMainWindow.h, zoom) + parts.menu_bar.sizeHint().height() +
-                          NarrationHeight(parts.narration));
+                          NarrationHeight(parts.narration) + NarrationHeight(parts.counts));
 }
 
 double ScreenFittingZoom(const ZoomedWindow& parts) {
   const QRect free = parts.window.screen()->availableGeometry();
   const QSize frame = parts.window.frameGeometry().size() - parts.window.geometry().size();
-  const int lines = parts.menu_bar.sizeHint().height() + NarrationHeight(parts.narration);
+  const int lines = parts.menu_bar.sizeHint().height() + NarrationHeight(parts.narration) +
+                    NarrationHeight(parts.counts);
   return FittingZoom(QSize(kMainWindow.w, kMainWindow.h), lines, free.size() - frame);
 }
 

@@ -18,9 +18,11 @@ struct ZoomedWindow {
   const QHash<QString, QWidget*>& controls;
   QMenuBar& menu_bar;
   ValueLabel& narration;
+  ValueLabel& counts;  // the counts line, below the narration line
 };
 
-// The height of the narration line as the window lays it out: none while it is hidden.
+// The height of the narration line (or the counts line) as the window lays it out: none
+// while it is hidden.
 int NarrationHeight(const ValueLabel& narration);
 
 // Places every control anew at the factor and sizes the window around the drawn area.

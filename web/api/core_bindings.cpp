@@ -6,6 +6,7 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -175,7 +176,15 @@ constexpr StateScalar kStateScalars[] = {{"ab", false},
                                          {"lastMacro", false},
                                          {"minzelMode", true},
                                          {"running", true},
-                                         {"proposedRecordAddress", false}};
+                                         {"proposedRecordAddress", false},
+                                         {"instructions", false},
+                                         {"microSteps", false}};
+
+// A count as a word of the state block; a page runs far too slowly to count past it.
+std::int32_t CountWord(std::int64_t count) {
+  return static_cast<std::int32_t>(
+      std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max()));
+}
 
 // Micro-operations of the instruction set table: the hint is its text's source, which the
 // page translates in context "Layout" as it does the buttons'.
@@ -223,6 +232,8 @@ class Core {
     v.set("minzelMode", s.minzel_mode);
     v.set("running", web_.session().Running());
     v.set("proposedRecordAddress", ProposedRecordAddress(s));
+    v.set("instructions", Number(s.instructions));
+    v.set("microSteps", Number(s.micro_steps));
     return v;
   }
 
@@ -250,7 +261,9 @@ class Core {
                                     s.last_macro,
                                     s.minzel_mode,
                                     web_.session().Running(),
-                                    ProposedRecordAddress(s)};
+                                    ProposedRecordAddress(s),
+                                    CountWord(s.instructions),
+                                    CountWord(s.micro_steps)};
     static_assert(std::size(scalars) == std::size(kStateScalars));
     std::int32_t* out = words_.data();
     out = std::copy(std::begin(scalars), std::end(scalars), out);
@@ -513,6 +526,8 @@ class Core {
       v.set("outcome", std::string(CaseOutcomeName(c.outcome)));
       v.set("mark", std::string(WordsFor(c.outcome).mark));
       v.set("steps", c.steps);
+      v.set("microSteps", Number(c.micro_steps));
+      v.set("instructions", Number(c.instructions));
       v.set("points", c.points);
       v.set("error", c.error ? MessageVal({Telling::kNotice, "Message", *c.error}) : val::null());
       val checks = val::array();
@@ -520,8 +535,8 @@ class Core {
         val k = val::object();
         k.set("where", std::string(WhereName(check.where)));
         k.set("address", check.address);
-        k.set("expected", check.expected);
-        k.set("got", check.got);
+        k.set("expected", Number(check.expected));
+        k.set("got", Number(check.got));
         k.set("met", check.met());
         checks.call<void>("push", k);
       }

@@ -33,6 +33,10 @@ export interface MachineView {
   running: boolean;
   /** Where recording a new instruction would start: last block + 10, in 10..190. */
   proposedRecordAddress: number;
+  /** Instructions the control unit completed since Reset. */
+  instructions: number;
+  /** Micro-operations executed since Reset, by the control unit or clicked. */
+  microSteps: number;
 }
 
 /** How the window would show a message: its box. */
@@ -141,7 +145,10 @@ export interface TimelineRow {
 export type CaseOutcome = 'passed' | 'wrong' | 'step-limit' | 'micro-code-error' | 'not-run';
 
 export interface CheckedValue {
-  where: 'cell' | 'acc' | 'pc';
+  /** A value of the machine, which must be as expected, or a cost, which must be at most
+   * `expected` (the limit): the micro-operations or instructions of the run, or the most
+   * micro-operations one of the pupils' recorded instructions took. */
+  where: 'cell' | 'acc' | 'pc' | 'micro_steps' | 'instructions' | 'micro_steps_per_instruction';
   address: number;
   expected: number;
   got: number;
@@ -156,6 +163,9 @@ export interface CaseResult {
   /** The short mark of the terminal's table ("ok", "wrong", ...). */
   mark: string;
   steps: number;
+  /** What the run took: micro-operations and instructions (0 when it did not run). */
+  microSteps: number;
+  instructions: number;
   points: number;
   error: TobrinMessage | null;
   checks: CheckedValue[];
