@@ -547,7 +547,7 @@ class Core {
         val k = val::object();
         k.set("where", std::string(WhereName(check.where)));
         k.set("address", check.address);
-        k.set("expected", check.expected);
+        k.set("expected", Number(check.expected));
         expected.call<void>("push", k);
       }
       v.set("expected", expected);

@@ -53,6 +53,9 @@ function css(): string {
     `${on} .tb-stage .tb-grid td { ${cell(rows.plain)} }`,
     `${on} .tb-stage .tb-grid td:first-child { ${cell(rows.shaded)} }`,
     `${on} .tb-stage :focus-visible { outline: 2px solid ${c.current} !important; outline-offset: 1px; }`,
+    // The page's own bar above the window (Copy Link) takes the look as the toolbar does.
+    `${on} .tb-page-bar button { background: ${c.shade} !important; color: ${c.text} !important; border-color: ${c.lines}; }`,
+    `${on} .tb-page-bar button:focus-visible { outline: 2px solid ${c.current} !important; }`,
   ];
   // The grids' painted cells by the design colour they are painted in: the program's and
   // the micro program's current row, the data view's last accessed cell, the shaded

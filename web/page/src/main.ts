@@ -59,8 +59,9 @@ async function start(root: HTMLElement): Promise<void> {
     const names = new NameDialog(document.body);
     const linkDialog = new LinkDialog(document.body);
     const files = new FileCommands({ session, controller, tell, askName: (question) => names.ask(question) });
-    // Any of the page's dialogs (the message box, the editor, the checks, the help).
-    const modalOpen = () => editing.isOpen() || document.querySelector('dialog[open]') !== null;
+    // Any of the page's modal dialogs or the popup menu; the timeline beside the window
+    // leaves the window's keys working.
+    const modalOpen = () => editing.isOpen() || document.querySelector('dialog:modal') !== null;
     const wiring = wireWindow(drawing, layout, controller, {
       modalOpen,
       files,

@@ -56,6 +56,8 @@ export const kMenuCommands: Readonly<Record<string, MenuHandler | null>> = {
   act_timeline: command('timeline'),
   // Waits for the narration's words in the core's module.
   act_narration: null,
+  // Wait for a line of their own below the window, as the narration's.
+  act_counts: null,
   // The browser zooms the page.
   act_zoom_in: null,
   act_zoom_out: null,
@@ -64,6 +66,8 @@ export const kMenuCommands: Readonly<Record<string, MenuHandler | null>> = {
   act_high_contrast: { run: (host, checked) => host.setHighContrast(checked), checked: (host) => host.highContrast() },
 
   act_keyboard_reference: { run: (host) => host.keyboardReference() },
+  // Waits for a panel of its own; the module gives the table (instructionSet()).
+  act_instruction_set: null,
   act_about: { run: (host) => host.about() },
 };
 

@@ -127,7 +127,9 @@ describe.skipIf(!coreBuilt)('editing in the page', () => {
     const program = (await page.locator('#tb-sg_RAM').boundingBox())!;
     const placed = (await editor.boundingBox())!;
     expect(placed.x).toBeGreaterThanOrEqual(program.x + program.width);
-    expect(placed.y).toBeCloseTo(program.y, 0);
+    // Level with the view's top, unless that would put its foot below the page's.
+    const viewportHeight = await page.evaluate(() => document.documentElement.clientHeight);
+    expect(placed.y).toBeCloseTo(Math.min(program.y, viewportHeight - placed.height), 0);
     expect(await accessibilityViolations(page)).toEqual([]);
     await page.keyboard.press('Escape');
     expect(errors).toEqual([]);

@@ -356,10 +356,11 @@ describe.skipIf(!coreBuilt)('the kept work', () => {
     await programShown(page, '01');
     await page.keyboard.press('F8');
     await page.keyboard.press('F8');
-    // A breakpoint on 008, by the other button on its row.
+    // A breakpoint on 008, from its row's popup menu.
     const row = page.locator('#tb-sg_RAM tbody tr').filter({ has: page.locator('td:first-child', { hasText: '008' }) });
     const box = (await row.boundingBox())!;
     await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, { button: 'right' });
+    await page.getByRole('menuitem', { name: 'Toggle Breakpoint (F9)' }).click();
     await expect.poll(() => row.locator('td').first().textContent()).toContain('\u2022');
     await kept(page);
     const before = await shownMachine(page);

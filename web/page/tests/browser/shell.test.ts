@@ -245,12 +245,11 @@ describe.skipIf(!coreBuilt)('the page around the window', () => {
     // An entry the page does not have yet is shown, disabled, and does nothing.
     await page.keyboard.press('F10');
     await page.keyboard.press('ArrowDown');
-    await page.keyboard.press('ArrowDown');
-    await page.keyboard.press('ArrowDown');
-    expect(await focusedId()).toBe('act_save_ram');
-    expect(await page.locator('#act_save_ram').getAttribute('aria-disabled')).toBe('true');
+    await page.keyboard.press('End');
+    expect(await focusedId()).toBe('act_quit');
+    expect(await page.locator('#act_quit').getAttribute('aria-disabled')).toBe('true');
     await page.keyboard.press('Enter');
-    expect(await focusedId()).toBe('act_save_ram');
+    expect(await focusedId()).toBe('act_quit');
     await page.keyboard.press('Escape');
     // Show Control Unit from the View menu, checked afterwards.
     await page.keyboard.press('ArrowRight');
