@@ -1,7 +1,9 @@
 #include "ui/commands/file_commands.h"
 
 #include <QCoreApplication>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "files/file_error.h"
 #include "files/file_texts.h"
@@ -21,6 +23,13 @@ QString Text(std::string_view text) {
 
 QString Words(const char* text) { return QCoreApplication::translate("Tfrm_gmain", text); }
 
+// A name that names no file (mistyped, or a recent file since removed) fails to load and
+// changes nothing, so it is reported without asking about the work first.
+bool NothingToReplaceWith(const std::string& path) {
+  std::error_code error;
+  return !std::filesystem::exists(path, error) && !error;
+}
+
 }  // namespace
 
 void FileCommands::LoadStartState() {
@@ -28,13 +37,54 @@ void FileCommands::LoadStartState() {
     PrepareStartState(state);
     LoadStandardSet(state, executable_dir_);
   });
+  session_.MarkSaved(WorkPart::kProgram);
+  session_.MarkSaved(WorkPart::kMicroCode);
+}
+
+void FileCommands::Restore(const Snapshot& snapshot) {
+  MachineState start;
+  PrepareStartState(start, snapshot.state.minzel_mode);
+  try {
+    LoadStandardSet(start, executable_dir_);
+  } catch (const FileError&) {
+    // Without its standard set every micro code differs from the start, and counts as
+    // the pupil's: nothing is lost by asking once too often.
+  }
+  session_.Restore(snapshot, start);
+}
+
+bool FileCommands::MayReplace(bool program, bool micro_code) {
+  program = program && session_.Unsaved(WorkPart::kProgram);
+  micro_code = micro_code && session_.Unsaved(WorkPart::kMicroCode);
+  if (!program && !micro_code) return true;
+  session_.Pause();
+  const char* text =
+      !micro_code ? QT_TRANSLATE_NOOP("Tfrm_gmain",
+                                      "The program in RAM has changes that are not saved. Save them first?")
+      : !program  ? QT_TRANSLATE_NOOP("Tfrm_gmain",
+                                      "The micro code has changes that are not saved. Save them first?")
+                  : QT_TRANSLATE_NOOP("Tfrm_gmain",
+                                      "The program in RAM and the micro code have changes that are not "
+                                      "saved. Save them first?");
+  switch (asker_.Ask(Question::kUnsavedChanges, Words(text))) {
+    case Answer::kDiscard:
+      return true;
+    case Answer::kSave:
+      // A save cancelled or refused keeps the work, and the command does not go on.
+      if (program && !SaveProgram()) return false;
+      return !micro_code || SaveMicroCodeFiles() == Saved::kWritten;
+    default:
+      return false;
+  }
 }
 
 // ---- micro code -----------------------------------------------------------------
 
 Loaded FileCommands::OpenMicroCodeFile(const std::string& path) {
+  if (!NothingToReplaceWith(path) && !MayReplace(false, true)) return {};
   MicroCodePair pair;
   session_.Change(EntryKind::kLoad, [&](MachineState& state) { pair = LoadMicroCode(state, path); });
+  session_.MarkSaved(WorkPart::kMicroCode);
   remember_file_(pair.mpc_path);
   return {true, true};
 }
@@ -46,19 +96,22 @@ Loaded FileCommands::OpenMicroCode() {
   return OpenMicroCodeFile(*path);
 }
 
-bool FileCommands::SaveMicroCode() {
+bool FileCommands::SaveMicroCode() { return SaveMicroCodeFiles() != Saved::kCancelled; }
+
+FileCommands::Saved FileCommands::SaveMicroCodeFiles() {
   session_.Pause();
   const std::optional<std::string> path = asker_.ChooseFile(FileChoice::kSaveMicroCode, session_.state().minzel_mode);
-  if (!path) return false;
+  if (!path) return Saved::kCancelled;
   const MicroCodePair pair = MicroCodePairPaths(*path);
   if (IsProtectedMicroCodeName(pair.base)) {
     asker_.Tell({Telling::kRefusal, Text(TranslatedText(kStandardMicroCodeProtected)),
                  Words(QT_TRANSLATE_NOOP("Tfrm_gmain", "Message"))});
-    return true;
+    return Saved::kRefused;
   }
   WriteMicroCodePair(session_.state(), pair.mpc_path, pair.nam_path);
+  session_.MarkSaved(WorkPart::kMicroCode);
   remember_file_(pair.mpc_path);
-  return true;
+  return Saved::kWritten;
 }
 
 // ---- programs -------------------------------------------------------------------
@@ -72,14 +125,21 @@ Loaded FileCommands::OpenProgram() {
 
 // Every file is read before anything changes: a file that fails leaves the program, the
 // mode and the micro code as they were.
+// The pupil is asked once the file is known: a program of the other mode brings that
+// mode's standard set, so the micro code is replaced as well.
 Loaded FileCommands::OpenProgramFile(const std::string& path) {
   const bool was_minzel = session_.state().minzel_mode;
+  if (!NothingToReplaceWith(path) && !MayReplace(true, MinzelModeFor(FileKindOf(path)) != was_minzel))
+    return {};
   bool taken = false;
   session_.Change(EntryKind::kLoad,
                   [&](MachineState& state) { taken = LoadProgram(state, path, executable_dir_); });
   if (!taken) return {};
+  const bool mode_changed = session_.state().minzel_mode != was_minzel;
+  session_.MarkSaved(WorkPart::kProgram);
+  if (mode_changed) session_.MarkSaved(WorkPart::kMicroCode);
   remember_file_(path);
-  return {true, session_.state().minzel_mode != was_minzel};
+  return {true, mode_changed};
 }
 
 Loaded FileCommands::OpenFile(const std::string& path) {
@@ -96,14 +156,16 @@ Loaded FileCommands::OpenFile(const std::string& path) {
   return OpenProgramFile(path);
 }
 
-void FileCommands::SaveProgram() {
+bool FileCommands::SaveProgram() {
   session_.Pause();
   const bool minzel = session_.state().minzel_mode;
   const std::optional<std::string> path =
       asker_.ChooseFile(minzel ? FileChoice::kSaveMinzelText : FileChoice::kSaveProgram, minzel);
-  if (!path) return;
+  if (!path) return false;
   WriteRAMFile(session_.state(), *path);
+  session_.MarkSaved(WorkPart::kProgram);
   remember_file_(*path);
+  return true;
 }
 
 void FileCommands::SaveMinzelProgram() {
@@ -120,6 +182,7 @@ void FileCommands::SaveMinzelProgram() {
   const std::optional<std::string> path = asker_.ChooseFile(FileChoice::kSaveMinzelProgram, true);
   if (!path) return;
   WriteMinzelProgram(session_.state(), *path);
+  session_.MarkSaved(WorkPart::kProgram);
   remember_file_(*path);
 }
 
@@ -129,10 +192,14 @@ Loaded FileCommands::ChooseMode() {
   const bool was_minzel = session_.state().minzel_mode;
   const std::optional<bool> minzel = asker_.ChooseMode(was_minzel);
   if (!minzel || *minzel == was_minzel) return {};
+  // The new mode brings its standard set in place of the micro code.
+  if (!MayReplace(false, true)) return {};
   // The program of the old mode would mean nothing in the new one: the RAM is emptied
   // as New RAM does, and the new mode's standard set is loaded.
   session_.Change(EntryKind::kMode,
                   [&](MachineState& state) { SwitchMode(state, *minzel, executable_dir_); });
+  // The new mode's standard set is a file's; the RAM it emptied holds nothing to keep.
+  session_.MarkSaved(WorkPart::kMicroCode);
   return {true, true};
 }
 
