@@ -13,9 +13,10 @@ namespace tobrin {
 
 // The copy of the work the window keeps so that it survives a crash: one file per
 // running window in the state folder, "session-PID-START-N.tobrin" (N counts the
-// windows of the process), beside its lock "session-PID-START-N.lock", which the instance holds while it runs. Two instances
-// therefore never write or remove each other's copy, and a copy is left to be offered
-// only when its lock is free: the instance that wrote it has ended without removing it.
+// windows of the process), beside its lock "session-PID-START-N.lock", which the window
+// holds while it runs. Two instances therefore never write or remove each other's copy,
+// and a copy is offered only when its lock is free: the instance that wrote it has ended
+// without removing it.
 // What the copy holds is the core's snapshot (machine/snapshot.h); writing it is atomic
 // (files/text_file.h), so a crash while writing leaves the copy before.
 class RecoveryCopy {
