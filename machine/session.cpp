@@ -84,6 +84,10 @@ void Session::Restore(const Snapshot& snapshot, const MachineState& start) {
   work_.Changed(start, state_);
 }
 
-void Session::RestartHistory(std::size_t bound_bytes) { history_ = History(state_, bound_bytes); }
+// A new beginning: the machine as it is counts as in a file, as at the program's start.
+void Session::RestartHistory(std::size_t bound_bytes) {
+  history_ = History(state_, bound_bytes);
+  work_ = SavedWork(state_);
+}
 
 }  // namespace tobrin

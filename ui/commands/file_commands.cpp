@@ -124,9 +124,9 @@ Loaded FileCommands::OpenProgram() {
 }
 
 // Every file is read before anything changes: a file that fails leaves the program, the
-// mode and the micro code as they were.
-// The pupil is asked once the file is known: a program of the other mode brings that
-// mode's standard set, so the micro code is replaced as well.
+// mode and the micro code as they were. The pupil is asked about unsaved work once the
+// file is known: a program of the other mode brings that mode's standard set, so the
+// micro code is replaced as well.
 Loaded FileCommands::OpenProgramFile(const std::string& path) {
   const bool was_minzel = session_.state().minzel_mode;
   if (!NothingToReplaceWith(path) && !MayReplace(true, MinzelModeFor(FileKindOf(path)) != was_minzel))
