@@ -7,6 +7,7 @@
 #include "ui/dialogs/error_report.h"
 #include "ui/drawing/fonts.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/recovery_copy.h"
 #include "ui/drawing/svg_picture.h"
 #include "ui/settings/settings.h"
 
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
   tobrin::Tfrm_gmain frm_gmain(QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString(),
                                settings);
   frm_gmain.show();
+  // A copy of the work that survives a crash, in the desktop's state folder; a copy an
+  // earlier run left there is offered first.
+  frm_gmain.KeepRecoveryCopies(tobrin::RecoveryCopy::DefaultFolder());
   // `tobrin FILE`: a program or micro code set to open once the window is up (the
   // toolkit has taken its own options out of the arguments already).
   const QStringList arguments = QApplication::arguments();

@@ -5,7 +5,7 @@
 namespace tobrin {
 
 Session::Session(const MachineState& start, std::size_t history_bound)
-    : state_(start), history_(start, history_bound) {}
+    : state_(start), history_(start, history_bound), work_(start) {}
 
 void Session::Run() {
   if (running_) return;
@@ -69,9 +69,25 @@ bool Session::Change(EntryKind kind, const std::function<void(MachineState&)>& c
     throw;
   }
   history_.RecordChange(before, state_, kind);
+  if (kind == EntryKind::kEdit || kind == EntryKind::kRecording || kind == EntryKind::kMode)
+    work_.Changed(before, state_);
   return !(state_ == before);
 }
 
-void Session::RestartHistory(std::size_t bound_bytes) { history_ = History(state_, bound_bytes); }
+void Session::Restore(const Snapshot& snapshot, const MachineState& start) {
+  running_ = false;
+  first_tick_ = false;
+  state_ = snapshot.state;
+  breakpoints_ = snapshot.breakpoints;
+  history_ = History(state_, history_.BoundBytes());
+  work_ = SavedWork(start);
+  work_.Changed(start, state_);
+}
+
+// A new beginning: the machine as it is counts as in a file, as at the program's start.
+void Session::RestartHistory(std::size_t bound_bytes) {
+  history_ = History(state_, bound_bytes);
+  work_ = SavedWork(state_);
+}
 
 }  // namespace tobrin

@@ -7,6 +7,8 @@
 #include "machine/breakpoints.h"
 #include "machine/history.h"
 #include "machine/machine_state.h"
+#include "machine/saved_work.h"
+#include "machine/snapshot.h"
 #include "machine/sequencer.h"
 
 // One machine as a front end drives it: the state, its history and its breakpoints, and
@@ -27,6 +29,9 @@ class Session {
   const History& history() const { return history_; }
   const Breakpoints& breakpoints() const { return breakpoints_; }
   bool Running() const { return running_; }  // between Run() and whatever stops running
+  // Whether the program or the micro code has changes no file holds (saved_work.h).
+  bool Unsaved(WorkPart part) const { return work_.Unsaved(part, state_); }
+  bool AnyUnsaved() const { return work_.AnyUnsaved(state_); }
 
   // Running. Run() starts running; the first Tick after Run() executes the instruction it
   // stands on even when it is marked (Run goes on from a breakpoint). Tick: when running,
@@ -53,8 +58,16 @@ class Session {
   // Every other change (an edit, a load, reset, a mode switch, recording): runs change on
   // the state and records what it changed as ONE entry of kind. Returns whether the state
   // changed. If change throws, what it changed up to then is still recorded, then the
-  // exception goes on.
+  // exception goes on. Edits, recording and a mode switch are the pupil's changes of the
+  // work (SavedWork); what a load took is a file's until the caller says so (MarkSaved).
   bool Change(EntryKind kind, const std::function<void(MachineState&)>& change);
+  // The part as the state holds it now is in a file: it was just loaded or saved.
+  void MarkSaved(WorkPart part) { work_.Saved(part, state_); }
+
+  // A machine kept earlier (a recovery copy): its state and breakpoints, a new history,
+  // not running. What differs from start (the machine as the program starts it) counts as
+  // unsaved, since no file holds it.
+  void Restore(const Snapshot& snapshot, const MachineState& start);
 
   void ToggleBreakpoint(int address) { breakpoints_.Toggle(address); }
   void SetBreakpoint(int address, bool on) { breakpoints_.Set(address, on); }
@@ -68,6 +81,7 @@ class Session {
   MachineState state_;
   History history_;
   Breakpoints breakpoints_;
+  SavedWork work_;
   bool running_ = false;
   // Set by Run until the first tick has stepped: that step leaves the breakpoint it
   // stands on.

@@ -11,7 +11,8 @@
 #include "machine/snapshot_texts.h"
 
 // The machine and its breakpoints as bytes, for a front end that keeps the work in a
-// store of its own (the page keeps it in the browser) and restores it on the next start.
+// store of its own (the page keeps it in the browser, the window its recovery copy) and
+// restores it on the next start.
 // The history is not in it: a restored machine starts a new history.
 //
 // Bytes read back may have been changed by anyone, so reading checks every field against

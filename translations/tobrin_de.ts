@@ -2097,6 +2097,48 @@ Erstellt mit Qt %2, verwendet unter der GNU Lesser General Public License Versio
         <source>Instructions and micro-operations since Reset</source>
         <translation>Befehle und Mikrooperationen seit dem Zurücksetzen</translation>
     </message>
+    <message>
+        <source>The program in RAM has changes that are not saved. Save them first?</source>
+        <translation>Das Programm im Arbeitsspeicher (RAM) hat Änderungen, die nicht gespeichert sind. Zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>The micro code has changes that are not saved. Save them first?</source>
+        <translation>Der Mikrocode hat Änderungen, die nicht gespeichert sind. Zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>The program in RAM and the micro code have changes that are not saved. Save them first?</source>
+        <translation>Das Programm im Arbeitsspeicher (RAM) und der Mikrocode haben Änderungen, die nicht gespeichert sind. Zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 cannot be read and was set aside as %2. Tobrin starts without it.
+%3</source>
+        <translation>Die Wiederherstellungskopie %1 kann nicht gelesen werden und wurde als %2 beiseitegelegt. Tobrin startet ohne sie.
+%3</translation>
+    </message>
+    <message>
+        <source>Tobrin ended without closing its window. The work as it was at %1 was kept. Restore it?</source>
+        <translation>Tobrin wurde beendet, ohne sein Fenster zu schließen. Die Arbeit mit dem Stand vom %1 wurde aufbewahrt. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>it is larger than any recovery copy.</source>
+        <translation>sie ist größer als jede Wiederherstellungskopie.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_options</name>

@@ -2094,6 +2094,48 @@ Creado con Qt %2, utilizado bajo la GNU Lesser General Public License, versión 
         <source>Instructions and micro-operations since Reset</source>
         <translation>Instrucciones y microoperaciones desde el restablecimiento</translation>
     </message>
+    <message>
+        <source>The program in RAM has changes that are not saved. Save them first?</source>
+        <translation>El programa en la RAM tiene cambios sin guardar. ¿Guardarlos primero?</translation>
+    </message>
+    <message>
+        <source>The micro code has changes that are not saved. Save them first?</source>
+        <translation>El microcódigo tiene cambios sin guardar. ¿Guardarlos primero?</translation>
+    </message>
+    <message>
+        <source>The program in RAM and the micro code have changes that are not saved. Save them first?</source>
+        <translation>El programa en la RAM y el microcódigo tienen cambios sin guardar. ¿Guardarlos primero?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 cannot be read and was set aside as %2. Tobrin starts without it.
+%3</source>
+        <translation>La copia de recuperación %1 no se puede leer y se ha apartado como %2. Tobrin se inicia sin ella.
+%3</translation>
+    </message>
+    <message>
+        <source>Tobrin ended without closing its window. The work as it was at %1 was kept. Restore it?</source>
+        <translation>Tobrin terminó sin cerrar su ventana. Se conservó el trabajo tal como estaba el %1. ¿Restaurarlo?</translation>
+    </message>
+    <message>
+        <source>it is larger than any recovery copy.</source>
+        <translation>es más grande que cualquier copia de recuperación.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_options</name>

@@ -2099,6 +2099,48 @@ Construit avec Qt %2, utilisé selon les termes de la GNU Lesser General Public 
         <source>Instructions and micro-operations since Reset</source>
         <translation>Instructions et micro-opérations depuis la réinitialisation</translation>
     </message>
+    <message>
+        <source>The program in RAM has changes that are not saved. Save them first?</source>
+        <translation>Le programme en RAM a des modifications non enregistrées. Les enregistrer d&apos;abord ?</translation>
+    </message>
+    <message>
+        <source>The micro code has changes that are not saved. Save them first?</source>
+        <translation>Le microcode a des modifications non enregistrées. Les enregistrer d&apos;abord ?</translation>
+    </message>
+    <message>
+        <source>The program in RAM and the micro code have changes that are not saved. Save them first?</source>
+        <translation>Le programme en RAM et le microcode ont des modifications non enregistrées. Les enregistrer d&apos;abord ?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 cannot be read and was set aside as %2. Tobrin starts without it.
+%3</source>
+        <translation>La copie de récupération %1 ne peut pas être lue et a été mise de côté sous le nom %2. Tobrin démarre sans elle.
+%3</translation>
+    </message>
+    <message>
+        <source>Tobrin ended without closing its window. The work as it was at %1 was kept. Restore it?</source>
+        <translation>Tobrin s&apos;est arrêté sans fermer sa fenêtre. Le travail tel qu&apos;il était le %1 a été conservé. Le restaurer ?</translation>
+    </message>
+    <message>
+        <source>it is larger than any recovery copy.</source>
+        <translation>elle est plus grande que toute copie de récupération.</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_options</name>

@@ -176,6 +176,7 @@ class FileCommandsTest : public QObject {
       SetMinzelMode(s, true);
       LoadStandardSet(s, window_->executable_dir());
     });
+    window_->RestartHistory();
   }
 
   // Writes cells as the RAM line editor does, as one change of the window.
@@ -184,6 +185,9 @@ class FileCommandsTest : public QObject {
       for (const auto& [address, v] : cells)
         WriteRamCell(s, address, std::to_string(v.hi), std::to_string(v.lo));
     });
+    // The machine as these tests set it up stands for one opened: opening another asks
+    // nothing (unsaved_changes_test asks).
+    window_->RestartHistory();
   }
   // Loads micro code and names changed in the given cells and entries.
   void LoadMicroCode(const std::vector<std::pair<int, int>>& cells,
@@ -194,6 +198,7 @@ class FileCommandsTest : public QObject {
       for (const auto& [op, name] : names) set.names[op] = name;
       TakeMicroCodeSet(s, set);
     });
+    window_->RestartHistory();
   }
 
   // Puts a value into the accumulator and leaves its label showing the old one, so that
@@ -484,6 +489,7 @@ class FileCommandsTest : public QObject {
       other.names.fill("X");
       TakeMicroCodeSet(s, other);
     });
+    window_->RestartHistory();
     Child<QSpinBox>(*window_, "se_address")->setValue(10);
     Click("pb_macro_run");
     ChangeBehindTheWindow();

@@ -128,6 +128,8 @@ class HistoryWindowTest : public QObject {
   // buses and RAM all hold something a command can change.
   void PrepareMachine() {
     w_->Change(TakeShortProgram);
+    // The program stands for one opened: opening another asks nothing.
+    w_->RestartHistory();
     Click("pb_macro_step");
     QCOMPARE(S().pc, 1);
     QCOMPARE(S().acc_lo, 20);

@@ -138,6 +138,9 @@ class OptionsTest : public QObject {
       names[19] = "MARK";  // tells a kept set from a reloaded one
       TakeOpNames(s, names);
     });
+    // The machine set up here stands for one opened: switching the mode asks nothing
+    // (unsaved_changes_test asks).
+    window_->RestartHistory();
     window_->Change([](MachineState& s) {
       s.acc_hi = 3;
       s.acc_lo = 21;

@@ -33,7 +33,17 @@ class RecordingAsker : public Asker {
     mode_questions.push_back(minzel_now);
     return Next(modes, "mode");
   }
+  // An unplanned question is cancelled, or a recovery copy kept for the next start.
+  Answer Ask(Question question, const QString& text) override {
+    questions.push_back({question, text});
+    return Next(answers, "question").value_or(Answer::kCancel);
+  }
 
+  struct Asked {
+    Question question;
+    QString text;
+    friend bool operator==(const Asked&, const Asked&) = default;
+  };
   struct FileQuestion {
     FileChoice choice;
     bool minzel_mode;
@@ -49,6 +59,7 @@ class RecordingAsker : public Asker {
   std::deque<std::optional<std::string>> files;
   std::deque<std::optional<Tfrm_ramline::CellTexts>> cells;
   std::deque<std::optional<bool>> modes;
+  std::deque<std::optional<Answer>> answers;
   // Runs whenever a question is put or a message told: a test looks at the session then.
   std::function<void()> on_question;
 
@@ -56,6 +67,7 @@ class RecordingAsker : public Asker {
   std::vector<FileQuestion> file_questions;
   std::vector<CellQuestion> cell_questions;
   std::vector<bool> mode_questions;
+  std::vector<Asked> questions;
   std::vector<std::string> unplanned;
 
  private:
@@ -87,6 +99,7 @@ class LentAsker : public Asker {
     return owner_.EditCell(address, cell);
   }
   std::optional<bool> ChooseMode(bool minzel_now) override { return owner_.ChooseMode(minzel_now); }
+  Answer Ask(Question question, const QString& text) override { return owner_.Ask(question, text); }
 
  private:
   Asker& owner_;

@@ -30,7 +30,9 @@ void CommandRunner::Perform(const std::function<bool()>& command, Records record
   if (window.NarrationLineShown()) before = window.machine();
   const std::int64_t position = window.history().Position();
   bool show = false;
+  ++depth_;
   Guarded(window.asker(), [&] { show = command(); });
+  --depth_;
   if (show) window.visualize();
   if (show && before) {
     const QString what = WhatCommandDid(records, window.history(), position);
@@ -42,6 +44,7 @@ void CommandRunner::Perform(const std::function<bool()>& command, Records record
   if (TimelineWindow* timeline = parts_.timeline()) timeline->Refresh();
   parts_.targets().time.TellDroppedOnce();
   window.ShowChecks();
+  if (parts_.after_command) parts_.after_command();
 }
 
 void CommandRunner::NarrateBreakpointStop() {

@@ -30,6 +30,8 @@ class CommandRunner {
     std::function<CommandTargets&()> targets;
     std::function<TimelineWindow*()> timeline;
     std::function<void()> cancel_blink;
+    // After every command, which may have changed the machine.
+    std::function<void()> after_command;
   };
   explicit CommandRunner(Parts parts) : parts_(std::move(parts)) {}
 
@@ -39,9 +41,12 @@ class CommandRunner {
   void Perform(const std::function<bool()>& command, Records records);
   // Running stopped before a marked address: nothing changed, so the stop is told here.
   void NarrateBreakpointStop();
+  // A command is running (it may be showing a message, with the machine half changed).
+  bool Busy() const { return depth_ > 0; }
 
  private:
   Parts parts_;
+  int depth_ = 0;
 };
 
 }  // namespace tobrin

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string>
 
 #include "machine/session.h"
 
@@ -29,11 +30,18 @@ class FileCommands {
         executable_dir_(std::move(executable_dir)),
         remember_file_(std::move(remember_file)) {}
 
+  // Before a command replaces the program or the micro code (or both) while it has changes
+  // no file holds, asks Save, Discard or Cancel; Save runs the save of each such part.
+  // True when the command may go on: nothing was unsaved, the pupil discarded it, or every
+  // save was made. Quitting asks the same for both parts.
+  bool MayReplace(bool program, bool micro_code);
+
   Loaded OpenProgram();
   // A program by its extension (switching the mode as Open does), or a micro code set
   // (.mpc or .nam); any other file is refused.
   Loaded OpenFile(const std::string& path);
-  void SaveProgram();
+  // False when the user cancelled.
+  bool SaveProgram();
   void SaveMinzelProgram();
   Loaded OpenMicroCode();
   // False when the user cancelled.
@@ -45,8 +53,13 @@ class FileCommands {
   // The machine as the window starts it: the RAM empty, nothing marked or recorded, and
   // Tobrin mode with its standard set, as the runner loads it, taken as one entry.
   void LoadStartState();
+  // A machine kept in a recovery copy, with a new history; what differs from the start
+  // state of its mode counts as unsaved, since no file holds it.
+  void Restore(const Snapshot& snapshot);
 
  private:
+  enum class Saved { kWritten, kCancelled, kRefused };
+  Saved SaveMicroCodeFiles();
   Loaded OpenProgramFile(const std::string& path);
   Loaded OpenMicroCodeFile(const std::string& path);
 

@@ -180,4 +180,41 @@ std::optional<bool> DialogAsker::ChooseMode(bool minzel_now) {
   return options_()->Ask(minzel_now);
 }
 
+Answer DialogAsker::Ask(Question question, const QString& text) {
+  const bool unsaved = question == Question::kUnsavedChanges;
+  QMessageBox box(unsaved ? QMessageBox::Warning : QMessageBox::Question, kProgramTitle, text,
+                  QMessageBox::NoButton, parent_);
+  box.setObjectName(unsaved ? "unsaved_changes" : "recovery");
+  box.setTextFormat(Qt::PlainText);
+  struct Choice {
+    Answer answer;
+    const char* name;
+    QString text;
+    QMessageBox::ButtonRole role;
+  };
+  std::vector<Choice> choices;
+  if (unsaved) {
+    choices = {{Answer::kSave, "save", AskerWords::tr("Save"), QMessageBox::AcceptRole},
+               {Answer::kDiscard, "discard", AskerWords::tr("Discard"), QMessageBox::DestructiveRole},
+               {Answer::kCancel, "cancel", AskerWords::tr("Cancel"), QMessageBox::RejectRole}};
+  } else {
+    choices = {{Answer::kRestore, "restore", AskerWords::tr("Restore"), QMessageBox::AcceptRole},
+               {Answer::kDiscard, "discard", AskerWords::tr("Discard"), QMessageBox::DestructiveRole}};
+  }
+  std::vector<QPushButton*> buttons;
+  for (const Choice& choice : choices) {
+    QPushButton* button = box.addButton(choice.text, choice.role);
+    button->setObjectName(choice.name);
+    buttons.push_back(button);
+  }
+  box.setDefaultButton(buttons.front());
+  // Escape and the title bar's close cancel the unsaved-changes question; a recovery copy
+  // is never discarded by a key that closes boxes: that question has no escape.
+  if (unsaved) box.setEscapeButton(buttons.back());
+  box.exec();
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i]) return choices[i].answer;
+  return unsaved ? Answer::kCancel : Answer::kRestore;
+}
+
 }  // namespace tobrin

@@ -40,6 +40,13 @@ enum class Telling {
   kAbout,       // "about": with a button that shows the toolkit's own About
 };
 
+// The questions put with buttons of their own, and their answers.
+enum class Question {
+  kUnsavedChanges,  // "unsaved_changes": Save, Discard or Cancel; Escape cancels
+  kRecovery,        // "recovery": Restore or Discard a copy of the work left by a crash
+};
+enum class Answer { kSave, kDiscard, kCancel, kRestore };
+
 struct Told {
   Telling kind = Telling::kNotice;
   QString text;
@@ -65,6 +72,8 @@ class Asker {
   virtual std::optional<Tfrm_ramline::CellTexts> EditCell(int address, CellValue cell) = 0;
   // The mode the user confirmed in the options dialog (true: Minzel); none when cancelled.
   virtual std::optional<bool> ChooseMode(bool minzel_now) = 0;
+  // The answer to a question of that kind with that text.
+  virtual Answer Ask(Question question, const QString& text) = 0;
 
   void Tell(Telling kind, const QString& text) { Tell(Told{kind, text, {}}); }
 };
@@ -85,6 +94,7 @@ class DialogAsker : public Asker {
   std::optional<std::string> ChooseFile(FileChoice choice, bool minzel_mode) override;
   std::optional<Tfrm_ramline::CellTexts> EditCell(int address, CellValue cell) override;
   std::optional<bool> ChooseMode(bool minzel_now) override;
+  Answer Ask(Question question, const QString& text) override;
   using Asker::Tell;
 
   // The dialog of a kind, made on first use and kept, so that it opens where it was

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <cstdlib>
 #include <exception>
 
 #include "files/file_error.h"
@@ -23,8 +22,11 @@ void ReportError(QWidget* parent, const QString& message) {
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
   if (box.exec() == QMessageBox::Abort) {
-    // Nothing is saved on exit; the event loop may not be running yet (start-up).
-    std::exit(EXIT_FAILURE);
+    // The program ends as when its window is closed, so that work no file holds is asked
+    // about first: a mistyped file name must not cost a pupil the work. Closing waits for
+    // the event loop, which may not be running yet (start-up), and for this report and
+    // the command that showed it to end.
+    QMetaObject::invokeMethod(qApp, [] { QApplication::closeAllWindows(); }, Qt::QueuedConnection);
   }
 }
 

@@ -14,7 +14,8 @@ namespace tobrin {
 inline constexpr char kProgramTitle[] = "Tobrin " TOBRIN_VERSION;
 
 // The application's one error report: a message box with the error's description,
-// after which the program goes on.
+// after which the program goes on ("Continue"), or its windows are closed as Quit closes
+// them ("End Program"), asking about unsaved work first.
 void ReportError(QWidget* parent, const QString& message);
 
 // Runs a handler; an exception that escapes it ends the handler and is reported.

@@ -29,6 +29,7 @@
 #include "ui/shell/focus_mark.h"
 #include "ui/shell/instruction_set_window.h"
 #include "ui/shell/own_windows.h"
+#include "ui/shell/recovery.h"
 #include "ui/shell/window_zoom.h"
 #include "ui/shell/zoom.h"
 #include "ui/timeline/timeline_window.h"
@@ -147,7 +148,10 @@ void Tfrm_gmain::BuildTimers() {
       .narration = *lb_narration,
       .targets = [this]() -> CommandTargets& { return *targets_; },
       .timeline = [this] { return timeline_; },
-      .cancel_blink = [this] { CancelBlink(); }});
+      .cancel_blink = [this] { CancelBlink(); },
+      .after_command = [this] {
+        if (recovery_) recovery_->Changed();
+      }});
   steps_ = std::make_unique<BlinkedSteps>(BlinkedSteps::Parts{
       .owner = this,
       .session = session_,
@@ -215,6 +219,26 @@ void Tfrm_gmain::CancelBlink() {
 bool Tfrm_gmain::Blinking() const { return steps_ && steps_->Pending(); }
 bool Tfrm_gmain::ControlUnitHidden() const { return data_path_->Covered(); }
 void Tfrm_gmain::HideSplash() { pn_splash->hide(); }
+
+void Tfrm_gmain::KeepRecoveryCopies(const QString& folder) {
+  recovery_ = std::make_unique<RecoveryKeeper>(
+      folder, RecoveryKeeper::Parts{
+                  .owner = this,
+                  .session = session_,
+                  .asker = [this]() -> Asker& { return *asker_; },
+                  .file = [this]() -> FileCommands& { return targets_->file; },
+                  .command_in_progress = [this] { return runner_->Busy(); },
+                  .restored =
+                      [this] {
+                        CancelBlink();
+                        tm_run->stop();
+                        micro_program_->ProposeRecordAddress(machine());
+                        if (timeline_) timeline_->SetHistory(session_.history());
+                        visualize();
+                        ShowChecks();
+                      }});
+  recovery_->OfferLeftCopy();
+}
 
 // ---- windows of their own -------------------------------------------------------
 
@@ -287,6 +311,15 @@ void Tfrm_gmain::resizeEvent(QResizeEvent* event) {
 }
 
 void Tfrm_gmain::closeEvent(QCloseEvent* event) {
+  // Work no file holds is saved, or given up, by the pupil's own choice first.
+  bool may_close = false;
+  Guarded(*asker_, [&] { may_close = targets_->file.MayReplace(true, true); });
+  if (!may_close) {
+    event->ignore();
+    return;
+  }
+  // A clean end: the recovery copy goes.
+  recovery_.reset();
   // An operation still blinking is dropped: nothing applies, and no message of it
   // comes, after the window is closed.
   CancelBlink();

@@ -29,6 +29,7 @@ class DataPathPane;
 class InstructionSetWindow;
 class MicroProgramPane;
 class OwnWindows;
+class RecoveryKeeper;
 class RamViewPane;
 class Settings;
 class Tfrm_options;
@@ -83,6 +84,10 @@ class Tfrm_gmain : public QWidget {
   TimelineWindow* ShowTimeline();
   // Help → Instruction Set, which follows the machine's micro code from then on.
   InstructionSetWindow* ShowInstructionSet();
+  // Keeps a copy of the work in folder that survives a crash (ui/shell/recovery.h), and
+  // first offers the copy an earlier run left there. Without it nothing is kept (tests).
+  void KeepRecoveryCopies(const QString& folder);
+  RecoveryKeeper* recovery() { return recovery_.get(); }
 
   // The narration line under the drawn area tells in words what each command did.
   void ShowNarrationLine(bool shown);
@@ -140,6 +145,7 @@ class Tfrm_gmain : public QWidget {
   // the runner.
   std::unique_ptr<CommandRunner> runner_;
   std::unique_ptr<BlinkedSteps> steps_;
+  std::unique_ptr<RecoveryKeeper> recovery_;
   QWidget* pn_splash = nullptr;
   QTimer* tm_run = nullptr;
   QTimer* tm_splash = nullptr;
