@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
   if (args > 2) {
     const tobrin::RamImage image = tobrin::ReadRAMFile(arg[2]);
     window.Change([&image](tobrin::MachineState& state) { tobrin::TakeRam(state, image); });
+    // The program stands for one opened from its file: nothing to save when the picture
+    // is taken and the window closes.
+    window.RestartHistory();
     const int steps = args > 3 ? std::atoi(arg[3]) : 0;
     // The steps as a user makes them: each click is one command, shown once.
     auto* step = window.findChild<QAbstractButton*>("pb_macro_step");

@@ -290,6 +290,9 @@ class MenuTest : public QObject {
       QVERIFY(!w_->HighContrastShown());
       QFile::remove(Settings::Path());
     } else if (effect == "quit") {
+      // What the keys before changed stands for work that was saved: quitting asks
+      // nothing (unsaved_changes_test asks).
+      w_->RestartHistory();
       Press(keys);
       QVERIFY(!w_->isVisible());
     } else {
