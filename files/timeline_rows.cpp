@@ -97,10 +97,13 @@ std::string TimelineChangeText(const std::vector<std::string>& lines) {
   return PrintableText(text);
 }
 
-bool WriteTimelineCsv(const History& history, std::ostream& out,
-                      const std::function<bool(std::int64_t written)>& progress) {
+namespace {
+
+// Every entry held as CSV rows through `writer`; `keep_going(count)` is asked every few
+// thousand entries and ends the walk when false.
+bool VisitTimelineCsv(const History& history, TraceCsvWriter& writer,
+                      const std::function<bool(std::int64_t written)>& keep_going) {
   const std::int64_t first = history.FirstPosition() + 1;
-  TraceCsvWriter writer(out, first);
   std::int64_t count = 0;
   return history.VisitEntries(first, history.EndPosition(), [&](const EntryInfo& info,
                                                                  const MachineState& after) {
@@ -117,9 +120,27 @@ bool WriteTimelineCsv(const History& history, std::ostream& out,
                            info.kind == EntryKind::kStepFailed ? info.mpc_address : -1);
     }
     if (++count % kCsvProgressEvery != 0) return true;
-    // A write that failed (a full disk) ends the walk; the file's owner tells why.
+    return keep_going(count);
+  });
+}
+
+}  // namespace
+
+bool WriteTimelineCsv(const History& history, std::ostream& out,
+                      const std::function<bool(std::int64_t written)>& progress) {
+  TraceCsvWriter writer(out, history.FirstPosition() + 1);
+  // A write that failed (a full disk) ends the walk; the file's owner tells why.
+  return VisitTimelineCsv(history, writer, [&](std::int64_t count) {
     return (!progress || progress(count)) && out.good();
   });
+}
+
+std::string TimelineCsvText(const History& history) {
+  std::string text;
+  TraceCsvWriter writer([&text](std::string_view line) { text += line; },
+                        history.FirstPosition() + 1);
+  VisitTimelineCsv(history, writer, [](std::int64_t) { return true; });
+  return text;
 }
 
 }  // namespace tobrin

@@ -68,5 +68,7 @@ std::string TimelineChangeText(const std::vector<std::string>& lines);
 // false, and so does this (true: every entry written).
 bool WriteTimelineCsv(const History& history, std::ostream& out,
                       const std::function<bool(std::int64_t written)>& progress = {});
+// The same file as text, for a download (no stream: see TraceCsvWriter).
+std::string TimelineCsvText(const History& history);
 
 }  // namespace tobrin

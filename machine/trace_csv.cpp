@@ -58,10 +58,15 @@ std::string TraceCsvRow(std::int64_t index, std::int64_t macro_step, int instruc
              std::string());
 }
 
-TraceCsvWriter::TraceCsvWriter(std::ostream& out, std::int64_t first_index)
-    : out_(out), index_(first_index - 1) {
-  out_ << TraceCsvHeader() << "\r\n";
+TraceCsvWriter::TraceCsvWriter(LineSink write, std::int64_t first_index)
+    : write_(std::move(write)), index_(first_index - 1) {
+  write_(TraceCsvHeader() + "\r\n");
 }
+
+// A stream costs a module for the browser a good part of its size; only the programs
+// that write files use this one.
+TraceCsvWriter::TraceCsvWriter(std::ostream& out, std::int64_t first_index)
+    : TraceCsvWriter([&out](std::string_view line) { out << line; }, first_index) {}
 
 void TraceCsvWriter::CountMacroStep(int mpc_address) {
   if (mpc_address < 0) return;  // a click or an edit belongs to no step of the sequencer
@@ -72,15 +77,14 @@ void TraceCsvWriter::CountMacroStep(int mpc_address) {
 void TraceCsvWriter::AfterMicroOp(const MachineState& after, int code, int instruction_address,
                                   int mpc_address) {
   CountMacroStep(mpc_address);
-  out_ << TraceCsvRow(++index_, macro_step_, instruction_address, mpc_address, code, after)
-       << "\r\n";
+  write_(TraceCsvRow(++index_, macro_step_, instruction_address, mpc_address, code, after) + "\r\n");
 }
 
 void TraceCsvWriter::AfterChange(const MachineState& after, std::string_view operation,
                                  int instruction_address, int mpc_address) {
   CountMacroStep(mpc_address);
-  out_ << TraceCsvRow(++index_, macro_step_, instruction_address, mpc_address, operation, after)
-       << "\r\n";
+  write_(TraceCsvRow(++index_, macro_step_, instruction_address, mpc_address, operation, after) +
+         "\r\n");
 }
 
 }  // namespace tobrin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ std::string TraceCsvRow(std::int64_t index, std::int64_t macro_step, int instruc
 // rows finish whatever instruction was under way and make macro step 1).
 class TraceCsvWriter : public MicroOpObserver {
  public:
+  // Takes each line with its line end.
+  using LineSink = std::function<void(std::string_view line)>;
+  explicit TraceCsvWriter(LineSink write, std::int64_t first_index = 1);
   explicit TraceCsvWriter(std::ostream& out, std::int64_t first_index = 1);
   // mpc_address is -1 for a clicked micro-operation.
   void AfterMicroOp(const MachineState& after, int code, int instruction_address,
@@ -49,7 +53,7 @@ class TraceCsvWriter : public MicroOpObserver {
  private:
   void CountMacroStep(int mpc_address);
 
-  std::ostream& out_;
+  LineSink write_;
   std::int64_t index_;
   std::int64_t macro_step_ = 1;
   bool sequencer_seen_ = false;

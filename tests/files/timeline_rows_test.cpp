@@ -121,6 +121,8 @@ TEST(WriteTimelineCsv, OneRowPerEntryAndStopsWhenAsked) {
   EXPECT_EQ(lines[0], TraceCsvHeader());
   EXPECT_NE(lines[1].find("acc++"), std::string::npos) << lines[1];
   EXPECT_NE(lines[2].find(",edit,"), std::string::npos) << lines[2];
+  // The download's text is the file, byte for byte.
+  EXPECT_EQ(TimelineCsvText(history), csv);
 
   // Asked often enough, a stop ends the walk early.
   for (int i = 0; i < 5000; ++i) ExecuteManual(state, ACC_INC, history);
@@ -137,6 +139,10 @@ TEST(WriteTimelineCsv, OneRowPerEntryAndStopsWhenAsked) {
     ++line_ends;
   }
   EXPECT_EQ(line_ends, 1u + 4096u) << "the header and the rows up to the stop";
+  // Past the first few thousand entries the text goes on to the end, as the file does.
+  std::ostringstream whole;
+  EXPECT_TRUE(WriteTimelineCsv(history, whole));
+  EXPECT_EQ(TimelineCsvText(history), whole.str());
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include <sstream>
 
 #include "files/timeline_rows.h"
 #include "machine/diff_wording.h"
@@ -486,9 +485,7 @@ class Core {
 
   // Every entry held as the window's CSV file of the timeline.
   val TimelineCsv() const {
-    std::ostringstream out;
-    WriteTimelineCsv(web_.session().history(), out);
-    return BytesVal(out.str());
+    return BytesVal(TimelineCsvText(web_.session().history()));
   }
 
   // ---- grading ----

@@ -77,6 +77,9 @@ export class TimelinePanel {
   private active = 0;
   private timer: unknown = null;
   private lastUpdate = -Infinity;
+  // The keys moved the chosen row since the last command: a late update of the rows
+  // keeps it where the keys put it.
+  private keysMoved = false;
   private returnFocus: HTMLElement | null = null;
 
   constructor(host: HTMLElement, parts: TimelineParts) {
@@ -183,6 +186,7 @@ export class TimelinePanel {
       this.returnFocus = focused instanceof HTMLElement && focused !== document.body ? focused : null;
       this.dialog.show();
     }
+    this.keysMoved = false;
     this.updateNow();
     this.grid.focus();
   }
@@ -199,6 +203,7 @@ export class TimelinePanel {
   // once, or, when that was done less than kTimelineRefreshMs ago, once the interval is
   // over; a closed panel catches up when it is opened.
   refresh(): void {
+    this.keysMoved = false;
     if (!this.dialog.open) {
       return;
     }
@@ -245,8 +250,8 @@ export class TimelinePanel {
         this.firstEntry(),
       );
     }
-    // The chosen row follows the machine.
-    this.active = this.history.position;
+    // The chosen row follows the machine, unless the keys moved it after the command.
+    if (!this.keysMoved) this.active = this.history.position;
     this.scrollTo(this.active);
     this.render();
   }
@@ -328,6 +333,7 @@ export class TimelinePanel {
     if (!(event.key in moves)) return;
     event.preventDefault();
     event.stopPropagation();
+    this.keysMoved = true;
     this.active = Math.min(Math.max(moves[event.key], first), last);
     this.scrollTo(this.active);
     this.render();

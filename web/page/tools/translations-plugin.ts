@@ -10,7 +10,7 @@ import type { Plugin } from 'vite';
 // The contexts of the window's own texts; the core's messages (Message, Runner, ...) are
 // translated inside the core's module.
 export const kPageContexts = [
-  'Art', 'CheckWords', 'ErrorReport', 'FileDialogs', 'Layout', 'Menu', 'Narration', 'RamViewPane',
+  'Art', 'CheckWords', 'ErrorReport', 'FileDialogs', 'Layout', 'Menu', 'Narration', 'Page', 'RamViewPane',
   'Tfrm_gmain', 'Tfrm_options', 'Tfrm_ramline', 'TimelineModel', 'TimelineWindow', 'ViewSettings',
 ];
 

@@ -303,13 +303,14 @@ describe.skipIf(!coreBuilt)('the page around the window', () => {
     await page.getByRole('menuitem', { name: 'View' }).click();
     await page.getByRole('menuitem', { name: 'Presentation' }).click();
     await page.waitForFunction(() => document.fullscreenElement?.id === 'window');
-    // Scaled to the screen, whole.
-    const fits = await page.evaluate(() => {
-      const stage = document.querySelector('.tb-stage')!.getBoundingClientRect();
-      return stage.width <= window.innerWidth + 1 && stage.height <= window.innerHeight + 1 &&
-        (Math.abs(stage.width - window.innerWidth) < 2 || Math.abs(stage.height - window.innerHeight) < 2);
-    });
-    expect(fits).toBe(true);
+    // Scaled to the screen, whole, once the page has taken the screen's size.
+    const fits = () =>
+      page.evaluate(() => {
+        const stage = document.querySelector('.tb-stage')!.getBoundingClientRect();
+        return stage.width <= window.innerWidth + 1 && stage.height <= window.innerHeight + 1 &&
+          (Math.abs(stage.width - window.innerWidth) < 2 || Math.abs(stage.height - window.innerHeight) < 2);
+      });
+    await expect.poll(fits).toBe(true);
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => document.fullscreenElement === null);
     // F11 from the window itself, and again to leave.
